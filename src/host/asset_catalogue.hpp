@@ -10,7 +10,7 @@
 namespace host {
 
 class AssetCatalogue {
-public:
+  public:
     virtual ~AssetCatalogue() = default;
     /// True when a sprite of this exact name exists.
     virtual bool HasSprite(std::string_view name) const = 0;

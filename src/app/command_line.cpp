@@ -1,0 +1,94 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& flag, const std::string& text, T min, T max, const char* what) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max) {
+        throw CommandLineError(flag + " takes " + what + ", got \"" + text + "\"");
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: cauldron-clash [--headless] [--seed N] [--scene I | --scene-file F] [--input "
+           "F]\n"
+           "                      [--frames N] [--until-scene I] [--trace] [--screenshot FILE]\n"
+           "                      [--fullscreen]\n"
+           "  --headless        run without a window, 1/60 s per frame\n"
+           "  --seed N          seed of the random source (default 0)\n"
+           "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
+           "                    3 opening; default 3)\n"
+           "  --scene-file F    start in the scene file F\n"
+           "  --input F         replay the input script F (JSON Lines)\n"
+           "  --frames N        stop after N frames\n"
+           "  --until-scene I   stop at the end of the frame that loads scene I\n"
+           "  --trace           write log lines, sounds, scene loads and clips to standard output\n"
+           "  --screenshot FILE write the window's last frame to FILE as PNG (needs --frames)\n"
+           "  --fullscreen      open the window in full screen (F11 toggles)\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCount) {
+    CommandLine cl;
+    const int lastScene = sceneCount - 1;
+    const std::string sceneRange = "a scene index 0 to " + std::to_string(lastScene);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw CommandLineError(flag + " needs a value (see --help)");
+            }
+            return args[++i];
+        };
+        if (flag == "--help" || flag == "-h") {
+            cl.help = true;
+        } else if (flag == "--headless") {
+            cl.headless = true;
+        } else if (flag == "--trace") {
+            cl.trace = true;
+        } else if (flag == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (flag == "--seed") {
+            cl.seed = ParseNumber<std::uint64_t>(flag, value(), 0,
+                                                 std::numeric_limits<std::uint64_t>::max(),
+                                                 "a whole number 0 or more");
+        } else if (flag == "--scene") {
+            cl.scene = ParseNumber<int>(flag, value(), 0, lastScene, sceneRange.c_str());
+        } else if (flag == "--until-scene") {
+            cl.untilScene = ParseNumber<int>(flag, value(), 0, lastScene, sceneRange.c_str());
+        } else if (flag == "--frames") {
+            cl.frames = ParseNumber<long>(flag, value(), 0, std::numeric_limits<int>::max(),
+                                          "a whole number 0 or more");
+        } else if (flag == "--scene-file") {
+            cl.sceneFile = value();
+        } else if (flag == "--input") {
+            cl.input = value();
+        } else if (flag == "--screenshot") {
+            cl.screenshot = value();
+        } else {
+            throw CommandLineError("unknown argument \"" + flag + "\" (see --help)");
+        }
+    }
+    if (cl.scene.has_value() && cl.sceneFile.has_value()) {
+        throw CommandLineError("--scene and --scene-file cannot be given together; pick one");
+    }
+    if (cl.screenshot.has_value() && cl.headless) {
+        throw CommandLineError("--screenshot needs the window; drop --headless");
+    }
+    if (cl.screenshot.has_value() && !cl.frames.has_value()) {
+        throw CommandLineError("--screenshot needs --frames N to say which frame to write");
+    }
+    return cl;
+}
+
+}  // namespace app

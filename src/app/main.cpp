@@ -1,0 +1,28 @@
+// The executable: parses the command line and runs the game headless or in a window.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/build_list.hpp"
+#include "app/command_line.hpp"
+#include "app/headless_main.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::CommandLine cl;
+    try {
+        cl = app::ParseCommandLine(args, static_cast<int>(app::BuildList().size()));
+    } catch (const app::CommandLineError& e) {
+        std::cerr << "cauldron-clash: " << e.what() << '\n';
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    if (!cl.headless) {
+        std::cerr << "cauldron-clash: the window is not built yet; running --headless\n";
+    }
+    return app::RunHeadlessGame(cl, std::cout, std::cerr);
+}

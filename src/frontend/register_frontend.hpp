@@ -1,0 +1,13 @@
+#pragma once
+// The scene-file descriptions of this folder's component and record types.
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace cauldron {
+
+/// Adds every component and record type of the frontend folder to `types`.
+void RegisterFrontendTypes(host::TypeRegistry& types);
+
+}  // namespace cauldron

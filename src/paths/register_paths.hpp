@@ -1,0 +1,13 @@
+#pragma once
+// The scene-file descriptions of this folder's component and record types.
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace cauldron {
+
+/// Adds every component and record type of the paths folder to `types`.
+void RegisterPathsTypes(host::TypeRegistry& types);
+
+}  // namespace cauldron

@@ -1,6 +1,7 @@
 #include "app/headless_main.hpp"
 
 #include "app/build_list.hpp"
+#include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "host/headless/headless_runner.hpp"
 
@@ -9,6 +10,7 @@ namespace app {
 int RunHeadlessGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     host::EngineConfig config;
     config.types = &GameTypes();
+    config.assets = GameAssets();
     config.buildList = BuildList();
     config.seed = cl.seed;
     host::headless::RunOptions options;

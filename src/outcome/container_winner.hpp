@@ -1,0 +1,34 @@
+#pragma once
+// The winner record: who won the last match and whether a tournament runs. Lives on the
+// "Container" object for the whole run; copies brought by later scene loads destroy themselves.
+
+#include <cstdint>
+
+#include "host/component.hpp"
+#include "host/ref.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class ContainerWinner : public host::Component {
+  public:
+    /// Result of a match.
+    enum class Winner : std::int32_t { PlayerA = 0, PlayerB = 1, None = 2 };
+
+    /// The record of this run (claimed at creation).
+    static host::Ref<ContainerWinner> Instance;
+
+    Winner winner = Winner::None;  ///< winner of the last match that ended
+    bool tournament = false;       ///< true while the game runs a tournament
+
+    /// Claims `Instance` (a duplicate destroys its object), then sets `winner` to `None`.
+    void Awake() override;
+
+    static void Describe(host::TypeDescription<ContainerWinner>& d);
+};
+
+}  // namespace cauldron

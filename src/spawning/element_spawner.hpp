@@ -1,0 +1,70 @@
+#pragma once
+// Keeps the arena supplied with base elements: the start elements, then one timed spawn every
+// `defaultSpawnDelay` seconds below the element limit, announced by bubbles and placed 1.5 s
+// later; also places crafted products. Every element is named "Element" + a running counter
+// and appended to the element registry.
+
+#include <cstdint>
+#include <vector>
+
+#include "host/asset_refs.hpp"
+#include "host/component.hpp"
+#include "host/ref.hpp"
+#include "host/routine.hpp"
+#include "host/vec.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class MultipleTouch;
+
+class ElementSpawner : public host::Component {
+  public:
+    /// The scene-wide singleton (claimed at creation).
+    static host::Ref<ElementSpawner> Instance;
+
+    bool Activated = false;                  ///< timed spawning runs only while true
+    host::TemplateRef bubbles;               ///< announcement effect of a timed spawn
+    host::TemplateRef element;               ///< the element template
+    host::Ref<MultipleTouch> multipleTouch;  ///< the registry placed elements are appended to
+
+    /// Claims `Instance`.
+    void Awake() override;
+    /// Builds the spawn list and schedules the start elements.
+    void Start() override;
+    /// Counts down to the next timed spawn and announces it when due.
+    void Update() override;
+
+    /// Schedules one element of kind `elementIndex` at `position` (world units): with
+    /// `spawnDirect` false after bubbles and 1.5 s, with true without bubbles after a 0 s wait.
+    void SpawnElement(host::Vec3 position, int elementIndex, bool spawnDirect);
+
+    /// The weighted list of base kinds (as `Recipe::Elements` values) timed spawns draw from.
+    const std::vector<std::int32_t>& SpawnList() const { return spawnList; }
+    /// The number the next placed element's name will carry.
+    std::int32_t ElementCount() const { return elementCount; }
+
+    static void Describe(host::TypeDescription<ElementSpawner>& d);
+
+  private:
+    host::Routine PlaceElement(host::Vec3 position, int elementIndex, float delay);
+    void Bubbles(host::Vec3 position);
+    host::Vec3 RandomPosition();
+
+    std::int32_t elementCount = 0;
+    float defaultSpawnDelay = 3.0f;  // seconds
+    float spawnDelay = 0.0f;         // seconds
+    std::int32_t spawnRateFire = 0;
+    std::int32_t spawnRateWater = 0;
+    std::int32_t spawnRateEarth = 0;
+    std::int32_t startFire = 0;
+    std::int32_t startWater = 0;
+    std::int32_t startEarth = 0;
+    std::vector<std::int32_t> spawnList;  // `Recipe::Elements` values
+};
+
+}  // namespace cauldron

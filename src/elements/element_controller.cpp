@@ -1,0 +1,190 @@
+#include "elements/element_controller.hpp"
+
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "elements/manager_recipe.hpp"
+#include "host/engine.hpp"
+#include "host/type_registry.hpp"
+#include "input/multiple_touch.hpp"
+
+namespace cauldron {
+
+namespace {
+
+// End-cap roundness of the slingshot band, so its ends look like a rubber strap.
+constexpr int kBandCapVertices = 10;
+
+host::Vec3 Grown(host::Vec3 scale, float step) {
+    return {scale.x + step, scale.y + step, scale.z + step};
+}
+
+// The animation state of a kind: its name with the first letter upper-cased ("ice" -> "Ice").
+std::string StateName(Recipe::Elements kind) {
+    std::string name = ElementName(kind);
+    if (!name.empty()) {
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    }
+    return name;
+}
+
+}  // namespace
+
+void ElementController::Describe(host::TypeDescription<ElementController>& d) {
+    // The kind of an element that a scene lists from the start; stored without side effects
+    // (the look then comes from the animator's default state).
+    d.Field("_element", &ElementController::_element);
+}
+
+void ElementController::Awake() {
+    host::Object& self = GetObject();
+    std::vector<std::string> missing;
+    auto cache = [&missing, &self]<class T>(host::Ref<T>& slot, const char* what) {
+        T* found = self.GetComponent<T>();
+        slot = found != nullptr ? host::Ref<T>(*found) : host::Ref<T>();
+        if (found == nullptr) {
+            missing.emplace_back(what);
+        }
+    };
+    cache(rb, "RigidBody2D");
+    if (host::SpriteRenderer* own = self.GetComponent<host::SpriteRenderer>()) {
+        sp = host::Ref<host::SpriteRenderer>(*own);
+    }
+    if (const host::Object* child = self.Child(0)) {
+        if (host::SpriteRenderer* glow = child->GetComponentInChildren<host::SpriteRenderer>()) {
+            spg = host::Ref<host::SpriteRenderer>(*glow);
+        }
+    }
+    cache(lr, "LineRenderer");
+    if (host::LineRenderer* band = lr.Get()) {
+        band->numCapVertices = kBandCapVertices;
+        band->enabled = false;
+    }
+    cache(tr, "TrailRenderer");
+    cache(ps, "ParticleSystem");
+    if (host::ParticleSystem* charge = ps.Get()) {
+        charge->Pause();
+    }
+    cache(anim, "Animator");
+    if (!missing.empty()) {
+        std::string list;
+        for (const std::string& m : missing) {
+            list += (list.empty() ? "" : ", ") + m;
+        }
+        throw std::runtime_error("the element \"" + self.name + "\" lacks " + list +
+                                 "; the element template needs them on its own object");
+    }
+}
+
+void ElementController::SetIsFired(bool value) {
+    _isFired = value;
+    tr->enabled = value;
+}
+
+void ElementController::SetSpecialEffectActive(bool value) {
+    _specialEffectActive = value;
+    if (!value) {
+        return;
+    }
+    if (_element == Recipe::Elements::air) {
+        AirPush();
+    } else if (_element == Recipe::Elements::ice) {
+        IceFreeze();
+    }
+}
+
+void ElementController::SetSpecialEffectModifier(std::int32_t value) {
+    _specialEffectModifier = value;
+    if (_element == Recipe::Elements::energy) {
+        EnergyChargeGrowth();
+    }
+}
+
+void ElementController::SetElement(Recipe::Elements value) {
+    _element = value;
+    anim->Play(StateName(value));
+    const float step = IsBaseKind(value) ? -kScaleStep : kScaleStep;
+    GetObject().SetLocalScale(Grown(GetObject().LocalScale(), step));
+}
+
+void ElementController::AirPush() {
+    MultipleTouch* registry = MultipleTouch::Instance.Get();
+    if (registry == nullptr) {
+        throw std::runtime_error("the air element \"" + GetObject().name +
+                                 "\" found no MultipleTouch to push its neighbours through; "
+                                 "the arena scene needs one on its camera");
+    }
+    const host::Vec3 origin = GetObject().Position();
+    std::vector<host::Object*> reached;
+    for (const host::Ref<host::Object>& entry : registry->elements) {
+        host::Object* element = entry.Get();
+        if (element != nullptr &&
+            host::Vec3::Distance(element->Position(), origin) <= kAirPushRadius) {
+            reached.push_back(element);
+        }
+    }
+    GetEngine().Log().Log(std::to_string(reached.size()));
+    for (host::Object* element : reached) {
+        // The air element itself lies at distance 0 and so gets the zero vector: no push.
+        const host::Vec3 push = (element->Position() - origin).Normalized() * kAirPushForce;
+        if (host::RigidBody2D* body = element->GetComponent<host::RigidBody2D>()) {
+            body->AddForce(push.XY());
+        }
+    }
+}
+
+void ElementController::IceFreeze() {
+    rb->SetBodyType(host::RigidBody2D::BodyType::Static);
+}
+
+void ElementController::EnergyChargeGrowth() {
+    host::Object& self = GetObject();
+    self.SetLocalScale(Grown(self.LocalScale(), kScaleStep));
+    rb->SetMass(rb->Mass() + kChargeMass);
+    ps->Play();
+}
+
+Collision ElementController::Snapshot() const {
+    const host::Object& self = GetObject();
+    return {self.Id(),
+            self.name,
+            self.tag,
+            self.Position(),
+            _isFired,
+            _element,
+            _specialEffectActive,
+            _specialEffectModifier};
+}
+
+Collision ElementController::SnapshotOf(const host::Object& object) {
+    if (object.tag == "Element") {
+        const auto* controller = object.GetComponent<ElementController>();
+        if (controller == nullptr) {
+            throw std::runtime_error("the object \"" + object.name +
+                                     "\" is tagged \"Element\" but has no ElementController; "
+                                     "give it one or change its tag");
+        }
+        return controller->Snapshot();
+    }
+    return {object.Id(), object.name,
+            object.tag,  object.Position(),
+            false,       Recipe::Elements::none,
+            false,       0};
+}
+
+void ElementController::OnCollisionEnter2D(host::Object& other) {
+    const Collision partner = SnapshotOf(other);
+    const Collision own = Snapshot();
+    ManagerRecipe* recipes = ManagerRecipe::Instance.Get();
+    if (recipes == nullptr) {
+        throw std::runtime_error("the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
+                                 "\" found no ManagerRecipe; the arena scene needs one");
+    }
+    recipes->Collision(own, partner);
+    // Skipped when the dispatch failed: the report ends where the error arose.
+    SetIsFired(false);
+}
+
+}  // namespace cauldron

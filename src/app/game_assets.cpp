@@ -1,10 +1,14 @@
 #include "app/game_assets.hpp"
 
+#include "assets/catalogue.hpp"
+
 namespace app {
 
-// TEMPORARY until the assets catalogue lands: no catalogue means asset names are not checked.
 const host::AssetCatalogue* GameAssets() {
-    return nullptr;
+    // Made once: the catalogue holds only names and recipes; pictures and sounds are made when
+    // a backend asks for them.
+    static const assets::Catalogue catalogue;
+    return &catalogue;
 }
 
 }  // namespace app

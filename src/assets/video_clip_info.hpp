@@ -1,0 +1,19 @@
+#pragma once
+// A title sequence the backend renders itself: fixed length, two lines of text, two colours.
+
+#include <string>
+
+#include "host/vec.hpp"
+
+namespace assets {
+
+struct VideoClipInfo {
+    std::string name;            ///< the clip's catalogue name
+    float lengthSeconds = 0.0f;  ///< how long the sequence plays, seconds
+    std::string title;           ///< large first line
+    std::string subtitle;        ///< smaller second line (may be empty)
+    host::Color background;      ///< backdrop colour
+    host::Color accent;          ///< text and highlight colour
+};
+
+}  // namespace assets

@@ -1,0 +1,13 @@
+#pragma once
+// The title sequences: the opening and the two winner screens.
+
+#include <vector>
+
+#include "assets/video_clip_info.hpp"
+
+namespace assets {
+
+/// Every title sequence; names are unique.
+std::vector<VideoClipInfo> VideoClips();
+
+}  // namespace assets

@@ -59,7 +59,7 @@ class ManagerScore : public host::Component {
 
   private:
     void UpdateDamage(bool playerOne, std::int32_t value);
-    void ShowSprite(host::Ref<host::Image>& image, std::int32_t index);
+    void ShowSprite(const host::Ref<host::Image>& image, std::int32_t index);
     void EndMatch(std::string text);
     host::Routine SwitchScene(int scene);
 

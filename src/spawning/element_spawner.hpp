@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "elements/recipe.hpp"
 #include "host/asset_refs.hpp"
 #include "host/component.hpp"
 #include "host/ref.hpp"
@@ -43,8 +44,8 @@ class ElementSpawner : public host::Component {
     /// `spawnDirect` false after bubbles and 1.5 s, with true without bubbles after a 0 s wait.
     void SpawnElement(host::Vec3 position, int elementIndex, bool spawnDirect);
 
-    /// The weighted list of base kinds (as `Recipe::Elements` values) timed spawns draw from.
-    const std::vector<std::int32_t>& SpawnList() const { return spawnList; }
+    /// The weighted list of base kinds timed spawns draw from.
+    const std::vector<Recipe::Elements>& SpawnList() const { return spawnList; }
     /// The number the next placed element's name will carry.
     std::int32_t ElementCount() const { return elementCount; }
 
@@ -64,7 +65,7 @@ class ElementSpawner : public host::Component {
     std::int32_t startFire = 0;
     std::int32_t startWater = 0;
     std::int32_t startEarth = 0;
-    std::vector<std::int32_t> spawnList;  // `Recipe::Elements` values
+    std::vector<Recipe::Elements> spawnList;
 };
 
 }  // namespace cauldron

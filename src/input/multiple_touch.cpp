@@ -1,0 +1,207 @@
+#include "input/multiple_touch.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "elements/element_controller.hpp"
+#include "elements/recipe.hpp"
+#include "frontend/manager_audio.hpp"
+#include "host/camera.hpp"
+#include "host/engine.hpp"
+#include "host/input.hpp"
+#include "host/singleton.hpp"
+#include "host/type_registry.hpp"
+#include "input/element_not_registered.hpp"
+
+namespace cauldron {
+
+host::Ref<MultipleTouch> MultipleTouch::Instance;
+
+namespace {
+
+void PlaySound(const std::string& clip) {
+    if (ManagerAudio* audio = ManagerAudio::Instance.Get()) {
+        audio->PlaySoundEffect(clip);
+    }
+}
+
+ElementController& ControllerOf(const host::Object& element) {
+    ElementController* controller = element.GetComponent<ElementController>();
+    if (controller == nullptr) {
+        throw std::runtime_error("the registered element \"" + element.name +
+                                 "\" has no ElementController; elements must be copies of the "
+                                 "element template");
+    }
+    return *controller;
+}
+
+}  // namespace
+
+void MultipleTouch::Awake() {
+    host::ClaimSingleton(Instance, *this);
+}
+
+void MultipleTouch::Update() {
+    ReleaseLostGestures();
+    const host::Input& input = GetEngine().GetInput();
+    for (const host::Touch& touch : input.Touches()) {
+        const host::Vec2 xy = GetTouchPosition(touch.position);
+        const host::Vec3 world{xy.x, xy.y, 0.0f};
+        if (touch.phase == host::TouchPhase::Began) {
+            host::Object* found = nullptr;
+            for (const host::Ref<host::Object>& entry : elements) {
+                host::Object* candidate = entry.Get();
+                if (candidate != nullptr &&
+                    host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
+                    !ElementHasGesture(*candidate)) {
+                    found = candidate;
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                continue;
+            }
+            const ElementController& controller = ControllerOf(*found);
+            if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
+                // An ice wall cannot be taken, and it ends this frame's scan of touches; a
+                // release skipped here is caught next frame as a lost release.
+                break;
+            }
+            auto gesture = std::make_shared<Gesture>(touch.fingerId, *found, world, world);
+            gesture->lrElement->enabled = true;
+            gesture->UpdateLineRenderer(world);
+            gestures.push_back(gesture);
+            PlaySound("Stretch");
+        } else if (touch.phase == host::TouchPhase::Moved) {
+            if (FingerIdHasGesture(touch.fingerId)) {
+                const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId);
+                gesture->SetPosLaunch(world);
+                gesture->UpdateLineRenderer(world);
+            }
+        } else if (touch.phase == host::TouchPhase::Ended ||
+                   touch.phase == host::TouchPhase::Canceled) {
+            if (FingerIdHasGesture(touch.fingerId)) {
+                Release(FindGestureWithTouchId(touch.fingerId), world);
+            }
+        }
+    }
+    // A copy: attraction does not change the list, but a gesture must not vanish under us.
+    const std::vector<std::shared_ptr<Gesture>> pulling = gestures;
+    for (const std::shared_ptr<Gesture>& gesture : pulling) {
+        gesture->AttractToOrigin();
+    }
+}
+
+void MultipleTouch::ReleaseLostGestures() {
+    const host::Input& input = GetEngine().GetInput();
+    const std::vector<std::shared_ptr<Gesture>> held = gestures;
+    for (const std::shared_ptr<Gesture>& gesture : held) {
+        const bool present =
+            std::any_of(input.Touches().begin(), input.Touches().end(),
+                        [&](const host::Touch& t) { return t.fingerId == gesture->touchId; });
+        if (!present) {
+            // Its finger lifted in a frame whose scan ended early; release it where the finger
+            // was last seen.
+            Release(gesture, gesture->PosLaunch());
+        }
+    }
+}
+
+void MultipleTouch::Release(const std::shared_ptr<Gesture>& gesture, host::Vec3 worldPoint) {
+    gesture->UpdateLineRenderer(worldPoint);
+    gesture->lrElement->enabled = false;
+    gesture->Launch();
+    const bool energy = gesture->cElement->Element() == Recipe::Elements::energy;
+    PlaySound(energy ? "Electric_Launch" : "Spring");
+}
+
+host::Vec2 MultipleTouch::GetTouchPosition(host::Vec2 touchPosition) const {
+    const host::Camera* camera = GetObject().GetComponent<host::Camera>();
+    if (camera == nullptr) {
+        throw std::runtime_error("MultipleTouch on \"" + GetObject().name +
+                                 "\" needs a Camera on the same object to place touches; put "
+                                 "it on the arena's camera object");
+    }
+    const host::Vec3 screen{touchPosition.x, touchPosition.y, GetObject().Position().z};
+    return camera->ScreenToWorldPoint(screen).XY();
+}
+
+bool MultipleTouch::ElementHasGesture(const host::Object& element) const {
+    return FindGestureWithElement(element) != nullptr;
+}
+
+bool MultipleTouch::FingerIdHasGesture(int fingerId) const {
+    return FindGestureWithTouchId(fingerId) != nullptr;
+}
+
+std::shared_ptr<Gesture> MultipleTouch::FindGestureWithElement(const host::Object& element) const {
+    for (const std::shared_ptr<Gesture>& gesture : gestures) {
+        const host::Object* held = gesture->element.Get();
+        if (held != nullptr && held->name == element.name) {
+            return gesture;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Gesture> MultipleTouch::FindGestureWithTouchId(int touchId) const {
+    // The earliest gesture wins while a stale one shares the finger id.
+    for (const std::shared_ptr<Gesture>& gesture : gestures) {
+        if (gesture->touchId == touchId) {
+            return gesture;
+        }
+    }
+    return nullptr;
+}
+
+host::Object& MultipleTouch::GetElementByName(const std::string& elementName) const {
+    for (const host::Ref<host::Object>& entry : elements) {
+        host::Object* element = entry.Get();
+        if (element != nullptr && element->name == elementName) {
+            return *element;
+        }
+    }
+    throw ElementNotRegistered(elementName);
+}
+
+void MultipleTouch::ActivateSpecialEffect(const std::string& elementName) {
+    ControllerOf(GetElementByName(elementName)).SetSpecialEffectActive(true);
+}
+
+void MultipleTouch::ModifySpecialEffect(const std::string& elementName, int modifier) {
+    ElementController& controller = ControllerOf(GetElementByName(elementName));
+    controller.SetSpecialEffectModifier(controller.SpecialEffectModifier() + modifier);
+}
+
+void MultipleTouch::DestroyElement(const std::string& elementName) {
+    host::Object& element = GetElementByName(elementName);
+    RemoveElement(elementName);
+    GetEngine().Destroy(element);
+}
+
+void MultipleTouch::RemoveElement(const std::string& elementName) {
+    host::Object& element = GetElementByName(elementName);
+    RemoveGesture(element);
+    const auto at =
+        std::find_if(elements.begin(), elements.end(),
+                     [&](const host::Ref<host::Object>& e) { return e.Get() == &element; });
+    elements.erase(at);
+}
+
+void MultipleTouch::RemoveGesture(const host::Object& element) {
+    if (!ElementHasGesture(element)) {
+        return;
+    }
+    const std::shared_ptr<Gesture> gesture = FindGestureWithElement(element);
+    gestures.erase(std::find(gestures.begin(), gestures.end(), gesture));
+}
+
+void MultipleTouch::Describe(host::TypeDescription<MultipleTouch>& d) {
+    d.Field("elements", &MultipleTouch::elements);
+    d.Field("startWidth", &MultipleTouch::startWidth);
+    d.Field("endWidth", &MultipleTouch::endWidth);
+    d.Field("launchSpeedFactor", &MultipleTouch::launchSpeedFactor).Required();
+    d.Field("minDistance", &MultipleTouch::minDistance).Required();
+}
+
+}  // namespace cauldron

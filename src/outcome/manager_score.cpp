@@ -1,0 +1,137 @@
+#include "outcome/manager_score.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "frontend/manager_audio.hpp"
+#include "host/engine.hpp"
+#include "host/singleton.hpp"
+#include "host/type_registry.hpp"
+#include "outcome/container_winner.hpp"
+#include "spawning/container_balance.hpp"
+#include "tournament/container_players.hpp"
+
+namespace cauldron {
+
+host::Ref<ManagerScore> ManagerScore::Instance;
+
+namespace {
+
+const ContainerBalance& Balance() {
+    const ContainerBalance* balance = ContainerBalance::Instance.Get();
+    if (balance == nullptr) {
+        throw std::runtime_error(
+            "the score needs a ContainerBalance record for the health: put one on the "
+            "\"Container\" object of the scene");
+    }
+    return *balance;
+}
+
+// The tournament flag as the record on the "Container" object holds it.
+bool TournamentFlag(const host::Engine& engine) {
+    const host::Object* container = engine.Find("Container");
+    const ContainerWinner* record =
+        container != nullptr ? container->GetComponent<ContainerWinner>() : nullptr;
+    if (record == nullptr) {
+        throw std::runtime_error(
+            "the match end needs an object named \"Container\" with a ContainerWinner record");
+    }
+    return record->tournament;
+}
+
+}  // namespace
+
+void ManagerScore::Awake() {
+    host::ClaimSingleton(Instance, *this);
+}
+
+void ManagerScore::Start() {
+    ShowSprite(uiImageP1, 0);
+    ShowSprite(uiImageP2, 0);
+}
+
+void ManagerScore::SetDamageP1(std::int32_t value) {
+    UpdateDamage(true, value);
+}
+
+void ManagerScore::SetDamageP2(std::int32_t value) {
+    UpdateDamage(false, value);
+}
+
+void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
+    if (gameFinished) {
+        return;
+    }
+    // Everything the match end reads is looked up before anything changes, so a scene that
+    // lacks a record fails with nothing half-done.
+    const std::int32_t health = Balance().Health;
+    (playerOne ? _damageP1 : _damageP2) = value;
+    const host::Ref<host::Image>& image = playerOne ? uiImageP1 : uiImageP2;
+    if (value < health) {
+        ShowSprite(image, value);
+        return;
+    }
+    ContainerWinner& winnerRecord = *ContainerWinner::Instance;
+    const bool tournament = TournamentFlag(GetEngine());
+    std::string text;
+    if (tournament) {
+        const ContainerPlayers& players = *ContainerPlayers::Instance;
+        text = "Game Over! " + (playerOne ? players.playerBName : players.playerAName) + " wins!";
+    }
+    // The final sprite is the one of the configured health, also when a strike jumps past it.
+    ShowSprite(image, health);
+    winnerRecord.winner =
+        playerOne ? ContainerWinner::Winner::PlayerB : ContainerWinner::Winner::PlayerA;
+    if (tournament) {
+        TournamentWin(std::move(text));
+    } else {
+        EnableBanner(playerOne ? "Game Over! Player 2 wins!" : "Game Over! Player 1 wins!");
+    }
+}
+
+void ManagerScore::ShowSprite(const host::Ref<host::Image>& image, std::int32_t index) {
+    if (images.empty()) {
+        return;
+    }
+    // A damage without a sprite of its own (negative, or past the list) shows the nearest one.
+    const std::int32_t last = static_cast<std::int32_t>(images.size()) - 1;
+    image->sprite = images[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
+void ManagerScore::EnableBanner(std::string text) {
+    EndMatch(std::move(text));
+}
+
+void ManagerScore::TournamentWin(std::string text) {
+    EndMatch(std::move(text));
+}
+
+void ManagerScore::EndMatch(std::string text) {
+    gameFinished = true;
+    tmp->SetText(std::move(text));
+    if (ManagerAudio* audio = ManagerAudio::Instance.Get()) {
+        audio->PlayFanfare();
+    }
+    banner->SetActive(true);
+    StartRoutine(SwitchScene(2));
+}
+
+host::Routine ManagerScore::SwitchScene(int scene) {
+    co_await host::WaitSeconds(4.0f);
+    GetEngine().LoadScene(scene);
+}
+
+void ManagerScore::Describe(host::TypeDescription<ManagerScore>& d) {
+    d.Field("uiImageP1", &ManagerScore::uiImageP1).Required();
+    d.Field("uiImageP2", &ManagerScore::uiImageP2).Required();
+    d.Field("banner", &ManagerScore::banner).Required();
+    d.Field("images", &ManagerScore::images).Required();
+    d.Field("tmp", &ManagerScore::tmp).Required();
+    d.Field("_damageP1", &ManagerScore::_damageP1);
+    d.Field("_damageP2", &ManagerScore::_damageP2);
+    d.Method("EnableBanner", &ManagerScore::EnableBanner);
+    d.Method("TournamentWin", &ManagerScore::TournamentWin);
+}
+
+}  // namespace cauldron

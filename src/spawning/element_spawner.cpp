@@ -1,0 +1,136 @@
+#include "spawning/element_spawner.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "elements/element_controller.hpp"
+#include "host/engine.hpp"
+#include "host/singleton.hpp"
+#include "host/type_registry.hpp"
+#include "input/multiple_touch.hpp"
+#include "spawning/container_balance.hpp"
+
+namespace cauldron {
+
+host::Ref<ElementSpawner> ElementSpawner::Instance;
+
+namespace {
+
+// Seconds between the bubbles of a timed spawn and its element.
+constexpr float kAnnounceDelay = 1.5f;
+
+const ContainerBalance& Balance() {
+    const ContainerBalance* balance = ContainerBalance::Instance.Get();
+    if (balance == nullptr) {
+        throw std::runtime_error(
+            "the spawner needs a ContainerBalance record for its counts and ratios: put one on "
+            "the \"Container\" object of the scene");
+    }
+    return *balance;
+}
+
+void Append(std::vector<Recipe::Elements>& list, Recipe::Elements kind, std::int32_t times) {
+    for (std::int32_t i = 0; i < times; ++i) {
+        list.push_back(kind);
+    }
+}
+
+}  // namespace
+
+void ElementSpawner::Awake() {
+    host::ClaimSingleton(Instance, *this);
+}
+
+void ElementSpawner::Start() {
+    const ContainerBalance& balance = Balance();
+    spawnList.clear();
+    Append(spawnList, Recipe::Elements::fire, balance.SpawnRatioFire);
+    Append(spawnList, Recipe::Elements::water, balance.SpawnRatioWater);
+    Append(spawnList, Recipe::Elements::earth, balance.SpawnRatioEarth);
+
+    const std::pair<Recipe::Elements, std::int32_t> starts[] = {
+        {Recipe::Elements::fire, balance.SpawnStartFire},
+        {Recipe::Elements::water, balance.SpawnStartWater},
+        {Recipe::Elements::earth, balance.SpawnStartEarth}};
+    for (const auto& [kind, count] : starts) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            StartRoutine(PlaceElement(RandomPosition(), static_cast<int>(kind), 0.0f));
+        }
+    }
+}
+
+void ElementSpawner::Update() {
+    if (!Activated) {
+        return;
+    }
+    spawnDelay -= GetEngine().DeltaTime();
+    if (spawnDelay > 0.0f) {
+        return;
+    }
+    // While full the countdown keeps falling, so the first frame with room spawns at once.
+    if (static_cast<std::int32_t>(MultipleTouch::Instance->elements.size()) >=
+        Balance().MaxElements) {
+        return;
+    }
+    spawnDelay = defaultSpawnDelay;
+    if (spawnList.empty()) {
+        // All three ratios are 0: there is no kind to draw, so this spawn is skipped.
+        return;
+    }
+    const host::Vec3 position = RandomPosition();
+    const int i = GetEngine().GetRandom().Range(0, static_cast<int>(spawnList.size()));
+    SpawnElement(position, static_cast<int>(spawnList[static_cast<std::size_t>(i)]), false);
+}
+
+void ElementSpawner::SpawnElement(host::Vec3 position, int elementIndex, bool spawnDirect) {
+    float delay = 0.0f;
+    if (!spawnDirect) {
+        Bubbles(position);
+        delay = kAnnounceDelay;
+    }
+    StartRoutine(PlaceElement(position, elementIndex, delay));
+}
+
+host::Routine ElementSpawner::PlaceElement(host::Vec3 position, int elementIndex, float delay) {
+    // Always wait first, so the element never exists before the scheduling call returns.
+    co_await host::WaitSeconds(delay);
+    host::Object& copy = GetEngine().Instantiate(element, position);
+    ElementController* controller = copy.GetComponent<ElementController>();
+    if (controller == nullptr) {
+        GetEngine().Destroy(copy);
+        throw std::runtime_error("the element template \"" + element.name +
+                                 "\" has no ElementController; add one to the template");
+    }
+    controller->SetElement(static_cast<Recipe::Elements>(elementIndex));
+    copy.name = "Element" + std::to_string(elementCount);
+    ++elementCount;
+    multipleTouch->elements.push_back(host::Ref<host::Object>(copy));
+}
+
+void ElementSpawner::Bubbles(host::Vec3 position) {
+    GetEngine().Instantiate(bubbles, position);
+}
+
+host::Vec3 ElementSpawner::RandomPosition() {
+    host::Random& random = GetEngine().GetRandom();
+    // x first, then y: the order of draws is part of a replay.
+    const float x = random.Range(-2.0f, 2.0f);
+    const float y = random.Range(-4.0f, 4.0f);
+    return {x, y, 0.0f};
+}
+
+void ElementSpawner::Describe(host::TypeDescription<ElementSpawner>& d) {
+    d.Field("Activated", &ElementSpawner::Activated);
+    d.Field("bubbles", &ElementSpawner::bubbles).Required();
+    d.Field("element", &ElementSpawner::element).Required();
+    d.Field("multipleTouch", &ElementSpawner::multipleTouch).Required();
+    d.Field("defaultSpawnDelay", &ElementSpawner::defaultSpawnDelay).Required();
+    d.Field("spawnRateFire", &ElementSpawner::spawnRateFire);
+    d.Field("spawnRateWater", &ElementSpawner::spawnRateWater);
+    d.Field("spawnRateEarth", &ElementSpawner::spawnRateEarth);
+    d.Field("startFire", &ElementSpawner::startFire);
+    d.Field("startWater", &ElementSpawner::startWater);
+    d.Field("startEarth", &ElementSpawner::startEarth);
+}
+
+}  // namespace cauldron

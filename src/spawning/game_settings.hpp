@@ -1,0 +1,54 @@
+#pragma once
+// A second settings panel: six sliders (start counts and spawn weights of the three base
+// kinds) mirrored every frame into six whole numbers and six labels. Nothing else reads them.
+
+#include <cstdint>
+
+#include "host/component.hpp"
+#include "host/ref.hpp"
+#include "host/slider.hpp"
+#include "host/text_label.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class GameSettings : public host::Component {
+  public:
+    /// The scene-wide singleton (claimed at creation).
+    static host::Ref<GameSettings> Instance;
+
+    host::Ref<host::Slider> FireSpawnRatioSlider;   ///< sets the fire spawn weight
+    host::Ref<host::Slider> WaterSpawnRatioSlider;  ///< sets the water spawn weight
+    host::Ref<host::Slider> EarthSpawnRatioSlider;  ///< sets the earth spawn weight
+    host::Ref<host::Slider> FireStartRatioSlider;   ///< sets the fire start count
+    host::Ref<host::Slider> WaterStartRatioSlider;  ///< sets the water start count
+    host::Ref<host::Slider> EarthStartRatioSlider;  ///< sets the earth start count
+
+    host::Ref<host::TextLabel> FireSpawnText;   ///< shows the fire spawn weight
+    host::Ref<host::TextLabel> WaterSpawnText;  ///< shows the water spawn weight
+    host::Ref<host::TextLabel> EarthSpawnText;  ///< shows the earth spawn weight
+    host::Ref<host::TextLabel> FireStartText;   ///< shows the fire start count
+    host::Ref<host::TextLabel> WaterStartText;  ///< shows the water start count
+    host::Ref<host::TextLabel> EarthStartText;  ///< shows the earth start count
+
+    /// Claims `Instance` (a duplicate destroys its object).
+    void Awake() override;
+    /// Reads every slider into its number, then writes every number into its label.
+    void Update() override;
+
+    static void Describe(host::TypeDescription<GameSettings>& d);
+
+  private:
+    std::int32_t FireSpawnRatio = 0;
+    std::int32_t WaterSpawnRatio = 0;
+    std::int32_t EarthSpawnRatio = 0;
+    std::int32_t FireStartRatio = 0;
+    std::int32_t WaterStartRatio = 0;
+    std::int32_t EarthStartRatio = 0;
+};
+
+}  // namespace cauldron

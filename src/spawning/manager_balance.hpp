@@ -1,0 +1,63 @@
+#pragma once
+// The menu's balance screen: eight sliders mirrored every frame into eight whole numbers and
+// eight labels. The menu's game start copies the numbers into the balance record.
+
+#include <cstdint>
+
+#include "host/component.hpp"
+#include "host/ref.hpp"
+#include "host/slider.hpp"
+#include "host/text_label.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class ManagerBalance : public host::Component {
+  public:
+    /// The scene-wide singleton (claimed at creation).
+    static host::Ref<ManagerBalance> Instance;
+
+    host::Ref<host::Slider> MaxElementSlider;       ///< sets `MaxElements`
+    host::Ref<host::Slider> HealthSlider;           ///< sets `Health`
+    host::Ref<host::Slider> FireSpawnRatioSlider;   ///< sets `FireSpawnRatio`
+    host::Ref<host::Slider> WaterSpawnRatioSlider;  ///< sets `WaterSpawnRatio`
+    host::Ref<host::Slider> EarthSpawnRatioSlider;  ///< sets `EarthSpawnRatio`
+    host::Ref<host::Slider> FireStartRatioSlider;   ///< sets `FireStartRatio`
+    host::Ref<host::Slider> WaterStartRatioSlider;  ///< sets `WaterStartRatio`
+    host::Ref<host::Slider> EarthStartRatioSlider;  ///< sets `EarthStartRatio`
+
+    host::Ref<host::TextLabel> MaxElementsText;  ///< shows `MaxElements`
+    host::Ref<host::TextLabel> HealthText;       ///< shows `Health`
+    host::Ref<host::TextLabel> FireSpawnText;    ///< shows `FireSpawnRatio`
+    host::Ref<host::TextLabel> WaterSpawnText;   ///< shows `WaterSpawnRatio`
+    host::Ref<host::TextLabel> EarthSpawnText;   ///< shows `EarthSpawnRatio`
+    host::Ref<host::TextLabel> FireStartText;    ///< shows `FireStartRatio`
+    host::Ref<host::TextLabel> WaterStartText;   ///< shows `WaterStartRatio`
+    host::Ref<host::TextLabel> EarthStartText;   ///< shows `EarthStartRatio`
+
+    std::int32_t MaxElements = 0;      ///< element limit chosen; rewritten every frame
+    std::int32_t Health = 0;           ///< health chosen; rewritten every frame
+    std::int32_t FireSpawnRatio = 0;   ///< fire spawn weight chosen; rewritten every frame
+    std::int32_t WaterSpawnRatio = 0;  ///< water spawn weight chosen; rewritten every frame
+    std::int32_t EarthSpawnRatio = 0;  ///< earth spawn weight chosen; rewritten every frame
+    std::int32_t FireStartRatio = 0;   ///< fire start count chosen; rewritten every frame
+    std::int32_t WaterStartRatio = 0;  ///< water start count chosen; rewritten every frame
+    std::int32_t EarthStartRatio = 0;  ///< earth start count chosen; rewritten every frame
+
+    /// A slider value as a whole number: truncated toward zero, and kept within the 32-bit
+    /// range (a value that is not a number gives 0) so that no slider can make it undefined.
+    static std::int32_t Truncate(float value);
+
+    /// Claims `Instance` (a duplicate destroys its object).
+    void Awake() override;
+    /// Reads every slider into its number, then writes every number into its label.
+    void Update() override;
+
+    static void Describe(host::TypeDescription<ManagerBalance>& d);
+};
+
+}  // namespace cauldron

@@ -1,12 +1,24 @@
 #include "frontend/register_frontend.hpp"
 
+#include "frontend/dont_destroy.hpp"
+#include "frontend/identifier.hpp"
 #include "frontend/manager_audio.hpp"
+#include "frontend/manager_panels.hpp"
+#include "frontend/quick_start.hpp"
+#include "frontend/quit_button.hpp"
+#include "frontend/startup.hpp"
 #include "host/type_registry.hpp"
 
 namespace cauldron {
 
 void RegisterFrontendTypes(host::TypeRegistry& types) {
     types.Add<ManagerAudio>("ManagerAudio");
+    types.Add<ManagerPanels>("ManagerPanels");
+    types.Add<Startup>("Startup");
+    types.Add<QuickStart>("QuickStart");
+    types.Add<QuitButton>("QuitButton");
+    types.Add<DontDestroy>("DontDestroy");
+    types.Add<Identifier>("Identifier");
 }
 
 }  // namespace cauldron

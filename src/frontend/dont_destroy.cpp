@@ -1,0 +1,16 @@
+#include "frontend/dont_destroy.hpp"
+
+#include "host/engine.hpp"
+#include "host/type_registry.hpp"
+
+namespace cauldron {
+
+void DontDestroy::Awake() {
+    GetEngine().DontDestroyOnLoad(GetObject());
+}
+
+void DontDestroy::Describe(host::TypeDescription<DontDestroy>& d) {
+    (void)d;
+}
+
+}  // namespace cauldron

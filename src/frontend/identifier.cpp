@@ -1,0 +1,16 @@
+#include "frontend/identifier.hpp"
+
+#include "host/object.hpp"
+#include "host/type_registry.hpp"
+
+namespace cauldron {
+
+void Identifier::Update() {
+    text->SetText(GetObject().name);
+}
+
+void Identifier::Describe(host::TypeDescription<Identifier>& d) {
+    d.Field("text", &Identifier::text).Required();
+}
+
+}  // namespace cauldron

@@ -1,0 +1,135 @@
+#include "frontend/manager_panels.hpp"
+
+#include "host/engine.hpp"
+#include "host/singleton.hpp"
+#include "host/type_registry.hpp"
+#include "spawning/container_balance.hpp"
+#include "spawning/manager_balance.hpp"
+
+namespace cauldron {
+
+host::Ref<ManagerPanels> ManagerPanels::Instance;
+
+void ManagerPanels::Awake() {
+    host::ClaimSingleton(Instance, *this);
+}
+
+void ManagerPanels::DisableAll() {
+    shade->SetActive(false);
+    panelTournament->SetActive(false);
+    panelTournamentProgress->SetActive(false);
+    panelLegenda->SetActive(false);
+    panelGame->SetActive(false);
+    panelBalance->SetActive(false);
+}
+
+void ManagerPanels::DisableAllExceptTournament() {
+    shade->SetActive(false);
+    panelTournament->SetActive(false);
+    panelLegenda->SetActive(false);
+    panelGame->SetActive(false);
+    panelBalance->SetActive(false);
+}
+
+void ManagerPanels::PanelTournamentProgress() {
+    DisableAll();
+    shade->SetActive(true);
+    panelTournamentProgress->SetActive(true);
+}
+
+void ManagerPanels::PanelTournament() {
+    DisableAll();
+    shade->SetActive(true);
+    panelTournament->SetActive(true);
+}
+
+void ManagerPanels::PanelLeganda() {
+    DisableAll();
+    shade->SetActive(true);
+    panelLegenda->SetActive(true);
+}
+
+void ManagerPanels::PanelGame() {
+    DisableAll();
+    shade->SetActive(true);
+    panelGame->SetActive(true);
+}
+
+void ManagerPanels::PanelBalance() {
+    shade->SetActive(true);
+    panelBalance->SetActive(true);
+}
+
+void ManagerPanels::DisablePanelBalance() {
+    panelBalance->SetActive(false);
+}
+
+void ManagerPanels::StartVideo() {
+    StartRoutine(FadeOut());
+    videoPlayer->GetObject().SetActive(true);
+    videoPlayer->Play();
+    if (!checkOverSubscribed_) {
+        checkOverSubscribed_ = true;
+        const host::Ref<ManagerPanels> self(*this);
+        videoPlayer->loopPointReached.AddListener(
+            *this, [self](host::VideoPlayer& vp) { self->CheckOver(vp); });
+    }
+}
+
+host::Routine ManagerPanels::FadeOut() {
+    const host::Ref<host::AudioSource> music = audioSource;
+    const float startVolume = music->Volume();
+    // A fade time of 0 or less would never bring the volume down: stop at once instead.
+    const float seconds = fadeOutTime;
+    while (seconds > 0.0f && music && music->Volume() > 0.0f) {
+        music->SetVolume(music->Volume() - startVolume * GetEngine().DeltaTime() / seconds);
+        co_await host::NextFrame();
+    }
+    if (music) {
+        music->Stop();
+    }
+}
+
+void ManagerPanels::CheckOver(host::VideoPlayer& vp) {
+    (void)vp;
+    GetEngine().Log().Log("Video Is Over");
+    StartGame();
+}
+
+void ManagerPanels::StartGame() {
+    const ManagerBalance& source = *ManagerBalance::Instance;
+    ContainerBalance& target = *ContainerBalance::Instance;
+    target.MaxElements = source.MaxElements;
+    target.Health = source.Health;
+    target.SpawnStartFire = source.FireStartRatio;
+    target.SpawnStartWater = source.WaterStartRatio;
+    target.SpawnStartEarth = source.EarthStartRatio;
+    target.SpawnRatioFire = source.FireSpawnRatio;
+    target.SpawnRatioWater = source.WaterSpawnRatio;
+    target.SpawnRatioEarth = source.EarthSpawnRatio;
+    GetEngine().LoadScene(1);
+}
+
+void ManagerPanels::Describe(host::TypeDescription<ManagerPanels>& d) {
+    d.Field("shade", &ManagerPanels::shade).Required();
+    d.Field("panelTournament", &ManagerPanels::panelTournament).Required();
+    d.Field("panelTournamentProgress", &ManagerPanels::panelTournamentProgress).Required();
+    d.Field("panelLegenda", &ManagerPanels::panelLegenda).Required();
+    d.Field("panelGame", &ManagerPanels::panelGame).Required();
+    d.Field("panelBalance", &ManagerPanels::panelBalance).Required();
+    d.Field("videoPlayer", &ManagerPanels::videoPlayer).Required();
+    d.Field("audioSource", &ManagerPanels::audioSource).Required();
+    d.Field("fadeOutTime", &ManagerPanels::fadeOutTime);
+    d.Method("DisableAll", &ManagerPanels::DisableAll);
+    d.Method("DisableAllExceptTournament", &ManagerPanels::DisableAllExceptTournament);
+    d.Method("PanelTournamentProgress", &ManagerPanels::PanelTournamentProgress);
+    d.Method("PanelTournament", &ManagerPanels::PanelTournament);
+    d.Method("PanelLeganda", &ManagerPanels::PanelLeganda);
+    d.Method("PanelGame", &ManagerPanels::PanelGame);
+    d.Method("PanelBalance", &ManagerPanels::PanelBalance);
+    d.Method("DisablePanelBalance", &ManagerPanels::DisablePanelBalance);
+    d.Method("StartVideo", &ManagerPanels::StartVideo);
+    d.Method("StartGame", &ManagerPanels::StartGame);
+}
+
+}  // namespace cauldron

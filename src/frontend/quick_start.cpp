@@ -1,0 +1,16 @@
+#include "frontend/quick_start.hpp"
+
+#include "host/engine.hpp"
+#include "host/type_registry.hpp"
+
+namespace cauldron {
+
+void QuickStart::StartGame() {
+    GetEngine().LoadScene(1);
+}
+
+void QuickStart::Describe(host::TypeDescription<QuickStart>& d) {
+    d.Method("StartGame", &QuickStart::StartGame);
+}
+
+}  // namespace cauldron

@@ -1,0 +1,53 @@
+#include "frontend/quit_button.hpp"
+
+#include "host/engine.hpp"
+#include "host/type_registry.hpp"
+
+namespace cauldron {
+
+void QuitButton::Quit() {
+    GetEngine().LoadScene(0);
+}
+
+void QuitButton::Update() {
+    if (!pointerOver_ || !GetEngine().GetInput().PrimaryButtonHeld()) {
+        return;
+    }
+    Progress += GetEngine().DeltaTime();
+    ProgressFill->SetFillAmount(Progress / MaxSeconds);
+    // The image keeps its fill within 0–1, so a full hold reads exactly 1.
+    if (ProgressFill->FillAmount() >= 1.0f) {
+        Quit();
+    }
+}
+
+void QuitButton::OnPointerEnter() {
+    pointerOver_ = true;
+}
+
+void QuitButton::OnPointerDown() {
+    pointerOver_ = true;
+}
+
+void QuitButton::OnPointerExit() {
+    pointerOver_ = false;
+    ResetHold();
+}
+
+void QuitButton::OnPointerUp() {
+    ResetHold();
+}
+
+void QuitButton::ResetHold() {
+    ProgressFill->SetFillAmount(0.0f);
+    Progress = 0.0f;
+}
+
+void QuitButton::Describe(host::TypeDescription<QuitButton>& d) {
+    d.Field("ProgressFill", &QuitButton::ProgressFill).Required();
+    d.Field("MaxSeconds", &QuitButton::MaxSeconds);
+    d.Field("Progress", &QuitButton::Progress);
+    d.Method("Quit", &QuitButton::Quit);
+}
+
+}  // namespace cauldron

@@ -2,11 +2,15 @@
 
 #include "host/type_registry.hpp"
 #include "tournament/container_players.hpp"
+#include "tournament/manager_tournament.hpp"
+#include "tournament/manager_tournament_progress.hpp"
 
 namespace cauldron {
 
 void RegisterTournamentTypes(host::TypeRegistry& types) {
     types.Add<ContainerPlayers>("ContainerPlayers");
+    types.Add<ManagerTournament>("ManagerTournament");
+    types.Add<ManagerTournamentProgress>("ManagerTournamentProgress");
 }
 
 }  // namespace cauldron

@@ -1,0 +1,136 @@
+#include "tournament/manager_tournament.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "frontend/manager_panels.hpp"
+#include "host/button.hpp"
+#include "host/engine.hpp"
+#include "host/singleton.hpp"
+#include "host/type_registry.hpp"
+#include "tournament/container_players.hpp"
+#include "tournament/manager_tournament_progress.hpp"
+
+namespace cauldron {
+
+host::Ref<ManagerTournament> ManagerTournament::Instance;
+
+void ManagerTournament::Awake() {
+    host::ClaimSingleton(Instance, *this);
+}
+
+namespace {
+
+host::Button& ButtonOn(host::Object& object, const char* field) {
+    auto* button = object.GetComponent<host::Button>();
+    if (button == nullptr) {
+        throw std::runtime_error(std::string("ManagerTournament.") + field + " names " +
+                                 object.name + ", which needs a Button component");
+    }
+    return *button;
+}
+
+}  // namespace
+
+void ManagerTournament::Start() {
+    const host::Ref<ManagerTournament> self(*this);
+    ButtonOn(*ButtonFour, "ButtonFour").onClick.AddListener(*this, [self] {
+        self->SetPlayerFour();
+    });
+    ButtonOn(*ButtonEight, "ButtonEight").onClick.AddListener(*this, [self] {
+        self->SetPlayerEight();
+    });
+}
+
+void ManagerTournament::SetPlayerFour() {
+    SetPlayerAmount(4);
+}
+
+void ManagerTournament::SetPlayerEight() {
+    SetPlayerAmount(8);
+}
+
+void ManagerTournament::SetPlayerAmount(std::int32_t amount) {
+    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    // While a roster is complete (set-up done, or a tournament under way) a new size would
+    // corrupt the running tournament's record.
+    if (progress.RosterComplete()) {
+        GetEngine().Log().Log("A tournament is under way: its size cannot change now");
+        return;
+    }
+    progress.playerAmount = amount;
+    ContainerPlayers::Instance->playerAmount = amount;
+    SwitchToNameInput();
+}
+
+void ManagerTournament::NameAdded() {
+    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    // A name typed after the set-up is complete would become an extra participant.
+    if (progress.RosterComplete()) {
+        return;
+    }
+    const std::string name = NameInput->text;
+    if (name.empty()) {
+        return;
+    }
+    if (IsNameInList(name)) {
+        return;
+    }
+    progress.beginPlayers->push_back(std::make_shared<Player>(name, listIter, listIter));
+    if (playerIter == progress.playerAmount) {
+        progress.currentPlayers = progress.beginPlayers;
+        progress.LoadText();
+        ManagerPanels::Instance->PanelTournamentProgress();
+        return;
+    }
+    listIter += 1;
+    playerIter += 1;
+    DescriptionText->SetText("Enter player " + std::to_string(playerIter) + "'s unique name:");
+    FocusInputNames();
+}
+
+bool ManagerTournament::IsNameInList(const std::string& name) const {
+    const PlayerList& entered = *ManagerTournamentProgress::Instance->beginPlayers;
+    return std::any_of(entered.begin(), entered.end(),
+                       [&name](const std::shared_ptr<Player>& p) { return p->Name == name; });
+}
+
+void ManagerTournament::SwitchToNameInput() {
+    ButtonFour->SetActive(false);
+    ButtonEight->SetActive(false);
+    NameInput->GetObject().SetActive(true);
+    DescriptionText->SetText("Enter player 1's unique name:");
+    FocusInputNames();
+}
+
+void ManagerTournament::FocusInputNames() {
+    NameInput->SetText("");
+    NameInput->Select();
+    NameInput->ActivateInputField();
+}
+
+void ManagerTournament::Reset() {
+    ButtonFour->SetActive(true);
+    ButtonEight->SetActive(true);
+    NameInput->GetObject().SetActive(false);
+    DescriptionText->SetText("How many players?");
+    playerIter = 1;
+    listIter = 0;
+}
+
+void ManagerTournament::Describe(host::TypeDescription<ManagerTournament>& d) {
+    d.Field("DescriptionText", &ManagerTournament::DescriptionText).Required();
+    d.Field("ButtonFour", &ManagerTournament::ButtonFour).Required();
+    d.Field("ButtonEight", &ManagerTournament::ButtonEight).Required();
+    d.Field("NameInput", &ManagerTournament::NameInput).Required();
+    d.Field("playerIter", &ManagerTournament::playerIter);
+    d.Field("listIter", &ManagerTournament::listIter);
+    d.Method("SetPlayerFour", &ManagerTournament::SetPlayerFour);
+    d.Method("SetPlayerEight", &ManagerTournament::SetPlayerEight);
+    d.Method("NameAdded", &ManagerTournament::NameAdded);
+    d.Method("SwitchToNameInput", &ManagerTournament::SwitchToNameInput);
+    d.Method("FocusInputNames", &ManagerTournament::FocusInputNames);
+    d.Method("Reset", &ManagerTournament::Reset);
+}
+
+}  // namespace cauldron

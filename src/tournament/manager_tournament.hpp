@@ -1,0 +1,61 @@
+#pragma once
+// The tournament set-up panel: asks for the size (four or eight), then for each participant's
+// unique name in turn, and hands the entry-order list to the progression when it is complete.
+
+#include <cstdint>
+#include <string>
+
+#include "host/component.hpp"
+#include "host/input_field.hpp"
+#include "host/object.hpp"
+#include "host/ref.hpp"
+#include "host/text_label.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class ManagerTournament : public host::Component {
+  public:
+    /// The scene-wide singleton (claimed at creation).
+    static host::Ref<ManagerTournament> Instance;
+
+    host::Ref<host::TextLabel> DescriptionText;  ///< the prompt above the controls
+    host::Ref<host::Object> ButtonFour;          ///< carries the four-player button
+    host::Ref<host::Object> ButtonEight;         ///< carries the eight-player button
+    host::Ref<host::InputField> NameInput;       ///< where names are typed
+    std::int32_t playerIter = 1;                 ///< 1-based number of the participant asked for
+    std::int32_t listIter = 0;                   ///< list position the next accepted name receives
+
+    /// Claims `Instance` (a duplicate destroys its object).
+    void Awake() override;
+    /// Binds the size buttons to `SetPlayerFour` and `SetPlayerEight`.
+    void Start() override;
+
+    /// Chooses a four-player tournament and asks for the first name.
+    void SetPlayerFour();
+    /// Chooses an eight-player tournament and asks for the first name.
+    void SetPlayerEight();
+    /// Takes the typed name: an empty or already entered name is ignored silently; the last
+    /// name hands over to the progression and shows the bracket.
+    void NameAdded();
+    /// True when a participant entered so far has exactly this name (case-sensitive).
+    bool IsNameInList(const std::string& name) const;
+
+    /// Hides the size buttons, shows the name field and asks for participant 1.
+    void SwitchToNameInput();
+    /// Empties the name field and puts the keyboard focus in it.
+    void FocusInputNames();
+    /// Back to the size choice: buttons shown, field hidden, "How many players?", counters 1/0.
+    void Reset();
+
+    static void Describe(host::TypeDescription<ManagerTournament>& d);
+
+  private:
+    void SetPlayerAmount(std::int32_t amount);
+};
+
+}  // namespace cauldron

@@ -1,0 +1,318 @@
+#include "tournament/manager_tournament_progress.hpp"
+
+#include <stdexcept>
+
+#include "frontend/manager_audio.hpp"
+#include "frontend/manager_panels.hpp"
+#include "host/engine.hpp"
+#include "host/object.hpp"
+#include "host/singleton.hpp"
+#include "host/type_registry.hpp"
+#include "outcome/container_winner.hpp"
+#include "tournament/container_players.hpp"
+#include "tournament/manager_tournament.hpp"
+
+namespace cauldron {
+
+namespace {
+
+constexpr int kBracketLabels = 15;
+
+// The child of `parent` named `childName`, hidden ones included; a missing one is a scene
+// fault that names the path to fix.
+host::Object& ChildOf(host::Object& parent, const std::string& path, const std::string& childName) {
+    host::Object* child = parent.FindChild(childName);
+    if (child == nullptr) {
+        throw std::runtime_error("the bracket needs an object " + path + "/" + childName +
+                                 " in the menu scene");
+    }
+    return *child;
+}
+
+template <class T>
+T& ComponentOf(host::Object& object, const std::string& path, const char* typeName) {
+    T* component = object.GetComponent<T>();
+    if (component == nullptr) {
+        throw std::runtime_error("the bracket object " + path + " needs a " + typeName +
+                                 " component");
+    }
+    return *component;
+}
+
+}  // namespace
+
+host::Ref<ManagerTournamentProgress> ManagerTournamentProgress::Instance;
+
+std::int32_t ManagerTournamentProgress::NewPosition(std::int32_t currentPosition) {
+    if (currentPosition < 0 || currentPosition > 13) {
+        return 0;
+    }
+    return 8 + currentPosition / 2;
+}
+
+void ManagerTournamentProgress::Awake() {
+    host::ClaimSingleton(Instance, *this);
+}
+
+void ManagerTournamentProgress::Start() {
+    if (WinnerRecord().tournament) {
+        ManagerPanels::Instance->PanelTournamentProgress();
+        LoadText();
+    }
+}
+
+bool ManagerTournamentProgress::RosterComplete() const {
+    return playerAmount > 0 && static_cast<std::int32_t>(beginPlayers->size()) >= playerAmount;
+}
+
+void ManagerTournamentProgress::NextMatch() {
+    const auto count = static_cast<std::int32_t>(currentPlayers->size());
+    if (matchNo < 0 || matchNo + 1 >= count) {
+        Log("No match to start: the pairing needs participants at places " +
+            std::to_string(matchNo) + " and " + std::to_string(matchNo + 1) + " of the " +
+            std::to_string(count) + " still in the tournament");
+        return;
+    }
+    SetMatchParticipants();
+    StorePlayerData();
+    SetTournament();
+    ManagerPanels::Instance->StartVideo();
+}
+
+void ManagerTournamentProgress::SetMatchParticipants() {
+    PlayerA = (*currentPlayers)[static_cast<std::size_t>(matchNo)];
+    PlayerB = (*currentPlayers)[static_cast<std::size_t>(matchNo + 1)];
+    ContainerPlayers& record = *ContainerPlayers::Instance;
+    record.playerAName = PlayerA->Name;
+    record.playerATextPos = PlayerA->TextPosition;
+    record.playerAListPos = PlayerA->ListPosition;
+    record.playerBName = PlayerB->Name;
+    record.playerBTextPos = PlayerB->TextPosition;
+    record.playerBListPos = PlayerB->ListPosition;
+}
+
+void ManagerTournamentProgress::StorePlayerData() {
+    ContainerPlayers& record = *ContainerPlayers::Instance;
+    record.matchNo = matchNo;
+    record.playerAmount = playerAmount;
+    const std::size_t slots = playerAmount == 8 ? 8 : 4;
+    for (std::size_t k = 0; k < slots && k < beginPlayers->size(); ++k) {
+        const Player& p = *(*beginPlayers)[k];
+        record.*ContainerPlayers::kSlotName[k] = p.Name;
+        record.*ContainerPlayers::kSlotPosition[k] = p.TextPosition;
+        if (PlayerNameInCurrentPlayers(p.Name)) {
+            record.*ContainerPlayers::kSlotInTheGame[k] = true;
+        }
+    }
+}
+
+void ManagerTournamentProgress::SetTournament() {
+    WinnerRecord().tournament = true;
+}
+
+void ManagerTournamentProgress::LoadText() {
+    Log("Load Text");
+    if (WinnerRecord().tournament) {
+        AfterCombat();
+    }
+    FindText();
+}
+
+void ManagerTournamentProgress::AfterCombat() {
+    LoadMatchParticipants();
+    HandleMatchResults();
+    LoadPlayerData();
+    matchNo += 1;
+    Log("MatchNo: " + std::to_string(matchNo) +
+        ", CurrenPlayers.Count: " + std::to_string(currentPlayers->size()));
+    if (matchNo == static_cast<std::int32_t>(currentPlayers->size())) {
+        EndRound();
+    }
+}
+
+void ManagerTournamentProgress::LoadMatchParticipants() {
+    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    PlayerA =
+        std::make_shared<Player>(record.playerAName, record.playerATextPos, record.playerAListPos);
+    PlayerB =
+        std::make_shared<Player>(record.playerBName, record.playerBTextPos, record.playerBListPos);
+    Log("Player A: " + PlayerA->Name + " : " + std::to_string(PlayerA->TextPosition) + " : " +
+        std::to_string(PlayerA->ListPosition));
+    Log("Player B: " + PlayerB->Name + " : " + std::to_string(PlayerB->TextPosition) + " : " +
+        std::to_string(PlayerB->ListPosition));
+}
+
+void ManagerTournamentProgress::HandleMatchResults() {
+    PrintPlayers();
+    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    const ContainerWinner::Winner winner = WinnerRecord().winner;
+    if (winner == ContainerWinner::Winner::PlayerA) {
+        Log(PlayerA->Name);
+        RemovePlayerFromContainer(record.playerBListPos);
+        PlayerA->TextPosition = NewPosition(PlayerA->TextPosition);
+        UpdatePlayerTextPosition(PlayerA->ListPosition, PlayerA->TextPosition);
+    } else if (winner == ContainerWinner::Winner::PlayerB) {
+        Log(PlayerB->Name);
+        RemovePlayerFromContainer(record.playerAListPos);
+        PlayerB->TextPosition = NewPosition(PlayerB->TextPosition);
+        UpdatePlayerTextPosition(PlayerB->ListPosition, PlayerB->TextPosition);
+    } else {
+        Log("PROBLEEM DE WINNER WORDT NIET DOORGEGEVEN");
+    }
+    PrintPlayers();
+}
+
+void ManagerTournamentProgress::LoadPlayerData() {
+    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    playerAmount = record.playerAmount;
+    matchNo = record.matchNo;
+    const std::size_t slots = playerAmount == 8 ? 8 : 4;
+    for (std::size_t k = 0; k < slots; ++k) {
+        auto p = std::make_shared<Player>(record.*ContainerPlayers::kSlotName[k],
+                                          record.*ContainerPlayers::kSlotPosition[k],
+                                          static_cast<std::int32_t>(k));
+        beginPlayers->push_back(p);
+        if (record.*ContainerPlayers::kSlotInTheGame[k]) {
+            currentPlayers->push_back(p);
+        }
+    }
+    PrintPlayers();
+}
+
+void ManagerTournamentProgress::EndRound() {
+    Log("End Round");
+    matchNo = 0;
+    if (currentPlayers->size() != 1) {
+        return;
+    }
+    FindText();
+    Log("End Tournament");
+    ChampionText->SetText(currentPlayers->front()->Name + " wins the game!");
+    NextMatchButton->interactable = false;
+    StartRoutine(EndTournament());
+}
+
+host::Routine ManagerTournamentProgress::EndTournament() {
+    ManagerAudio::Instance->PlayFanfare();
+    co_await host::WaitSeconds(4.0f);
+    Reset();
+}
+
+void ManagerTournamentProgress::Reset() {
+    ChampionText->SetText("");
+    NextMatchButton->interactable = true;
+    beginPlayers = std::make_shared<PlayerList>();
+    currentPlayers = std::make_shared<PlayerList>();
+    playerAmount = 0;
+    matchNo = 0;
+    ContainerPlayers& record = *ContainerPlayers::Instance;
+    for (std::size_t k = 0; k < ContainerPlayers::kSlots; ++k) {
+        record.*ContainerPlayers::kSlotPosition[k] = static_cast<std::int32_t>(k);
+        record.*ContainerPlayers::kSlotInTheGame[k] = true;
+    }
+    ManagerTournament::Instance->Reset();
+    ManagerPanels::Instance->DisableAll();
+    // The tournament is over: the next single match must not end as a tournament match.
+    WinnerRecord().tournament = false;
+}
+
+void ManagerTournamentProgress::RemovePlayerFromContainer(int ListPosition) {
+    if (ListPosition < 0 || ListPosition >= static_cast<int>(ContainerPlayers::kSlots)) {
+        return;
+    }
+    ContainerPlayers& record = *ContainerPlayers::Instance;
+    record.*ContainerPlayers::kSlotInTheGame[static_cast<std::size_t>(ListPosition)] = false;
+}
+
+void ManagerTournamentProgress::UpdatePlayerTextPosition(int ListPosition, int TextPosition) {
+    if (ListPosition < 0 || ListPosition >= static_cast<int>(ContainerPlayers::kSlots)) {
+        return;
+    }
+    ContainerPlayers& record = *ContainerPlayers::Instance;
+    record.*ContainerPlayers::kSlotPosition[static_cast<std::size_t>(ListPosition)] = TextPosition;
+}
+
+bool ManagerTournamentProgress::PlayerNameInCurrentPlayers(const std::string& name) const {
+    for (const auto& p : *currentPlayers) {
+        if (p->Name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ManagerTournamentProgress::PrintPlayers() const {
+    const auto line = [](const PlayerList& list) {
+        std::string text;
+        for (const auto& p : list) {
+            text += p->Name + " : " + std::to_string(p->TextPosition) + ", ";
+        }
+        return text;
+    };
+    Log(line(*currentPlayers));
+    Log(line(*beginPlayers));
+}
+
+void ManagerTournamentProgress::FindText() {
+    Log("Find Text");
+    host::Object* canvas = GetEngine().Find("Canvas");
+    if (canvas == nullptr) {
+        throw std::runtime_error("the bracket needs an object named Canvas in the menu scene");
+    }
+    host::Object& panel = ChildOf(*canvas, "Canvas", "PanelTournamentProgress");
+    const std::string panelPath = "Canvas/PanelTournamentProgress";
+    host::Object& container = ChildOf(panel, panelPath, "PlayerTextContainer");
+    const std::string containerPath = panelPath + "/PlayerTextContainer";
+    std::vector<host::Ref<host::TextLabel>> labels;
+    for (int i = 1; i <= kBracketLabels; ++i) {
+        const std::string name = "Player" + std::to_string(i);
+        host::Object& label = ChildOf(container, containerPath, name);
+        labels.emplace_back(
+            ComponentOf<host::TextLabel>(label, containerPath + "/" + name, "TextLabel"));
+    }
+    textList = std::move(labels);
+    host::Object& champion = ChildOf(panel, panelPath, "ChampionText");
+    ChampionText = host::Ref<host::TextLabel>(
+        ComponentOf<host::TextLabel>(champion, panelPath + "/ChampionText", "TextLabel"));
+    host::Object& button = ChildOf(panel, panelPath, "ButtonMatch");
+    NextMatchButton = host::Ref<host::Button>(
+        ComponentOf<host::Button>(button, panelPath + "/ButtonMatch", "Button"));
+    FillText();
+}
+
+void ManagerTournamentProgress::FillText() {
+    Log("Fill Text");
+    for (std::size_t i = 0; i < textList.size(); ++i) {
+        for (const auto& p : *beginPlayers) {
+            if (p->TextPosition == static_cast<std::int32_t>(i)) {
+                textList[i]->SetText(p->Name);
+                break;
+            }
+            textList[i]->SetText("");
+        }
+    }
+}
+
+ContainerWinner& ManagerTournamentProgress::WinnerRecord() const {
+    host::Object* container = GetEngine().Find("Container");
+    ContainerWinner* record =
+        container != nullptr ? container->GetComponent<ContainerWinner>() : nullptr;
+    if (record == nullptr) {
+        throw std::runtime_error(
+            "the tournament needs the winner record: an object named Container with a "
+            "ContainerWinner component");
+    }
+    return *record;
+}
+
+void ManagerTournamentProgress::Log(const std::string& line) const {
+    GetEngine().Log().Log(line);
+}
+
+void ManagerTournamentProgress::Describe(host::TypeDescription<ManagerTournamentProgress>& d) {
+    d.Field("playerAmount", &ManagerTournamentProgress::playerAmount);
+    d.Method("NextMatch", &ManagerTournamentProgress::NextMatch);
+    d.Method("LoadText", &ManagerTournamentProgress::LoadText);
+}
+
+}  // namespace cauldron

@@ -25,8 +25,10 @@ float ParticleSystem::Uniform(float a, float b) {
 }
 
 void ParticleSystem::Play() {
-    if (paused_) {
-        paused_ = false;
+    // Only a system paused while playing resumes; one paused before it ever played starts.
+    const bool resume = paused_ && playing_;
+    paused_ = false;
+    if (resume) {
         return;
     }
     playing_ = true;

@@ -1,0 +1,121 @@
+#pragma once
+// An arena test scene run in process on a real engine: steps frames with hand-made touches,
+// places elements through the real spawner, and records the trace as "<frame> <kind> <text>".
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/build_list.hpp"
+#include "app/game_assets.hpp"
+#include "app/game_types.hpp"
+#include "elements/recipe.hpp"
+#include "host/camera.hpp"
+#include "host/engine.hpp"
+#include "host/input.hpp"
+#include "host/object.hpp"
+#include "input/multiple_touch.hpp"
+#include "spawning/element_spawner.hpp"
+
+namespace arena_test {
+
+/// Path of a test scene under tests/data/arena/.
+inline std::string TestScene(const std::string& file) {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "arena" / file)
+        .string();
+}
+
+inline host::EngineConfig GameConfig(std::uint64_t seed) {
+    host::EngineConfig config;
+    config.types = &app::GameTypes();
+    config.assets = app::GameAssets();
+    config.buildList = app::BuildList();
+    config.seed = seed;
+    return config;
+}
+
+class ArenaRun {
+  public:
+    /// Loads `sceneFile` (a path) on a fresh engine; nothing has run yet.
+    explicit ArenaRun(const std::string& sceneFile, std::uint64_t seed = 1)
+        : engine(GameConfig(seed)) {
+        engine.SetTraceSink([this](host::TraceKind kind, std::string_view text) {
+            static constexpr const char* kKinds[] = {"log", "sound", "scene", "video"};
+            trace.push_back(std::to_string(engine.Frame()) + " " + kKinds[static_cast<int>(kind)] +
+                            " " + std::string(text));
+        });
+        engine.LoadSceneFileNow(sceneFile);
+    }
+
+    host::Engine engine;
+    std::vector<std::string> trace;
+
+    /// Runs one frame with `touches` (screen pixels, in the order given).
+    void Step(std::vector<host::Touch> touches = {}) {
+        host::FrameInput input;
+        input.touches = std::move(touches);
+        engine.Step(std::move(input));
+    }
+    /// Runs `n` frames without input.
+    void Run(int n) {
+        for (int i = 0; i < n; ++i) {
+            Step();
+        }
+    }
+
+    /// A touch of `finger` at world point `world`, converted through the scene's camera.
+    host::Touch TouchAt(int finger, host::Vec3 world, host::TouchPhase phase) const {
+        const host::Vec3 screen = engine.MainCamera()->WorldToScreenPoint(world);
+        return host::Touch{finger, screen.XY(), phase};
+    }
+    /// The world point the touch loop computes for `touch`.
+    host::Vec3 WorldOf(const host::Touch& touch) const {
+        const host::Vec3 w = engine.MainCamera()->ScreenToWorldPoint(
+            {touch.position.x, touch.position.y, engine.MainCamera()->GetObject().Position().z});
+        return {w.x, w.y, 0.0f};
+    }
+
+    /// The registry of the scene.
+    cauldron::MultipleTouch& Registry() const { return *cauldron::MultipleTouch::Instance; }
+
+    /// Places an element of `kind` at `position` the way a craft does (through the spawner,
+    /// after its zero wait; called between frames, that takes two frames) and returns it.
+    host::Object& Place(cauldron::Recipe::Elements kind, host::Vec3 position) {
+        const std::size_t before = Registry().elements.size();
+        cauldron::ElementSpawner::Instance->SpawnElement(position, static_cast<int>(kind), true);
+        for (int i = 0; i < 3 && Registry().elements.size() == before; ++i) {
+            Step();
+        }
+        if (Registry().elements.size() == before) {
+            throw std::runtime_error("the spawner placed nothing; trace ends with: " +
+                                     (trace.empty() ? std::string("(empty)") : trace.back()));
+        }
+        return *Registry().elements.back();
+    }
+
+    /// Number of trace lines of `kind` ("log", "sound", ...) whose text is exactly `text`.
+    int Count(const std::string& kind, const std::string& text) const {
+        return static_cast<int>(
+            std::count_if(trace.begin(), trace.end(), [&](const std::string& l) {
+                const auto space = l.find(' ');
+                return l.substr(space + 1) == kind + " " + text;
+            }));
+    }
+    /// Number of trace lines that contain `part`.
+    int CountContaining(const std::string& part) const {
+        return static_cast<int>(
+            std::count_if(trace.begin(), trace.end(),
+                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    }
+    /// Live objects named `name`.
+    int ObjectsNamed(const std::string& name) const {
+        const std::vector<host::Object*> all = engine.Objects();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const host::Object* o) {
+            return o->name == name && !o->IsDestroyRequested();
+        }));
+    }
+};
+
+}  // namespace arena_test

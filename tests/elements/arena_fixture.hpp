@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -117,7 +117,7 @@ inline json StaticBox(const std::string& name, const std::string& tag, float x, 
 
 /// One test arena: goals at x = ±8.5, barriers (hidden at start) at x = ±7, a wall at y = -5.
 class ArenaFixture : public ::testing::Test {
-  protected:
+  public:
     /// The recipes the arena plays with: one per unordered pair of base kinds.
     static json Recipes() {
         return json::array({
@@ -228,9 +228,12 @@ class ArenaFixture : public ::testing::Test {
 
     /// Loads `scene` into a fresh engine and runs one frame, so every `Start` has run.
     void Load(const json& scene) {
-        const std::string file = ::testing::TempDir() + "elements_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                 ".json";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string stem = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& ch : stem) {
+            ch = std::isalnum(static_cast<unsigned char>(ch)) != 0 ? ch : '_';
+        }
+        const std::string file = ::testing::TempDir() + "elements_" + stem + ".json";
         std::ofstream(file) << scene.dump(2);
         host::EngineConfig config;
         config.types = &TestTypes();

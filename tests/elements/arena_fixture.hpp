@@ -244,14 +244,17 @@ class ArenaFixture : public ::testing::Test {
         engine->SetTraceSink([this](host::TraceKind kind, std::string_view text) {
             if (kind == host::TraceKind::Sound) {
                 trace.push_back("sound " + std::string(text));
+                traceFrames.push_back(engine->Frame());
             } else if (kind == host::TraceKind::Log) {
                 trace.push_back(std::string(text));
+                traceFrames.push_back(engine->Frame());
             }
         });
         engine->LoadSceneFileNow(file);
         Step(1);
         loadTrace = std::move(trace);
         trace.clear();
+        traceFrames.clear();
     }
 
     /// Runs `frames` frames with no input.
@@ -261,12 +264,18 @@ class ArenaFixture : public ::testing::Test {
         }
     }
 
+    /// The object named `name`, also one whose destruction is requested but not yet done
+    /// (contacts still reach such objects until the end of the frame).
     host::Object& Obj(const std::string& name) const {
-        host::Object* o = engine->Find(name);
-        if (o == nullptr) {
-            throw std::runtime_error("test scene has no live object " + name);
+        if (host::Object* o = engine->Find(name)) {
+            return *o;
         }
-        return *o;
+        for (host::Object* o : engine->Objects()) {
+            if (o->name == name) {
+                return *o;
+            }
+        }
+        throw std::runtime_error("test scene has no object " + name);
     }
     cauldron::ElementController& Ctl(const std::string& name) const {
         return *Obj(name).GetComponent<cauldron::ElementController>();
@@ -294,6 +303,22 @@ class ArenaFixture : public ::testing::Test {
         }
         return n;
     }
+    /// Index of the first trace line equal to `line`, or -1.
+    int IndexOf(const std::string& line) const {
+        for (std::size_t i = 0; i < trace.size(); ++i) {
+            if (trace[i] == line) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    /// Steps until a trace line equals `line` (at most `maxFrames`); true when it came.
+    bool StepUntil(const std::string& line, int maxFrames) {
+        for (int i = 0; i < maxFrames && IndexOf(line) < 0; ++i) {
+            Step(1);
+        }
+        return IndexOf(line) >= 0;
+    }
     /// Trace lines that contain `text`.
     int CountTrace(const std::string& text) const {
         int n = 0;
@@ -305,6 +330,7 @@ class ArenaFixture : public ::testing::Test {
 
     std::unique_ptr<host::Engine> engine;
     std::vector<std::string> trace;      ///< "sound <clip>" and log lines, in order
+    std::vector<long> traceFrames;       ///< the frame of each `trace` line
     std::vector<std::string> loadTrace;  ///< what loading and the first frame wrote
 };
 

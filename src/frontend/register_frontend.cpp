@@ -4,6 +4,7 @@
 #include "frontend/identifier.hpp"
 #include "frontend/manager_audio.hpp"
 #include "frontend/manager_panels.hpp"
+#include "frontend/panel_switch.hpp"
 #include "frontend/quick_start.hpp"
 #include "frontend/quit_button.hpp"
 #include "frontend/startup.hpp"
@@ -19,6 +20,7 @@ void RegisterFrontendTypes(host::TypeRegistry& types) {
     types.Add<QuitButton>("QuitButton");
     types.Add<DontDestroy>("DontDestroy");
     types.Add<Identifier>("Identifier");
+    types.Add<PanelSwitch>("PanelSwitch");
 }
 
 }  // namespace cauldron

@@ -4,11 +4,15 @@
 
 namespace app {
 
-const host::AssetCatalogue* GameAssets() {
+const assets::Catalogue& GameCatalogue() {
     // Made once: the catalogue holds only names and recipes; pictures and sounds are made when
     // a backend asks for them.
     static const assets::Catalogue catalogue;
-    return &catalogue;
+    return catalogue;
+}
+
+const host::AssetCatalogue* GameAssets() {
+    return &GameCatalogue();
 }
 
 }  // namespace app

@@ -7,6 +7,9 @@
 #include "app/build_list.hpp"
 #include "app/command_line.hpp"
 #include "app/headless_main.hpp"
+#if CC_HAVE_SDL
+#include "app/window_main.hpp"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,8 +24,14 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    if (!cl.headless) {
-        std::cerr << "cauldron-clash: the window is not built yet; running --headless\n";
+    if (cl.headless) {
+        return app::RunHeadlessGame(cl, std::cout, std::cerr);
     }
-    return app::RunHeadlessGame(cl, std::cout, std::cerr);
+#if CC_HAVE_SDL
+    return app::RunWindowGame(cl, std::cout, std::cerr);
+#else
+    std::cerr << "cauldron-clash: this build has no window (configured with CC_BUILD_SDL=OFF); "
+                 "run with --headless\n";
+    return 2;
+#endif
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A title sequence the backend renders itself: fixed length, two lines of text, two colours.
+// A title sequence the backend renders itself: fixed length, two lines of
+// text, a picture in the middle, two colours.
 
 #include <string>
 
@@ -12,6 +13,7 @@ struct VideoClipInfo {
     float lengthSeconds = 0.0f;  ///< how long the sequence plays, seconds
     std::string title;           ///< large first line
     std::string subtitle;        ///< smaller second line (may be empty)
+    std::string heroSprite;      ///< catalogue sprite shown large in the middle
     host::Color background;      ///< backdrop colour
     host::Color accent;          ///< text and highlight colour
 };

@@ -31,6 +31,8 @@ class InputField : public Component {
     void Type(const std::string& value, bool submit);
     /// Confirms the current text: runs the submit handlers.
     void Submit();
+    /// A press on the field focuses it, as a tap on a text box does.
+    void OnPointerDown() override { ActivateInputField(); }
     /// Removes focus (another field took it, or the field was hidden).
     void Deactivate() { focused_ = false; }
 

@@ -1,0 +1,183 @@
+#include "app/window_main.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "app/build_list.hpp"
+#include "app/game_assets.hpp"
+#include "app/game_types.hpp"
+#include "assets/catalogue.hpp"
+#include "host/engine.hpp"
+#include "host/headless/input_script.hpp"
+#include "host/headless/script_player.hpp"
+#include "host/headless/trace_writer.hpp"
+#include "host/scene_error.hpp"
+#include "host/sdl/png_file.hpp"
+#include "host/sdl/scene_renderer.hpp"
+#include "host/sdl/sdl_audio.hpp"
+#include "host/sdl/sdl_input.hpp"
+#include "host/sdl/window.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr double kStep = host::Engine::kDeltaTime;
+// At most this many game frames catch up after a stall; the rest of the backlog is dropped
+// rather than making the game run in fast-forward.
+constexpr int kMaxStepsPerDraw = 5;
+
+double Seconds(Uint64 counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    const bool screenshot = cl.screenshot.has_value();
+    host::sdl::WindowOptions options;
+    if (screenshot) {
+        // The picture is the logical screen pixel for pixel, with no bars.
+        options.width = 1920;
+        options.height = 1080;
+        options.vsync = false;
+        // A screenshot needs no display: SDL's offscreen driver draws it just as well.
+        options.requireDisplay = false;
+    }
+    options.fullscreen = cl.fullscreen && !screenshot;
+
+    std::optional<host::headless::ScriptPlayer> script;
+    if (cl.input.has_value()) {
+        try {
+            script.emplace(host::headless::LoadInputScript(*cl.input));
+        } catch (const host::headless::InputScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return 2;
+        }
+    }
+
+    std::optional<host::sdl::Window> window;
+    try {
+        window.emplace(options);
+    } catch (const host::sdl::WindowError& e) {
+        err << "cauldron-clash: " << e.what() << '\n';
+        return kExitNoWindow;
+    }
+
+    const assets::Catalogue& catalogue = GameCatalogue();
+    host::EngineConfig config;
+    config.types = &GameTypes();
+    config.assets = &catalogue;
+    config.buildList = BuildList();
+    config.seed = cl.seed;
+    host::Engine engine(config);
+    bool reached = false;
+    engine.SetTraceSink([&](host::TraceKind kind, std::string_view text) {
+        if (kind == host::TraceKind::Scene && cl.untilScene.has_value() &&
+            text == std::to_string(*cl.untilScene)) {
+            reached = true;
+        }
+        if (cl.trace) {
+            out << host::headless::TraceLine(engine.Frame(), kind, text) << '\n';
+        }
+    });
+    host::sdl::SdlAudio audio(catalogue);
+    if (!audio.IsOpen()) {
+        err << "cauldron-clash: " << audio.Error() << "; playing without sound\n";
+    }
+    engine.SetAudioDevice(&audio);
+    host::sdl::SceneRenderer renderer(*window, catalogue);
+    host::sdl::SdlInput input(*window);
+    SDL_StartTextInput();
+
+    const auto done = [&] {
+        return input.QuitRequested() || reached ||
+               (cl.frames.has_value() && engine.Frame() >= *cl.frames);
+    };
+    // One game frame: with a script, the script alone drives the game so that a run replays
+    // exactly; the window still takes the close button, F11 and skips.
+    const auto step = [&] {
+        host::FrameInput live = input.TakeFrame();
+        engine.Step(script.has_value() ? script->NextFrame(engine) : std::move(live));
+    };
+    try {
+        if (cl.sceneFile.has_value()) {
+            engine.LoadSceneFileNow(*cl.sceneFile);
+        } else {
+            engine.LoadSceneNow(cl.scene.value_or(kFollowerScene));
+        }
+        if (screenshot) {
+            SDL_Event e;
+            while (!done()) {
+                while (SDL_PollEvent(&e) != 0) {
+                    if (e.type == SDL_QUIT) {
+                        input.Handle(e, engine);
+                    }
+                }
+                step();
+            }
+            renderer.Draw(engine, engine.Time());
+            host::sdl::WritePng(*cl.screenshot, window->ReadPixels());
+            SDL_RenderPresent(window->Renderer());
+        } else {
+            double accumulator = 0.0;
+            Uint64 last = SDL_GetPerformanceCounter();
+            const Uint64 start = last;
+            while (!done()) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e) != 0) {
+                    input.Handle(e, engine);
+                }
+                const Uint64 now = SDL_GetPerformanceCounter();
+                double elapsed = std::min(Seconds(now - last), 0.25);
+                last = now;
+                // A display at 60 Hz presents every 1/60 s give or take a little; counting that
+                // as exactly one step keeps the game from stepping twice and then not at all.
+                if (elapsed > kStep - 0.002 && elapsed < kStep + 0.002) {
+                    elapsed = kStep;
+                }
+                accumulator += elapsed;
+                int steps = 0;
+                while (accumulator >= kStep && steps < kMaxStepsPerDraw && !done()) {
+                    step();
+                    accumulator -= kStep;
+                    ++steps;
+                }
+                if (steps == kMaxStepsPerDraw) {
+                    accumulator = 0.0;
+                }
+                renderer.Draw(engine, Seconds(now - start));
+                SDL_RenderPresent(window->Renderer());
+                if (!window->HasVsync()) {
+                    // Without vsync, sleep until the next step is due instead of spinning.
+                    const double wait = kStep - accumulator;
+                    if (wait > 0.001) {
+                        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+                    }
+                }
+            }
+        }
+    } catch (const host::SceneError& e) {
+        out.flush();
+        err << "error: " << e.what() << '\n';
+        return 2;
+    } catch (const host::headless::InputScriptError& e) {
+        out.flush();
+        err << "error: " << e.what() << '\n';
+        return 2;
+    } catch (const host::sdl::PngError& e) {
+        err << "error: " << e.what() << '\n';
+        return 1;
+    }
+    out.flush();
+    if (cl.untilScene.has_value() && !reached && !input.QuitRequested()) {
+        err << "error: scene " << *cl.untilScene << " was not loaded within " << engine.Frame()
+            << " frames\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "host/sdl/scene_renderer.hpp"
+
+#include <cmath>
+
+#include "host/engine.hpp"
+#include "host/object.hpp"
+#include "host/video_player.hpp"
+
+namespace host::sdl {
+
+VideoPlayer* PlayingVideo(const Engine& engine) {
+    VideoPlayer* playing = nullptr;
+    for (Object* o : engine.Objects()) {
+        if (!o->ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* v = o->GetComponent<VideoPlayer>(); v != nullptr && v->IsPlaying()) {
+            playing = v;
+        }
+    }
+    return playing;
+}
+
+SceneRenderer::SceneRenderer(Window& window, const assets::Catalogue& catalogue)
+    : window_(window),
+      catalogue_(catalogue),
+      sprites_(window.Renderer(), catalogue),
+      text_(window.Renderer(), CC_FONT_FILE),
+      world_(sprites_),
+      ui_(sprites_, text_),
+      titles_(sprites_, text_) {}
+
+void SceneRenderer::Draw(const Engine& engine, double seconds) {
+    SDL_Renderer* r = window_.Renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const Letterbox box = window_.CurrentLetterbox();
+    const Painter painter(r, box);
+    // Nothing is drawn on the bars, however far a sprite reaches past the screen's edge.
+    const SDL_Rect clip{static_cast<int>(std::lround(box.offset.x)),
+                        static_cast<int>(std::lround(box.offset.y)),
+                        static_cast<int>(std::lround(kLogicalWidth * box.scale)),
+                        static_cast<int>(std::lround(kLogicalHeight * box.scale))};
+    SDL_RenderSetClipRect(r, &clip);
+    if (const VideoPlayer* video = PlayingVideo(engine)) {
+        if (const assets::VideoClipInfo* clip = catalogue_.Video(video->clip.name)) {
+            titles_.Draw(*clip, video->Time(), painter);
+        }
+    } else {
+        world_.Draw(engine, painter);
+        // The caret shows for half a second, then hides for half a second.
+        ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    text_.EndFrame();
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,27 @@
+#pragma once
+// The order in which user-interface objects are drawn, which is also the order in which the
+// pointer finds them (the last drawn is on top): canvases by sorting order, then each canvas's
+// shown objects depth first, parents before their children.
+
+#include <vector>
+
+#include "host/vec.hpp"
+
+namespace host {
+class Engine;
+class Object;
+}  // namespace host
+
+namespace host::sdl {
+
+/// Every shown object under a canvas (the canvases included), in drawing order.
+std::vector<Object*> UiObjectsInDrawOrder(const Engine& engine);
+/// True when `object` or one of its ancestors carries a canvas.
+bool IsUnderCanvas(const Object& object);
+/// The topmost shown UI object at canvas point `p` that takes the pointer (one with a
+/// rectangle and an image, button, slider or input field), or null.
+Object* UiObjectAt(const Engine& engine, Vec2 p);
+/// Centre and size of `object`'s rectangle in canvas pixels (a default box when it has none).
+void UiRectOf(const Object& object, Vec2& centre, Vec2& size);
+
+}  // namespace host::sdl

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "elements/recipe.hpp"
 #include "host/camera.hpp"
 #include "host/engine.hpp"
+#include "host/headless/input_script.hpp"
+#include "host/headless/script_player.hpp"
 #include "host/input.hpp"
 #include "host/object.hpp"
 #include "input/multiple_touch.hpp"
@@ -51,6 +55,7 @@ class ArenaRun {
 
     host::Engine engine;
     std::vector<std::string> trace;
+    std::unique_ptr<host::headless::ScriptPlayer> player;
 
     /// Runs one frame with `touches` (screen pixels, in the order given).
     void Step(std::vector<host::Touch> touches = {}) {
@@ -58,6 +63,15 @@ class ArenaRun {
         input.touches = std::move(touches);
         engine.Step(std::move(input));
     }
+    /// Takes the input of the following frames from `script` (JSON Lines, frames counted from
+    /// the engine's current frame 0), as the headless runner does.
+    void UseScript(const std::string& script) {
+        std::istringstream in(script);
+        player = std::make_unique<host::headless::ScriptPlayer>(
+            host::headless::ParseInputScript(in, "script"));
+    }
+    /// Runs one frame with the script's input for it.
+    void StepScript() { engine.Step(player->NextFrame(engine)); }
     /// Runs `n` frames without input.
     void Run(int n) {
         for (int i = 0; i < n; ++i) {

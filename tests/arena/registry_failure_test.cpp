@@ -1,0 +1,34 @@
+// Two shit elements collide: the first report destroys both, the second names an element the
+// registry no longer knows. That error ends only the second report, is logged, and play goes on.
+
+#include <gtest/gtest.h>
+
+#include "arena/arena_fixture.hpp"
+#include "elements/element_controller.hpp"
+#include "host/rigid_body_2d.hpp"
+
+namespace {
+
+using Kind = cauldron::Recipe::Elements;
+
+TEST(RegistryFailure, EndsOnlyTheReportThatMetItAndIsLogged) {
+    arena_test::ArenaRun run(arena_test::TestScene("fixture.json"));
+    run.Step();
+    host::Object& a = run.Place(Kind::shit, {-1.5f, 0, 0});
+    host::Object& b = run.Place(Kind::shit, {1.5f, 0, 0});
+    a.GetComponent<host::RigidBody2D>()->SetVelocity({4, 0});
+    b.GetComponent<host::RigidBody2D>()->SetVelocity({-4, 0});
+    while (run.CountContaining(" sound Splat") == 0 && run.engine.Frame() < 120) {
+        run.Step();
+    }
+    EXPECT_EQ(run.Count("log", "Shit"), 1);  // the second report never reached its line
+    EXPECT_EQ(run.Count("sound", "Splat"), 2);
+    EXPECT_EQ(run.CountContaining("no element named"), 1);
+    EXPECT_TRUE(run.Registry().elements.empty());
+    // The game goes on: the next frames run and the spawner still places elements.
+    run.Run(10);
+    EXPECT_EQ(run.Place(Kind::fire, {0, 0, 0}).name, "Element2");
+    EXPECT_EQ(run.CountContaining("no element named"), 1);
+}
+
+}  // namespace

@@ -39,6 +39,12 @@ std::vector<Vec2> Follower::RandomPoints() const {
 }
 
 void Follower::Start() {
+    if (!object1 || !object2) {
+        GetEngine().Log().Log("Follower on \"" + GetObject().name +
+                              "\": object1 and object2 must name objects of the scene; going "
+                              "straight to the menu");
+        return;
+    }
     path.SetSegments(RandomPoints());
     points = path.CalculateEvenlySpacedPoints(spacing, timeInterval);
     if (!points.empty()) {
@@ -48,6 +54,11 @@ void Follower::Start() {
 }
 
 void Follower::Update() {
+    // Without its two objects the opening cannot be shown; the game goes on to the menu.
+    if (!object1 || !object2) {
+        GetEngine().LoadScene(kMenuScene);
+        return;
+    }
     if (!finished && points.size() < 2) {
         // A spacing longer than the whole path leaves nothing to travel along and no direction
         // to leave in: end at once with the direction the scene gave.

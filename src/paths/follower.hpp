@@ -30,10 +30,11 @@ class Follower : public host::Component {
     /// Seconds each debug line lasts.
     static constexpr float kDebugLineSeconds = 0.01f;
 
-    /// Makes the random path, samples it and puts the two objects at its ends.
+    /// Makes the random path, samples it and puts the two objects at its ends; without both
+    /// objects it logs why and does nothing else.
     void Start() override;
     /// The frame step: both objects approach their targets, or the first leaves and the menu
-    /// loads once the travel is over.
+    /// loads once the travel is over (at once when there is no path or no object to move).
     void Update() override;
     /// Draws the remaining `points` in blue and the links to both objects in green, as debug
     /// lines of `kDebugLineSeconds`.

@@ -83,14 +83,16 @@ class FollowerTest : public ::testing::Test {
     // Plays a scene of two orbs and a follower with `fields` (JSON members) on seed `seed`.
     // Scene 0 of the build list is a one-object scene when `menuLoads`, else a missing file, so
     // that a requested load only logs an error and the orbs stay to be looked at.
-    void Load(const std::string& fields, const std::uint64_t seed, const bool menuLoads) {
+    void Load(const std::string& fields, const std::uint64_t seed, const bool menuLoads,
+              const std::string& object1 = "Orb1") {
         const std::string menu =
             menuLoads ? WriteFile("follower_menu.json", R"({"objects": [{"name": "Menu"}]})")
                       : (std::filesystem::path(CC_TEST_OUT) / "no_such_menu.json").string();
         const std::string scene = WriteFile("follower_scene.json", R"({"objects": [
             {"name": "Orb1"}, {"name": "Orb2"},
             {"name": "Path", "components": [{"type": "Follower",
-                "object1": "Orb1", "object2": "Orb2", )" + fields + "}]}]}");
+                "object1": ")" + object1 + R"(", "object2": "Orb2", )" +
+                                                                       fields + "}]}]}");
         host::EngineConfig config;
         config.types = &app::GameTypes();
         config.assets = app::GameAssets();
@@ -238,6 +240,16 @@ TEST_F(FollowerTest, SpacingLongerThanThePathLoadsTheMenuInTheFirstFrame) {
     Frame();
     EXPECT_EQ(scenes, std::vector<std::string>{"0 0"});
     EXPECT_NE(engine->Find("Menu"), nullptr);
+}
+
+TEST_F(FollowerTest, WithoutItsObjectsItSaysSoOnceAndGoesToTheMenu) {
+    Load(R"("spacing": 1.5, "timeInterval": 0.01, "pathSpeed": 30)", 2, true, "");
+    Frame();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0],
+              "0 Follower on \"Path\": object1 and object2 must name objects of the scene; "
+              "going straight to the menu");
+    EXPECT_EQ(scenes, std::vector<std::string>{"0 0"});
 }
 
 TEST_F(FollowerTest, DrawsTheRemainingPointsAndTheLinksToBothOrbs) {

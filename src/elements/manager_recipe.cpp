@@ -65,7 +65,32 @@ void ManagerRecipe::Describe(host::TypeDescription<ManagerRecipe>& d) {
 }
 
 void ManagerRecipe::Awake() {
-    host::ClaimSingleton(Instance, *this);
+    if (host::ClaimSingleton(Instance, *this)) {
+        CheckRecipes();
+    }
+}
+
+void ManagerRecipe::CheckRecipes() const {
+    // Both faults would only show mid-match (a recipe that never matches, or a second craft
+    // failing on destroyed elements), so the scene author hears of them at load.
+    const std::string where = "ManagerRecipe on \"" + GetObject().name + "\": ";
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const Recipe& r = recipes[i];
+        if (r.input.size() < 2) {
+            GetEngine().Log().Log(where + "recipes[" + std::to_string(i) + "] lists " +
+                                  std::to_string(r.input.size()) +
+                                  " input(s); a recipe needs two ingredients, so it never matches");
+            continue;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (RecipeMatches(recipes[j], r.input[0], r.input[1])) {
+                GetEngine().Log().Log(where + "recipes[" + std::to_string(j) + "] and recipes[" +
+                                      std::to_string(i) + "] both match " +
+                                      ElementName(r.input[0]) + " + " + ElementName(r.input[1]) +
+                                      "; keep one recipe per pair of kinds");
+            }
+        }
+    }
 }
 
 host::Vec3 ManagerRecipe::GetColPos(const cauldron::Collision& col1,

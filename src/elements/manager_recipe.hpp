@@ -34,7 +34,8 @@ class ManagerRecipe : public host::Component {
     host::TemplateRef air;                 ///< burst of an air blow
     host::TemplateRef lightning;           ///< burst of an energy charge
 
-    /// Claims `Instance`.
+    /// Claims `Instance` and logs recipes that cannot work (fewer than two inputs, or a second
+    /// recipe for the same pair of kinds).
     void Awake() override;
 
     /// Decides what the contact of `col1` (the reporting element) with `col2` means: runs the
@@ -64,6 +65,7 @@ class ManagerRecipe : public host::Component {
     static void Describe(host::TypeDescription<ManagerRecipe>& d);
 
   private:
+    void CheckRecipes() const;
     static host::Vec3 GetColPos(const cauldron::Collision& col1, const cauldron::Collision& col2);
 
     void Craft(const cauldron::Collision& col1, const cauldron::Collision& col2, host::Vec3 colPos);

@@ -356,3 +356,25 @@ TEST_F(ArenaFixture, AnEmptyBurstTemplateEndsTheReportWithAnErrorNamingTheField)
 
 }  // namespace
 }  // namespace elements_test
+
+namespace elements_test {
+namespace {
+
+TEST_F(ArenaFixture, RecipesThatCannotWorkAreReportedAtLoad) {
+    json manager = {{"type", "ManagerRecipe"},
+                    {"recipes", json::array({
+                                    {{"input", {"fire", "water"}}, {"output", "air"}},
+                                    {{"input", {"earth"}}, {"output", "shield"}},
+                                    {{"input", {"water", "fire"}}, {"output", "ice"}},
+                                })}};
+    Load(Scene({}, manager));
+    EXPECT_EQ(loadTrace,
+              (std::vector<std::string>{
+                  "ManagerRecipe on \"Managers\": recipes[1] lists 1 input(s); a recipe needs two "
+                  "ingredients, so it never matches",
+                  "ManagerRecipe on \"Managers\": recipes[0] and recipes[2] both match water + "
+                  "fire; keep one recipe per pair of kinds"}));
+}
+
+}  // namespace
+}  // namespace elements_test

@@ -11,7 +11,7 @@ class TypeDescription;
 
 class Collider2D : public Component {
   public:
-    /// Gives the object a static rigid body when it has none.
+    /// Gives the object a static rigid body when it has none, else reshapes the body it has.
     void Awake() override;
 
     Vec2 offset;              ///< centre relative to the object, world units

@@ -213,11 +213,14 @@ void RigidBody2D::SetLinearDamping(float damping) {
 }
 
 void Collider2D::Awake() {
-    if (GetObject().GetComponent<RigidBody2D>() == nullptr) {
-        auto body = std::make_unique<RigidBody2D>();
-        body->SetBodyType(RigidBody2D::BodyType::Static);
-        AttachComponent(GetObject(), std::move(body), true);
+    if (auto* existing = GetObject().GetComponent<RigidBody2D>()) {
+        // A collider added after its body was made (AddComponent in code) shapes it now.
+        existing->SyncShapes();
+        return;
     }
+    auto body = std::make_unique<RigidBody2D>();
+    body->SetBodyType(RigidBody2D::BodyType::Static);
+    AttachComponent(GetObject(), std::move(body), true);
 }
 
 void CircleCollider2D::Describe(TypeDescription<CircleCollider2D>& d) {

@@ -1,0 +1,137 @@
+// Contacts: queued during the physics step and delivered after it to both objects; an object
+// already marked for destruction still gets its contact; a destroyed body leaves the world at
+// the end of the frame.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/collider_2d.hpp"
+#include "host/engine_harness.hpp"
+#include "host/physics_world.hpp"
+#include "host/ref.hpp"
+#include "host/rigid_body_2d.hpp"
+
+namespace {
+
+using host_test::Harness;
+using host_test::Probe;
+using Lines = std::vector<std::string>;
+using BodyType = host::RigidBody2D::BodyType;
+
+/// A root object with a probe, a rigid body and a circle collider of radius 0.5.
+host::Object& AddBall(Harness& h, const std::string& name, host::Vec2 at, BodyType type,
+                      host::Vec2 velocity = {}) {
+    host::Object& o = h.engine().CreateObject(name);
+    o.SetPosition({at.x, at.y, 0.0f});
+    o.AddComponent<Probe>();
+    auto& body = o.AddComponent<host::RigidBody2D>();
+    body.SetBodyType(type);
+    body.SetVelocity(velocity);
+    o.AddComponent<host::CircleCollider2D>();
+    return o;
+}
+
+/// Reports, in its contact callback, whether the world can take a new body right now.
+class Builder : public host::Component {
+  public:
+    void OnCollisionEnter2D(host::Object& other) override {
+        const int before = GetEngine().Physics().BodyCount();
+        host::Object& o = GetEngine().CreateObject("Built by " + GetObject().name);
+        o.SetPosition({0.0f, 20.0f, 0.0f});
+        o.AddComponent<host::BoxCollider2D>();
+        GetEngine().Log().Log(
+            GetObject().name + " built on contact with " + other.name +
+            (GetEngine().Physics().BodyCount() == before + 1 ? ": added" : ": refused"));
+    }
+};
+
+TEST(Contacts, BothSidesHearOfAContactAfterTheStep) {
+    Harness h;
+    host::Object& a = AddBall(h, "A", {-2.0f, 0.0f}, BodyType::Dynamic, {6.0f, 0.0f});
+    AddBall(h, "B", {0.0f, 0.0f}, BodyType::Static);
+    a.AddComponent<Builder>();
+    h.Clear();
+    h.Run(30);
+
+    const Lines contacts = h.Matching("Contact");
+    ASSERT_EQ(contacts.size(), 2u) << testing::PrintToString(h.lines);
+    const std::string frame = contacts[0].substr(0, contacts[0].find(' '));
+    EXPECT_GT(std::stoi(frame), 0) << "A needs a few frames to get there";
+    // A with B and B with A, one straight after the other.
+    EXPECT_TRUE((contacts[0] == frame + " A.Contact B" && contacts[1] == frame + " B.Contact A") ||
+                (contacts[0] == frame + " B.Contact A" && contacts[1] == frame + " A.Contact B"));
+    // Outside the step the world takes new bodies: the callback could build one.
+    EXPECT_EQ(h.Matching("built on contact"), (Lines{frame + " A built on contact with B: added"}));
+}
+
+TEST(Contacts, AnObjectAlreadyMarkedForDestructionStillGetsItsContacts) {
+    // C sits between A and B touching both; A's contact destroys both parties at once, yet B's
+    // side and C's other contact are delivered in the same frame.
+    Harness h;
+    host::Engine& e = h.engine();
+    AddBall(h, "A", {-0.9f, 0.0f}, BodyType::Static);
+    host::Object& c = AddBall(h, "C", {0.0f, 0.0f}, BodyType::Dynamic);
+    AddBall(h, "B", {0.9f, 0.0f}, BodyType::Static);
+    struct Destroyer : host::Component {
+        void OnCollisionEnter2D(host::Object& other) override {
+            GetEngine().Destroy(GetObject());
+            GetEngine().Destroy(other);
+        }
+    };
+    c.AddComponent<Destroyer>();
+    const int bodies = e.Physics().BodyCount();
+    ASSERT_EQ(bodies, 3);
+    h.Clear();
+    e.Step({});
+
+    Lines contacts = h.Matching("Contact");
+    std::sort(contacts.begin(), contacts.end());
+    EXPECT_EQ(contacts,
+              (Lines{"0 A.Contact C", "0 B.Contact C", "0 C.Contact A", "0 C.Contact B"}));
+    EXPECT_EQ(e.Physics().BodyCount(), 0) << "all three went at the end of the frame";
+    EXPECT_TRUE(e.Objects().empty());
+}
+
+TEST(Contacts, ADestroyedBodyLeavesTheWorldAtTheEndOfTheFrame) {
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& wall = AddBall(h, "Wall", {0.0f, 0.0f}, BodyType::Static);
+    AddBall(h, "Ball", {-3.0f, 0.0f}, BodyType::Dynamic, {6.0f, 0.0f});
+    const host::Ref<host::Object> wallRef(wall);
+    std::vector<int> countsSeen;
+    h.AddProbe("Counter").onUpdate = [&](Probe&) {
+        if (e.Frame() == 0) {
+            e.Destroy(*wallRef);
+        }
+        countsSeen.push_back(e.Physics().BodyCount());
+    };
+    h.Run(40);
+    ASSERT_GE(countsSeen.size(), 2u);
+    EXPECT_EQ(countsSeen[0], 2) << "still in the world during the frame it was destroyed";
+    EXPECT_EQ(countsSeen[1], 1);
+    // The ball flies through where the wall was.
+    EXPECT_TRUE(h.Matching("Contact").empty());
+    EXPECT_NEAR(e.Find("Ball")->Position().x, 1.0f, 1e-3f) << "40 frames at 6 units/s from -3";
+}
+
+TEST(Contacts, AHiddenBodyStopsCollidingAndMovesWithItsObject) {
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& wall = AddBall(h, "Wall", {0.0f, 0.0f}, BodyType::Static);
+    host::Object& ball = AddBall(h, "Ball", {-3.0f, 0.0f}, BodyType::Dynamic, {6.0f, 0.0f});
+    wall.SetActive(false);
+    h.Run(40);
+    EXPECT_TRUE(h.Matching("Contact").empty());
+    // Moving the object moves its body: placed on the wall (now shown) they touch.
+    wall.SetActive(true);
+    ball.GetComponent<host::RigidBody2D>()->SetVelocity({0.0f, 0.0f});
+    ball.SetPosition({0.5f, 0.0f, 0.0f});
+    h.Clear();
+    e.Step({});
+    EXPECT_EQ(h.Matching("Contact").size(), 2u) << testing::PrintToString(h.lines);
+}
+
+}  // namespace

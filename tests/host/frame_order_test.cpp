@@ -1,0 +1,192 @@
+// The frame loop: input, physics and contacts, Start, Update, routines, end-of-frame
+// destructions, scene load — in that order; Start before the first Update of objects made in
+// the middle of a frame; an exception ends only the callback that threw it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/button.hpp"
+#include "host/collider_2d.hpp"
+#include "host/engine_harness.hpp"
+#include "host/ref.hpp"
+#include "host/rigid_body_2d.hpp"
+#include "host/scene_spec.hpp"
+
+namespace {
+
+using host_test::Harness;
+using host_test::Probe;
+using Lines = std::vector<std::string>;
+
+host::Routine SayNextFrame(host::Ref<Probe> probe) {
+    co_await host::NextFrame();
+    probe->Say("Routine");
+}
+
+/// A root object with a probe, a rigid body and a circle collider of radius 0.5.
+host::Object& AddBody(Harness& h, const std::string& name, host::Vec3 at,
+                      host::RigidBody2D::BodyType type) {
+    host::Object& o = h.engine().CreateObject(name);
+    o.SetPosition(at);
+    o.AddComponent<Probe>();
+    auto& body = o.AddComponent<host::RigidBody2D>();
+    body.SetBodyType(type);
+    o.AddComponent<host::CircleCollider2D>();
+    return o;
+}
+
+TEST(FrameOrder, OneFrameRunsEachStageInTheDocumentedOrder) {
+    Harness h({(host_test::FixtureDir() / "next_scene.json").string()});
+    host::Engine& e = h.engine();
+
+    host::Object& buttonObject = e.CreateObject("Button");
+    auto& button = buttonObject.AddComponent<host::Button>();
+    button.onClick.AddListener(buttonObject, [&e] { e.Log().Log("Button.Click"); });
+    Probe& doomed = h.AddProbe("Doomed");
+    Probe& control = h.AddProbe("Control");
+    const host::Ref<host::Object> doomedRef(doomed.GetObject());
+    control.onUpdate = [&e, doomedRef](Probe& self) {
+        if (e.Frame() == 0) {
+            self.StartRoutine(SayNextFrame(host::Ref<Probe>(self)));
+        } else if (e.Frame() == 1) {
+            e.Destroy(*doomedRef);
+            e.LoadScene(0);
+        }
+    };
+    h.Run(1);
+
+    // Made between frames: two overlapping bodies (they touch in the next step) and a probe
+    // that has not started yet.
+    AddBody(h, "A", {0.0f, 0.0f, 0.0f}, host::RigidBody2D::BodyType::Dynamic);
+    AddBody(h, "B", {0.8f, 0.0f, 0.0f}, host::RigidBody2D::BodyType::Static);
+    h.AddProbe("Fresh");
+    for (const char* survivor : {"Button", "Control", "A", "B", "Fresh"}) {
+        e.DontDestroyOnLoad(*e.Find(survivor));
+    }
+    h.Clear();
+
+    host::FrameInput input;
+    input.actions.push_back({host::UiAction::Kind::Click, host::Ref<host::Object>(buttonObject)});
+    e.Step(std::move(input));
+
+    const Lines contact = h.Matching(".Contact");
+    ASSERT_EQ(contact.size(), 2u) << "one contact, to both sides";
+    const Lines expected{
+        "1 Button.Click",                                           // 1. input
+        contact[0],           contact[1],                           // 2. physics and contacts
+        "1 A.Start",          "1 B.Start",        "1 Fresh.Start",  // 3. Start, in creation order
+        "1 Doomed.Update",    "1 Control.Update", "1 A.Update",     // 4. Update, in creation order
+        "1 B.Update",         "1 Fresh.Update",                     //
+        "1 Control.Routine",                                        // 5. routines
+        "1 Doomed.Destroyed",                                       // 6. destructions,
+        "1 scene 0",          "1 Next.Awake",                       //    then the scene load
+    };
+    EXPECT_EQ(h.lines, expected);
+    EXPECT_TRUE((contact[0] == "1 A.Contact B" && contact[1] == "1 B.Contact A") ||
+                (contact[0] == "1 B.Contact A" && contact[1] == "1 A.Contact B"))
+        << contact[0] << " / " << contact[1];
+
+    h.Clear();
+    h.Run(1);
+    EXPECT_EQ(h.Matching("Next."), (Lines{"2 Next.Start", "2 Next.Update"}));
+}
+
+TEST(FrameOrder, ObjectsMadeMidFrameStartBeforeTheirFirstUpdate) {
+    Harness h;
+    host::Engine& e = h.engine();
+    const auto spec = e.ParseSceneFile((host_test::FixtureDir() / "spawns.json").string());
+    const host::TemplateRef child{"Child", spec, &spec->templates.at("Child")};
+
+    // One spawner copies the template in its Update, the other from a routine (after every
+    // Update of the frame); both copies wake at once and start in the next frame.
+    Probe& fromUpdate = h.AddProbe("FromUpdate");
+    fromUpdate.onUpdate = [&e, child](Probe&) {
+        if (e.Frame() == 1) {
+            e.Instantiate(child, {1.0f, 2.0f, 0.0f}).name = "ChildOfUpdate";
+        }
+    };
+    Probe& fromRoutine = h.AddProbe("FromRoutine");
+    fromRoutine.StartRoutine([](host::Engine& engine, host::TemplateRef t) -> host::Routine {
+        co_await host::NextFrame();
+        engine.Instantiate(t, {0.0f, 0.0f, 0.0f}).name = "ChildOfRoutine";
+    }(e, child));
+    // A probe made after both spawners updates after them in the frame it was made.
+    h.AddProbe("Later");
+    h.Run(3);
+
+    // In the frame they were made, the copies woke (inside Instantiate) but neither started
+    // nor updated.
+    EXPECT_EQ(h.InFrame(1), (Lines{"1 FromUpdate.Update", "1 Child.Awake", "1 FromRoutine.Update",
+                                   "1 Later.Update", "1 Child.Awake"}));
+    EXPECT_EQ(h.InFrame(2), (Lines{"2 Child.Start", "2 Child.Start", "2 FromUpdate.Update",
+                                   "2 FromRoutine.Update", "2 Later.Update", "2 Child.Update",
+                                   "2 Child.Update"}));
+    ASSERT_NE(e.Find("ChildOfUpdate"), nullptr);
+    EXPECT_EQ(e.Find("ChildOfUpdate")->Position(), (host::Vec3{1.0f, 2.0f, 0.0f}));
+    EXPECT_NE(e.Find("ChildOfRoutine"), nullptr);
+}
+
+host::Routine ThrowAfterAFrame() {
+    co_await host::NextFrame();
+    throw std::runtime_error("broken routine");
+}
+
+TEST(FrameOrder, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    Harness h;
+    host::Engine& e = h.engine();
+    h.AddProbe("Before");
+    host::Object& bad = e.CreateObject("Bad");
+    bad.AddComponent<host_test::Thrower>().inStart = true;
+    Probe& after = h.AddProbe("After");
+    after.StartRoutine(ThrowAfterAFrame());
+    after.StartRoutine(SayNextFrame(host::Ref<Probe>(after)));
+    h.AddProbe("Last").onUpdate = [](Probe&) { throw std::runtime_error("broken hook"); };
+    h.Clear();
+    h.Run(2);
+
+    const Lines expected{
+        "0 Before.Start",
+        "0 Error in Thrower.Start on Bad: broken start",
+        "0 After.Start",
+        "0 Last.Start",
+        "0 Before.Update",
+        "0 Error in Thrower.Update on Bad: broken update",
+        "0 After.Update",
+        "0 Last.Update",
+        "0 Error in Probe.Update on Last: broken hook",
+        "1 Before.Update",
+        "1 Error in Thrower.Update on Bad: broken update",
+        "1 After.Update",
+        "1 Last.Update",
+        "1 Error in Probe.Update on Last: broken hook",
+        "1 Error in a routine of Probe on After: broken routine",
+        "1 After.Routine",
+    };
+    EXPECT_EQ(h.lines, expected);
+}
+
+TEST(FrameOrder, AnExceptionInAContactHandlerReachesTheOtherSideStill) {
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& a = AddBody(h, "A", {0.0f, 0.0f, 0.0f}, host::RigidBody2D::BodyType::Dynamic);
+    AddBody(h, "B", {0.8f, 0.0f, 0.0f}, host::RigidBody2D::BodyType::Static);
+    // A null handle followed in a contact handler throws; the contact still reaches B.
+    struct Clumsy : host::Component {
+        host::Ref<host::Object> nothing;
+        void OnCollisionEnter2D(host::Object&) override { nothing->SetActive(false); }
+    };
+    a.AddComponent<Clumsy>();
+    h.Clear();
+    e.Step({});
+    EXPECT_EQ(h.Matching(".Contact ").size(), 2u) << testing::PrintToString(h.lines);
+    const Lines errors = h.Matching("Error in");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("OnCollisionEnter2D on A: a reference is empty or its object was "
+                             "destroyed"),
+              std::string::npos)
+        << errors[0];
+}
+
+}  // namespace

@@ -42,17 +42,18 @@ std::uint32_t Random::NextU32() {
 }
 
 float Random::Range(float a, float b) {
-    // 2^24 + 1 evenly spaced steps from 0 to 1, both included; blending in double keeps the
-    // two ends exact.
-    constexpr std::uint64_t kSteps = std::uint64_t{1} << 24;
-    const std::uint64_t k = Below(kSteps + 1);
-    if (k == 0) {
+    return Blend(static_cast<std::uint32_t>(Below(std::uint64_t{kFloatSteps} + 1)), a, b);
+}
+
+float Random::Blend(std::uint32_t step, float a, float b) {
+    // Blending in double keeps the two ends exact.
+    if (step == 0) {
         return a;
     }
-    if (k == kSteps) {
+    if (step >= kFloatSteps) {
         return b;
     }
-    const double u = static_cast<double>(k) / static_cast<double>(kSteps);
+    const double u = static_cast<double>(step) / static_cast<double>(kFloatSteps);
     return static_cast<float>(static_cast<double>(a) * (1.0 - u) + static_cast<double>(b) * u);
 }
 

@@ -20,6 +20,12 @@ class Random {
     /// The next raw 32-bit value.
     std::uint32_t NextU32();
 
+    /// Number of evenly spaced steps from a to b that a float draw picks from (2^24 + 1 values).
+    static constexpr std::uint32_t kFloatSteps = std::uint32_t{1} << 24;
+    /// The value of step `step` (0 to `kFloatSteps`) from a to b: step 0 is exactly a and step
+    /// `kFloatSteps` exactly b, so both ends of `Range(a, b)` can occur.
+    static float Blend(std::uint32_t step, float a, float b);
+
   private:
     std::uint64_t Below(std::uint64_t span);  // uniform in [0, span), span <= 2^32
     std::array<std::uint32_t, 4> state_{};

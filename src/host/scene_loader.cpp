@@ -359,11 +359,12 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        // nlohmann's message already says "at line L, column C".
-        std::string what = e.what();
-        const auto colon = what.find(": ");
+        // nlohmann's message says "parse error at line L, column C: ..." after an id in
+        // brackets; only the id is dropped, so that the line and column stay.
+        const std::string what = e.what();
+        const auto id = what.find("] ");
         throw SceneError(file + ": malformed JSON: " +
-                         (colon == std::string::npos ? what : what.substr(colon + 2)));
+                         (id == std::string::npos ? what : what.substr(id + 2)));
     }
     StructureReader reader(types, file);
     if (!doc.is_object()) {

@@ -378,3 +378,21 @@ TEST_F(ArenaFixture, RecipesThatCannotWorkAreReportedAtLoad) {
 
 }  // namespace
 }  // namespace elements_test
+
+namespace elements_test {
+namespace {
+
+TEST_F(ArenaFixture, ASecondRecipeManagerRemovesItsOwnObject) {
+    json scene = Scene({});
+    scene["objects"].push_back(
+        {{"name", "SpareRecipes"},
+         {"components", json::array({{{"type", "ManagerRecipe"}, {"recipes", Recipes()}}})}});
+    Load(scene);
+    EXPECT_EQ(CountLive("SpareRecipes"), 0);
+    ASSERT_NE(cauldron::ManagerRecipe::Instance.Get(), nullptr);
+    EXPECT_EQ(&cauldron::ManagerRecipe::Instance->GetObject(), &Obj("Managers"));
+    EXPECT_EQ(cauldron::ManagerRecipe::Instance->recipes.size(), 6u);
+}
+
+}  // namespace
+}  // namespace elements_test

@@ -153,7 +153,9 @@ Image DrawWall() {
     canvas.Fill(Shape::Polyline({{72, 52}, {96, 58}, {120, 50}}, 1.8f), crack, Blend::Atop);
     canvas.Fill(Shape::Polyline({{62, 78}, {36, 86}, {10, 82}}, 1.8f), crack, Blend::Atop);
     ShineAtop(canvas, block, {34, 30}, 50, 0.4f);
-    return canvas.ToImage();
+    Image image = canvas.ToImage();
+    image.border = 30;
+    return image;
 }
 
 Image DrawArenaFloor() {
@@ -209,31 +211,39 @@ Image DrawBubble() {
 
 Image DrawHealth(int lost) {
     lost = std::clamp(lost, 0, kHealthStages);
-    Canvas canvas(320, 48);
-    canvas.Fill(Shape::RoundedRect({1, 1}, {319, 47}, 14), Hex(0x0E0A18, 0.7f));
-    canvas.Fill(Shape::RoundedRect({1, 1}, {319, 47}, 14).Outline(2), Hex(0xC8A050, 0.8f));
-    for (int i = 0; i < kHealthStages; ++i) {
-        const float cx = 22.0f + 30.5f * static_cast<float>(i);
-        const float cy = 25.0f;
-        // A heart: two lobes and a point.
-        const Shape heart =
-            Shape::Circle({cx - 6, cy - 4}, 7.0f)
-                .Union(Shape::Circle({cx + 6, cy - 4}, 7.0f))
-                .Union(Shape::Polygon({{cx - 12.6f, cy - 1}, {cx + 12.6f, cy - 1}, {cx, cy + 14}}));
-        const bool broken = i >= kHealthStages - lost;
-        if (broken) {
-            FillOutlined(canvas, heart, Hex(0x3A3444), Hex(0x0A080E), 2.0f);
-            canvas.Fill(
-                Shape::Polyline(
-                    {{cx, cy - 8}, {cx - 3, cy - 2}, {cx + 2, cy + 3}, {cx - 1, cy + 12}}, 2.0f),
-                Hex(0x0A080E), Blend::Atop);
-        } else {
-            FillOutlined(canvas, heart,
-                         Paint::Radial({cx - 5, cy - 7}, 20, Hex(0xFF8A9A), Hex(0xC0102A)),
-                         Hex(0x3A0410), 2.0f);
-            canvas.Fill(Shape::Circle({cx - 6, cy - 6}, 2.6f), Hex(0xFFFFFF, 0.85f));
-        }
+    const float remaining =
+        static_cast<float>(kHealthStages - lost) / static_cast<float>(kHealthStages);
+    Canvas canvas(192, 192);
+    // A heart-shaped glass whose red brew sinks one tenth with every hit.
+    const Shape heart = Shape::Circle({66, 76}, 46)
+                            .Union(Shape::Circle({126, 76}, 46))
+                            .Union(Shape::Polygon({{24, 96}, {168, 96}, {96, 176}}));
+    // Levels run from the top of the lobes to just above the tip, so that the last tenth
+    // still shows as a pool rather than a few pixels in the point.
+    const float top = 34.0f;
+    const float bottom = 158.0f;
+    canvas.Fill(heart.Grow(5), Hex(0x000000, 0.45f), Blend::Over, 8.0f);
+    FillOutlined(canvas, heart, Hex(0x2A1A34), Hex(0x0C0610), 5.0f);
+    const Shape inside = heart.Grow(-7);
+    if (remaining > 0.0f) {
+        const float surface = bottom - (bottom - top) * remaining;
+        const Shape level = Shape::Polygon({{0, surface}, {192, surface}, {192, 192}, {0, 192}});
+        canvas.Fill(inside.Intersect(level),
+                    Paint::Vertical(surface, bottom, Hex(0xFF4A5E), Hex(0xA00A24)));
+        canvas.Fill(inside.Intersect(Shape::Line({0, surface + 1}, {192, surface + 1}, 2)),
+                    Hex(0xFFB0B8, 0.9f));
     }
+    // Marks at every tenth, so a glance reads how many hits are left.
+    for (int i = 1; i < kHealthStages; ++i) {
+        const float y = bottom - (bottom - top) * static_cast<float>(i) / kHealthStages;
+        canvas.Fill(inside.Intersect(Shape::Line({150, y}, {192, y}, 2)), Hex(0xFFFFFF, 0.35f));
+    }
+    if (lost >= kHealthStages) {
+        canvas.Fill(Shape::Polyline({{96, 40}, {84, 70}, {104, 94}, {88, 124}, {96, 160}}, 4),
+                    Hex(0x0C0610), Blend::Atop);
+    }
+    canvas.Fill(Shape::Polygon(EllipsePoints({58, 62}, {16, 9}, -0.7f)), Hex(0xFFFFFF, 0.5f));
+    canvas.Fill(Shape::Circle({44, 88}, 4), Hex(0xFFFFFF, 0.4f));
     return canvas.ToImage();
 }
 

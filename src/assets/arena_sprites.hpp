@@ -8,7 +8,7 @@
 
 namespace assets {
 
-/// Number of pips on a health meter; stage k shows k of them lost.
+/// Number of hits a full health glass holds; stage k shows k of them lost.
 inline constexpr int kHealthStages = 10;
 
 /// An iron cauldron of `brew` colour (`brewDeep` in its depths) with `marks` bars (0–2) on its
@@ -20,13 +20,14 @@ Image DrawCauldronP1();
 Image DrawCauldronP2();
 /// Upright palisade of iron-banded planks, 64 × 256.
 Image DrawBarrier();
-/// Block of cracked blue ice, 128 × 128.
+/// Block of cracked blue ice, 128 × 128, nine-slice so that it also makes long walls.
 Image DrawWall();
 /// Flagstone floor with a dark rim, 16:9 (640 × 360), to stretch over the whole arena.
 Image DrawArenaFloor();
 /// Translucent soap bubble with a highlight, 64 × 64.
 Image DrawBubble();
-/// Health meter with `lost` of kHealthStages hearts broken (0 is undamaged), 320 × 48.
+/// Heart-shaped glass with `lost` of kHealthStages tenths of its brew gone (0 is
+/// undamaged, kHealthStages empty and cracked), 192 × 192.
 Image DrawHealth(int lost);
 /// Dark plaque with a gold rim for the match-end text, 512 × 128, nine-slice.
 Image DrawBanner();

@@ -113,20 +113,20 @@ Image DrawUiRing() {
 }
 
 Image DrawLogo() {
-    Canvas canvas(512, 384);
+    Canvas canvas(768, 256);
     // A violet glow behind everything.
     canvas.FillAll(Paint::Shader([](Vec2 p) {
-        const float t = std::min((p - Vec2{256, 210}).Magnitude() / 250.0f, 1.0f);
+        const Vec2 d{(p.x - 384.0f) / 360.0f, (p.y - 150.0f) / 130.0f};
+        const float t = std::min(d.Magnitude(), 1.0f);
         return Hex(0x9A5CFF, (1.0f - t) * (1.0f - t) * 0.55f);
     }));
-    // The three base elements rise in an arc above the cauldron.
-    PaintWater(canvas, Frame{{64, 60}, 0.85f});
-    PaintFire(canvas, Frame{{196, 0}, 0.95f});
-    PaintEarth(canvas, Frame{{340, 60}, 0.85f});
+    // Water and earth on either side, fire rising from the brew.
+    PaintWater(canvas, Frame{{120, 70}, 0.95f});
+    PaintEarth(canvas, Frame{{526, 70}, 0.95f});
     const Image cauldron = DrawCauldron(Hex(0xC06CFF), Hex(0x3A0C7A), 0);
-    // The cauldron is painted pixel by pixel from its own sprite, scaled to 0.9.
-    const float scale = 0.9f;
-    const Vec2 origin{256.0f - 128.0f * scale, 384.0f - 256.0f * scale};
+    const float scale = 0.8f;
+    const Vec2 origin{384.0f - 128.0f * scale, 256.0f - 256.0f * scale};
+    // The cauldron is copied pixel by pixel from its own sprite, scaled.
     canvas.Fill(Shape::RoundedRect(origin, origin + Vec2{256, 256} * scale, 0),
                 Paint::Shader([&cauldron, origin, scale](Vec2 p) {
                     const Vec2 q = (p - origin) / scale;
@@ -134,6 +134,7 @@ Image DrawLogo() {
                     const int y = std::clamp(static_cast<int>(q.y), 0, cauldron.height - 1);
                     return UnpackColor(cauldron.At(x, y));
                 }));
+    PaintFire(canvas, Frame{{346, 0}, 0.6f});
     return canvas.ToImage();
 }
 

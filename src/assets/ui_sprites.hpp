@@ -25,7 +25,7 @@ Image DrawUiInput();
 Image DrawUiShade();
 /// Thin bright ring, 128 × 128 (selection, touch marker).
 Image DrawUiRing();
-/// The game's emblem: a cauldron with fire, water and earth rising from it, 512 × 384.
+/// The game's emblem: a cauldron between water and earth with fire rising from it, 768 × 256.
 Image DrawLogo();
 
 }  // namespace assets

@@ -141,9 +141,9 @@ TEST(Catalogue, ElementKindsDifferInSilhouetteNotOnlyInColour) {
     }
 }
 
-TEST(Catalogue, HealthStagesLoseOneHeartEach) {
+TEST(Catalogue, HealthStagesLoseOneTenthEach) {
     const assets::Catalogue catalogue;
-    // Red pixels count the hearts still whole; each stage has fewer than the one before.
+    // Red pixels measure the brew left; each stage has less than the one before, the last none.
     const auto redPixels = [&](int stage) {
         const assets::Image image = catalogue.DrawSprite("health_" + std::to_string(stage));
         return std::count_if(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) {

@@ -110,7 +110,7 @@ void UiDrawer::Draw(const Engine& engine, const Painter& painter, bool caretVisi
             DrawButtonDefault(*o, painter, rect);
         }
         if (o->GetComponent<Slider>() != nullptr) {
-            DrawSlider(*o, painter);
+            DrawSlider(*o, painter, !hasImage);
         }
         if (o->GetComponent<InputField>() != nullptr) {
             if (!hasImage) {
@@ -183,23 +183,26 @@ void UiDrawer::DrawButtonDefault(const Object& o, const Painter& painter, const 
     }
 }
 
-void UiDrawer::DrawSlider(const Object& o, const Painter& painter) {
+void UiDrawer::DrawSlider(const Object& o, const Painter& painter, bool ownTrack) {
     const auto* slider = o.GetComponent<Slider>();
     Vec2 centre;
     Vec2 size;
     UiRectOf(o, centre, size);
     const float scale = painter.Box().scale;
-    const float trackH = std::max(size.y * 0.45f, 8.0f);
+    // A slider whose image is its track fills that image; one without draws a groove of its own.
+    const float trackH = ownTrack ? std::max(size.y * 0.45f, 8.0f) : size.y;
     const SDL_FRect track = painter.RectFromCentre(centre, {size.x, trackH});
     const float share = slider->NormalizedValue();
     const float handleX = SliderHandleX(centre, size, share);
     if (const SpriteTexture* tex = sprites_.Get("ui_slider_track")) {
-        painter.NineSlice(*tex, track, {}, scale * trackH / static_cast<float>(tex->height));
+        const float borderScale = track.h / static_cast<float>(tex->height);
+        if (ownTrack) {
+            painter.NineSlice(*tex, track, {}, borderScale);
+        }
         const float filled = (handleX - (centre.x - size.x * 0.5f)) * scale;
         if (filled > 0.0f) {
             const SDL_FRect fill{track.x, track.y, filled, track.h};
-            painter.NineSlice(*tex, fill, kSliderFill,
-                              scale * trackH / static_cast<float>(tex->height));
+            painter.NineSlice(*tex, fill, kSliderFill, borderScale);
         }
     }
     if (const SpriteTexture* tex = sprites_.Get("ui_slider_handle")) {
@@ -242,7 +245,9 @@ void UiDrawer::DrawLabel(const Object& o, const Painter& painter, const SDL_FRec
     style.pixelSize = label->fontSize * painter.Box().scale;
     style.color = label->color;
     style.bold = label->bold;
-    style.shadow = label->bold;
+    // Light text gets a soft shadow so that it reads on bright buttons as well as dark panels.
+    const Color c = label->color;
+    style.shadow = label->bold || (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) > 0.7f;
     style.align =
         label->alignment == TextLabel::Align::Left
             ? TextAlign::Left

@@ -23,7 +23,7 @@ class UiDrawer {
   private:
     void DrawImage(const Object& o, const Painter& painter, const SDL_FRect& rect);
     void DrawButtonDefault(const Object& o, const Painter& painter, const SDL_FRect& rect);
-    void DrawSlider(const Object& o, const Painter& painter);
+    void DrawSlider(const Object& o, const Painter& painter, bool ownTrack);
     void DrawInputField(const Object& o, const Painter& painter, const SDL_FRect& rect,
                         bool caretVisible);
     void DrawLabel(const Object& o, const Painter& painter, const SDL_FRect& rect);

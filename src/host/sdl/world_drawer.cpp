@@ -139,7 +139,15 @@ void WorldDrawer::Draw(const Engine& engine, const Painter& painter) {
             const SDL_FRect dst{centre.x - std::fabs(size.x) * 0.5f,
                                 centre.y - std::fabs(size.y) * 0.5f, std::fabs(size.x),
                                 std::fabs(size.y)};
-            painter.Texture(*tex, dst, sr->color, size.x < 0.0f, size.y < 0.0f);
+            if (tex->border > 0) {
+                // A nine-slice sprite stretched into a long wall keeps its ends: the border
+                // scales with the sprite's shorter side.
+                const float fit = std::min(dst.w / static_cast<float>(tex->width),
+                                           dst.h / static_cast<float>(tex->height));
+                painter.NineSlice(*tex, dst, sr->color, fit);
+            } else {
+                painter.Texture(*tex, dst, sr->color, size.x < 0.0f, size.y < 0.0f);
+            }
         } else if (const auto* lr = dynamic_cast<const LineRenderer*>(c)) {
             if (lr->positions.empty()) {
                 continue;

@@ -168,10 +168,18 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
         }
         return controller->Snapshot();
     }
-    return {object.Id(), object.name,
-            object.tag,  object.Position(),
-            false,       Recipe::Elements::none,
-            false,       0};
+    // Anything that is not an element: kind none, no fired flag, no special effect.
+    const bool isFired = false;
+    const bool specialEffectActive = false;
+    const std::int32_t specialEffectModifier = 0;
+    return {object.Id(),
+            object.name,
+            object.tag,
+            object.Position(),
+            isFired,
+            Recipe::Elements::none,
+            specialEffectActive,
+            specialEffectModifier};
 }
 
 void ElementController::OnCollisionEnter2D(host::Object& other) {

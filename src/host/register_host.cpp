@@ -6,6 +6,7 @@
 #include "host/camera.hpp"
 #include "host/canvas.hpp"
 #include "host/collider_2d.hpp"
+#include "host/contact_log.hpp"
 #include "host/image.hpp"
 #include "host/input_field.hpp"
 #include "host/line_renderer.hpp"
@@ -43,6 +44,7 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<RigidBody2D>("RigidBody2D");
     types.Add<CircleCollider2D>("CircleCollider2D");
     types.Add<BoxCollider2D>("BoxCollider2D");
+    types.Add<ContactLog>("ContactLog");
     types.Add<Camera>("Camera");
     types.Add<SpriteRenderer>("SpriteRenderer");
     types.Add<Animator>("Animator");

@@ -1,0 +1,21 @@
+#include "host/contact_log.hpp"
+
+#include <cstdio>
+
+#include "host/engine.hpp"
+#include "host/object.hpp"
+#include "host/type_registry.hpp"
+
+namespace host {
+
+void ContactLog::OnCollisionEnter2D(Object& other) {
+    const Vec3 p = GetObject().Position();
+    char where[64];
+    std::snprintf(where, sizeof where, " at (%.3f, %.3f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    GetEngine().Log().Log(GetObject().name + " hit " + other.name + where);
+}
+
+void ContactLog::Describe(TypeDescription<ContactLog>&) {}
+
+}  // namespace host

@@ -105,7 +105,10 @@ ScriptEvent ParseLine(const LineReader& r, const std::string& text) {
     try {
         j = json::parse(text);
     } catch (const json::parse_error& e) {
-        r.Fail(std::string("not valid JSON: ") + e.what());
+        // Drop nlohmann's bracketed id; its "parse error at line 1, column C: ..." stays.
+        const std::string what = e.what();
+        const auto id = what.find("] ");
+        r.Fail("not valid JSON: " + (id == std::string::npos ? what : what.substr(id + 2)));
     }
     if (!j.is_object()) {
         r.Fail("each line must be a JSON object, got " + j.dump());

@@ -1,0 +1,135 @@
+// The executable's command line: a bad argument or script line gets one error line that names
+// it and exit code 2; --help prints the usage and exits 0.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/build_list.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path OutDir() {
+    const fs::path dir = fs::path(CC_TEST_OUT) / "app";
+    fs::create_directories(dir);
+    return dir;
+}
+
+/// Runs the game with `args` (shell words) and collects its exit code and both streams.
+Result RunGame(const std::string& args) {
+    // Named after the test and the arguments: CTest runs tests side by side.
+    const std::string stem =
+        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+        std::to_string(std::hash<std::string>{}(args));
+    const fs::path out = OutDir() / (stem + ".out");
+    const fs::path err = OutDir() / (stem + ".err");
+    const std::string command = std::string(CC_EXE) + " " + args + " >'" + out.string() + "' 2>'" +
+                                err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    Result r;
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadAll(out);
+    r.err = ReadAll(err);
+    return r;
+}
+
+fs::path WriteScript(const std::string& name, const std::string& text) {
+    const fs::path p = OutDir() / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+}
+
+TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--headless --bogus", "unknown argument \"--bogus\" (see --help)"},
+        {"--headless --frames", "--frames needs a value (see --help)"},
+        {"--headless --frames ten", "--frames takes a whole number 0 or more, got \"ten\""},
+        {"--headless --frames -3", "--frames takes a whole number 0 or more, got \"-3\""},
+        {"--headless --frames 12x", "--frames takes a whole number 0 or more, got \"12x\""},
+        {"--headless --seed 1.5", "--seed takes a whole number 0 or more, got \"1.5\""},
+        {"--headless --seed -1", "--seed takes a whole number 0 or more, got \"-1\""},
+        {"--headless --scene 4", "--scene takes a scene index 0 to 3, got \"4\""},
+        {"--headless --until-scene x", "--until-scene takes a scene index 0 to 3, got \"x\""},
+        {"--headless --scene 1 --scene-file f.json",
+         "--scene and --scene-file cannot be given together; pick one"},
+        {"--headless --screenshot a.png --frames 3",
+         "--screenshot needs the window; drop --headless"},
+        {"--headless --input", "--input needs a value (see --help)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = RunGame(c.args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_EQ(r.err, "cauldron-clash: " + c.error + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CommandLine, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* flag : {"--help", "-h", "--headless --help"}) {
+        SCOPED_TRACE(flag);
+        const Result r = RunGame(flag);
+        EXPECT_EQ(r.exit, 0);
+        EXPECT_EQ(r.out.rfind("usage: cauldron-clash ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("--until-scene I"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(CommandLine, ABadScriptLineStopsBeforeAnyFrameWithItsLine) {
+    const fs::path script =
+        WriteScript("bad.jsonl",
+                    "{\"frame\": 0, \"key\": \"left\", \"held\": true}\n"
+                    "\n"
+                    "{\"frame\": 4, \"touch\": {\"finger\": 0, \"phase\": \"up\", "
+                    "\"world\": [0, 0]}}\n");
+    const std::string demo = app::DataDir() + "/scenes/demo.json";
+    const Result r = RunGame("--headless --trace --frames 10 --scene-file '" + demo +
+                             "' --input '" + script.string() + "'");
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err, "error: " + script.string() +
+                         ":3: unknown touch phase \"up\" (use began, moved, stationary, ended or "
+                         "canceled)\n");
+    EXPECT_EQ(r.out, "") << "a bad script plays no frame";
+
+    const Result missing = RunGame("--headless --input /no/such.jsonl");
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_EQ(missing.err,
+              "error: /no/such.jsonl: cannot open the input script (check the --input path)\n");
+}
+
+TEST(CommandLine, AGoodHeadlessRunExitsZero) {
+    const std::string demo = app::DataDir() + "/scenes/demo.json";
+    const Result r = RunGame("--headless --trace --frames 5 --scene-file '" + demo + "'");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "0 scene -1\n");
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

@@ -14,8 +14,10 @@ void QuitButton::Update() {
         return;
     }
     Progress += GetEngine().DeltaTime();
-    ProgressFill->SetFillAmount(Progress / MaxSeconds);
-    // The image keeps its fill within 0–1, so a full hold reads exactly 1.
+    // Summed frame times fall a hair short of the whole seconds they make (120 frames of
+    // 1/60 s are just under 2 s), so a hold of exactly `MaxSeconds` counts as full.
+    constexpr float kFrameSumSlack = 1e-4f;
+    ProgressFill->SetFillAmount((Progress + kFrameSumSlack) / MaxSeconds);
     if (ProgressFill->FillAmount() >= 1.0f) {
         Quit();
     }

@@ -1,0 +1,169 @@
+// The set-up panel: the size choice, the prompts, and which typed names are taken.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/input_field.hpp"
+#include "menu/menu_run.hpp"
+#include "tournament/container_players.hpp"
+#include "tournament/manager_tournament.hpp"
+#include "tournament/manager_tournament_progress.hpp"
+
+namespace {
+
+using cauldron::ManagerTournament;
+using cauldron::ManagerTournamentProgress;
+using menu_test::kBracket;
+using menu_test::kNameInput;
+using menu_test::kTournament;
+using menu_test::MenuRun;
+
+const std::string kPrompt = kTournament + "/DescriptionText";
+
+std::vector<std::string> EnteredNames() {
+    std::vector<std::string> names;
+    for (const auto& p : *ManagerTournamentProgress::Instance->beginPlayers) {
+        names.push_back(p->Name);
+    }
+    return names;
+}
+
+struct NameEntry : ::testing::Test {
+    MenuRun run;
+    void SetUp() override {
+        run.Run(1);
+        run.Click("Canvas/ButtonTournament");
+    }
+    void ChooseFour() { run.Click(kTournament + "/ButtonFour"); }
+    void ChooseEight() { run.Click(kTournament + "/ButtonEight"); }
+};
+
+TEST_F(NameEntry, TheSceneStartsInTheSizeChoice) {
+    EXPECT_EQ(run.Text(kPrompt), "How many players?");
+    EXPECT_TRUE(run.Shown(kTournament + "/ButtonFour"));
+    EXPECT_TRUE(run.Shown(kTournament + "/ButtonEight"));
+    EXPECT_FALSE(run.At(kNameInput).ActiveSelf());
+}
+
+TEST_F(NameEntry, TheSizeButtonsSetTheSizeAndAskForTheFirstName) {
+    ChooseEight();
+    EXPECT_EQ(ManagerTournamentProgress::Instance->playerAmount, 8);
+    EXPECT_EQ(cauldron::ContainerPlayers::Instance->playerAmount, 8);
+    EXPECT_EQ(run.Text(kPrompt), "Enter player 1's unique name:");
+    EXPECT_FALSE(run.At(kTournament + "/ButtonFour").ActiveSelf());
+    EXPECT_FALSE(run.At(kTournament + "/ButtonEight").ActiveSelf());
+    EXPECT_TRUE(run.Shown(kNameInput));
+    EXPECT_TRUE(run.Get<host::InputField>(kNameInput).IsFocused());
+}
+
+TEST_F(NameEntry, RejectedNamesChangeNothingAndStaySilent) {
+    ChooseFour();
+    run.Type(kNameInput, "Ann");
+    const std::size_t logs = run.LogsFrom(0).size();
+    for (const std::string rejected : {"", "Ann"}) {
+        run.Type(kNameInput, rejected);
+        EXPECT_EQ(EnteredNames(), std::vector<std::string>{"Ann"}) << '"' << rejected << '"';
+        EXPECT_EQ(run.Text(kPrompt), "Enter player 2's unique name:");
+        // The rejected text stays in the field.
+        EXPECT_EQ(run.Get<host::InputField>(kNameInput).text, rejected);
+    }
+    EXPECT_EQ(ManagerTournament::Instance->playerIter, 2);
+    EXPECT_EQ(ManagerTournament::Instance->listIter, 1);
+    EXPECT_EQ(run.LogsFrom(0).size(), logs);
+}
+
+TEST_F(NameEntry, NamesAreTakenExactlyAsTyped) {
+    ChooseFour();
+    // Letter case makes a different name; blanks are a name of their own and are not trimmed.
+    for (const std::string name : {"Ann", "ann", "   ", " Ann"}) {
+        run.Type(kNameInput, name);
+    }
+    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "ann", "   ", " Ann"}));
+    EXPECT_EQ(run.Text(menu_test::BracketLabel(2)), "   ");
+    EXPECT_EQ(run.Text(menu_test::BracketLabel(3)), " Ann");
+}
+
+TEST_F(NameEntry, ThePromptsCountUpToTheSizeAndTheLastNameCompletesTheSetUp) {
+    ChooseEight();
+    const std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        run.Type(kNameInput, names[i]);
+        EXPECT_EQ(run.Text(kPrompt), "Enter player " + std::to_string(i + 2) + "'s unique name:");
+        // Each accepted name empties the field for the next one.
+        EXPECT_EQ(run.Get<host::InputField>(kNameInput).text, "");
+        EXPECT_FALSE(run.Shown(kBracket));
+    }
+    run.Type(kNameInput, "H");
+    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    EXPECT_EQ(EnteredNames(), names);
+    // Entered and still-in are one and the same list.
+    EXPECT_EQ(progress.currentPlayers.get(), progress.beginPlayers.get());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ((*progress.beginPlayers)[i]->TextPosition, static_cast<int>(i));
+        EXPECT_EQ((*progress.beginPlayers)[i]->ListPosition, static_cast<int>(i));
+    }
+    EXPECT_TRUE(run.Shown(kBracket));
+    EXPECT_TRUE(run.Shown("Canvas/Shade"));
+    EXPECT_FALSE(run.Shown(kTournament));
+    // The complete state keeps the last name and the prompt of the last participant.
+    EXPECT_EQ(run.Get<host::InputField>(kNameInput).text, "H");
+    EXPECT_EQ(run.Text(kPrompt), "Enter player 8's unique name:");
+}
+
+TEST_F(NameEntry, AFourPlayerSetUpEndsWithTheFourthName) {
+    ChooseFour();
+    for (const std::string name : {"Ann", "Bob", "Cid"}) {
+        run.Type(kNameInput, name);
+    }
+    EXPECT_FALSE(run.Shown(kBracket));
+    run.Type(kNameInput, "Dee");
+    EXPECT_TRUE(run.Shown(kBracket));
+    EXPECT_EQ(run.LogsFrom(0), (std::vector<std::string>{"Load Text", "Find Text", "Fill Text"}));
+}
+
+TEST_F(NameEntry, ACompleteRosterTakesNoFurtherNameOrSize) {
+    ChooseFour();
+    for (const std::string name : {"Ann", "Bob", "Cid", "Dee"}) {
+        run.Type(kNameInput, name);
+    }
+    // The set-up panel opened again: a fifth name would be a fifth participant.
+    ManagerTournament::Instance->NameAdded();
+    run.Get<host::InputField>(kNameInput).text = "Eve";
+    ManagerTournament::Instance->NameAdded();
+    ManagerTournament::Instance->SetPlayerEight();
+    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "Bob", "Cid", "Dee"}));
+    EXPECT_EQ(ManagerTournamentProgress::Instance->playerAmount, 4);
+    EXPECT_EQ(cauldron::ContainerPlayers::Instance->playerAmount, 4);
+}
+
+TEST_F(NameEntry, ResetDuringNameEntryGoesBackToTheSizeChoice) {
+    ChooseFour();
+    run.Type(kNameInput, "Ann");
+    run.Type(kNameInput, "Bob");
+    ManagerTournament::Instance->Reset();
+    EXPECT_EQ(run.Text(kPrompt), "How many players?");
+    EXPECT_TRUE(run.At(kTournament + "/ButtonFour").ActiveSelf());
+    EXPECT_TRUE(run.At(kTournament + "/ButtonEight").ActiveSelf());
+    EXPECT_FALSE(run.At(kNameInput).ActiveSelf());
+    EXPECT_EQ(ManagerTournament::Instance->playerIter, 1);
+    EXPECT_EQ(ManagerTournament::Instance->listIter, 0);
+}
+
+TEST_F(NameEntry, FocusingTheFieldEmptiesIt) {
+    ChooseFour();
+    run.Get<host::InputField>(kNameInput).text = "half a na";
+    ManagerTournament::Instance->FocusInputNames();
+    EXPECT_EQ(run.Get<host::InputField>(kNameInput).text, "");
+    EXPECT_TRUE(run.Get<host::InputField>(kNameInput).IsFocused());
+}
+
+TEST_F(NameEntry, TheAddButtonConfirmsLikeTheFieldsOwnSubmit) {
+    ChooseFour();
+    run.Type(kNameInput, "Ann", false);
+    run.Click(kNameInput + "/ButtonAddName");
+    EXPECT_EQ(EnteredNames(), std::vector<std::string>{"Ann"});
+}
+
+}  // namespace

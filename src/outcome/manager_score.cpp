@@ -66,19 +66,20 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     // Everything the match end reads is looked up before anything changes, so a scene that
     // lacks a record fails with nothing half-done.
     const std::int32_t health = Balance().Health;
-    (playerOne ? _damageP1 : _damageP2) = value;
     const host::Ref<host::Image>& image = playerOne ? uiImageP1 : uiImageP2;
     if (value < health) {
+        (playerOne ? _damageP1 : _damageP2) = value;
         ShowSprite(image, value);
         return;
     }
     ContainerWinner& winnerRecord = *ContainerWinner::Instance;
     const bool tournament = TournamentFlag(GetEngine());
-    std::string text;
+    std::string text = playerOne ? "Game Over! Player 2 wins!" : "Game Over! Player 1 wins!";
     if (tournament) {
         const ContainerPlayers& players = *ContainerPlayers::Instance;
         text = "Game Over! " + (playerOne ? players.playerBName : players.playerAName) + " wins!";
     }
+    (playerOne ? _damageP1 : _damageP2) = value;
     // The final sprite is the one of the configured health, also when a strike jumps past it.
     ShowSprite(image, health);
     winnerRecord.winner =
@@ -86,7 +87,7 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     if (tournament) {
         TournamentWin(std::move(text));
     } else {
-        EnableBanner(playerOne ? "Game Over! Player 2 wins!" : "Game Over! Player 1 wins!");
+        EnableBanner(std::move(text));
     }
 }
 

@@ -102,6 +102,18 @@ TEST(ManagerPanels, TheMenuStartsWithEveryPanelHidden) {
     EXPECT_TRUE(ShownPanels(run).empty());
 }
 
+TEST(ManagerPanels, TheSettingsButtonOpensTheSettingsPanelOverTheShade) {
+    MenuRun run;
+    run.Run(1);
+    run.Click("Canvas/ButtonGame");
+    run.Click("Canvas/ButtonSettings");
+    EXPECT_EQ(ShownPanels(run), (std::set<std::string>{"Shade"}));
+    EXPECT_TRUE(run.Shown("Canvas/PanelSettings"));
+    run.Click("Canvas/PanelSettings/ButtonClose");
+    EXPECT_TRUE(ShownPanels(run).empty());
+    EXPECT_FALSE(run.Shown("Canvas/PanelSettings"));
+}
+
 // The menu music and a fade of `seconds` started on it at `volume`.
 struct Fade {
     MenuRun run;

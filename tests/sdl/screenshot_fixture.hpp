@@ -19,6 +19,7 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "assets/catalogue.hpp"
 #include "host/camera.hpp"
 #include "host/engine.hpp"
 #include "host/headless/input_script.hpp"
@@ -157,6 +158,36 @@ inline bool Near(Rgb c, int r, int g, int b, int tolerance) {
 /// Near-white text pixels.
 inline bool Whitish(Rgb c) {
     return c.r > 215 && c.g > 215 && c.b > 200;
+}
+
+/// Mean difference (0–255) between the picture and sprite `image` drawn centred on `centre`
+/// (y up) at `sizePx` screen pixels, over the sprite's solid inside (its edges blend with
+/// whatever lies below and are left out).
+inline float SpriteDifference(const host::sdl::RgbaPicture& p, const assets::Image& image,
+                              host::Vec2 centre, float sizePx) {
+    float sum = 0.0f;
+    int count = 0;
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+               assets::AlphaOf(image.At(x, y)) == 255;
+    };
+    for (int y = 2; y < image.height - 2; y += 3) {
+        for (int x = 2; x < image.width - 2; x += 3) {
+            if (!solid(x, y) || !solid(x - 2, y) || !solid(x + 2, y) || !solid(x, y - 2) ||
+                !solid(x, y + 2)) {
+                continue;
+            }
+            const host::Color c = assets::UnpackColor(image.At(x, y));
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width) - 0.5f;
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) - 0.5f;
+            const Rgb seen = At(p, centre.x + u * sizePx, centre.y - v * sizePx);
+            sum += (std::abs(seen.r - c.r * 255.0f) + std::abs(seen.g - c.g * 255.0f) +
+                    std::abs(seen.b - c.b * 255.0f)) /
+                   3.0f;
+            ++count;
+        }
+    }
+    return count == 0 ? 255.0f : sum / static_cast<float>(count);
 }
 
 /// One touch line of an input script at screen point `p`.

@@ -1,7 +1,6 @@
 // The opening scene as the game plays it: from the start to the load of the menu.
 
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -18,8 +17,6 @@ using test_support::Scenario;
 using test_support::ScenarioResult;
 
 TEST(FollowerSceneTest, EveryRandomPathEndsInTheMenu) {
-    const bool menuExists =
-        std::filesystem::exists(app::BuildList()[static_cast<std::size_t>(app::kMenuScene)]);
     std::set<long> endFrames;
     for (const std::uint64_t seed : {1u, 2u, 3u, 7u, 42u, 1234u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -29,17 +26,13 @@ TEST(FollowerSceneTest, EveryRandomPathEndsInTheMenu) {
         s.frames = 60L * 30L;  // far longer than the longest path takes
         s.seed = seed;
         const ScenarioResult r = RunScenario(s);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
         ASSERT_FALSE(r.trace.empty()) << r.errors;
         EXPECT_EQ(r.trace.front(), "0 scene 3");
-
-        // Without the menu file the request still shows, as the error of the failed load.
-        const int end = menuExists ? r.Find(" scene 0") : r.Find(" log Error in loading scene 0");
+        const int end = r.Find(" scene 0");
         ASSERT_GE(end, 0) << r.errors;
         // Nothing went wrong on the way.
-        EXPECT_EQ(r.Find(" log Error"), menuExists ? -1 : end);
-        if (menuExists) {
-            EXPECT_EQ(r.exitCode, 0) << r.errors;
-        }
+        EXPECT_EQ(r.Find(" log Error"), -1);
         // These seeds all make paths that take a good part of a second or more to travel, so
         // the menu did not load before the orbs moved.
         EXPECT_GT(r.FrameOf(end), 30);

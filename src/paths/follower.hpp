@@ -4,6 +4,7 @@
 // than four points are left the second object disappears, the first leaves in a straight line
 // and the menu loads.
 
+#include <cstddef>
 #include <vector>
 
 #include "host/component.hpp"

@@ -1,0 +1,107 @@
+// The arena scene as shipped: what the rest of the game relies on in its data, and a match
+// left to itself that runs without errors and keeps the element count in bounds.
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "arena/arena_fixture.hpp"
+#include "host/animator.hpp"
+#include "host/particle_system.hpp"
+#include "host/scene_spec.hpp"
+#include "outcome/container_winner.hpp"
+#include "outcome/manager_colliders.hpp"
+#include "outcome/manager_score.hpp"
+#include "spawning/container_balance.hpp"
+#include "tournament/container_players.hpp"
+
+namespace {
+
+std::string ArenaFile() {
+    return app::BuildList().at(1);
+}
+
+TEST(ArenaScene, EveryEffectTemplateRemovesItselfWhenPlayedOut) {
+    arena_test::ArenaRun run(ArenaFile());
+    cauldron::ElementSpawner::Instance->Activated = false;  // no bubbles of its own
+    const auto spec = run.engine.ParseSceneFile(ArenaFile());
+    std::vector<std::string> effects;
+    for (const auto& [name, templ] : spec->templates) {
+        if (name == "Element") {
+            continue;
+        }
+        effects.push_back(name);
+        host::TemplateRef ref{name, spec, &templ};
+        run.engine.Instantiate(ref, {0.0f, 6.0f, 0.0f});
+    }
+    ASSERT_GE(effects.size(), 9u);  // the bubbles and the eight bursts
+    run.Run(3 * 60);
+    for (const std::string& name : effects) {
+        EXPECT_EQ(run.ObjectsNamed(name), 0) << name << " is still there after 3 s";
+    }
+}
+
+TEST(ArenaScene, TheElementTemplateCarriesWhatElementsNeed) {
+    arena_test::ArenaRun run(ArenaFile());
+    run.Step();
+    host::Object& e = run.Place(cauldron::Recipe::Elements::fire, {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(e.tag, "Element");
+    std::set<std::string> states;
+    for (const host::AnimatorState& s : e.GetComponent<host::Animator>()->states) {
+        states.insert(s.name);
+    }
+    EXPECT_EQ(states, (std::set<std::string>{"Fire", "Water", "Earth", "Death", "Shield", "Shit",
+                                             "Energy", "Ice", "Air"}));
+    EXPECT_FALSE(e.GetComponent<host::LineRenderer>()->enabled);  // the band shows when held
+    EXPECT_GE(e.GetComponent<host::LineRenderer>()->positions.size(), 2u);
+    EXPECT_NE(e.GetComponent<host::ParticleSystem>()->stopAction,
+              host::ParticleSystem::StopAction::Destroy);
+}
+
+TEST(ArenaScene, GoalsBarriersRecordsAndHealthImagesAreInPlace) {
+    arena_test::ArenaRun run(ArenaFile());
+    run.Step();
+    for (const char* goal : {"GoalP1", "GoalP2"}) {
+        ASSERT_NE(run.engine.Find(goal), nullptr) << goal;
+        EXPECT_EQ(run.engine.Find(goal)->tag, "Goal");
+    }
+    EXPECT_LT(run.engine.Find("GoalP1")->Position().x, run.engine.Find("GoalP2")->Position().x);
+    const cauldron::ManagerColliders& colliders = *cauldron::ManagerColliders::Instance;
+    EXPECT_EQ(colliders.barrierLeft->name, "BarrierP1");
+    EXPECT_EQ(colliders.barrierRight->name, "BarrierP2");
+    EXPECT_EQ(colliders.barrierLeft->tag, "Shield");
+    EXPECT_EQ(colliders.barrierRight->tag, "Shield");
+
+    const host::Object* container = run.engine.Find("Container");
+    ASSERT_NE(container, nullptr);
+    EXPECT_NE(container->GetComponent<cauldron::ContainerBalance>(), nullptr);
+    EXPECT_NE(container->GetComponent<cauldron::ContainerPlayers>(), nullptr);
+    EXPECT_NE(container->GetComponent<cauldron::ContainerWinner>(), nullptr);
+    EXPECT_TRUE(container->SurvivesSceneLoads());
+
+    // Damage 0 to 10, the largest health the balance screen offers, each has its own sprite.
+    const cauldron::ManagerScore& score = *cauldron::ManagerScore::Instance;
+    ASSERT_EQ(score.images.size(), 11u);
+    for (std::size_t i = 0; i < score.images.size(); ++i) {
+        EXPECT_EQ(score.images[i].name, "health_" + std::to_string(i));
+    }
+    EXPECT_LE(cauldron::ContainerBalance::Instance->Health, 10);
+    EXPECT_FALSE(score.banner->ActiveSelf());
+}
+
+TEST(ArenaScene, AMatchLeftToItselfRunsCleanlyWithinTheElementLimit) {
+    arena_test::ArenaRun run(ArenaFile(), 5);
+    const int maxElements = cauldron::ContainerBalance::Instance->MaxElements;
+    std::size_t most = 0;
+    for (int frame = 0; frame < 2 * 60 * 60; ++frame) {
+        run.Step();
+        most = std::max(most, run.Registry().elements.size());
+    }
+    EXPECT_EQ(run.CountContaining("Error in"), 0);
+    // Nobody launches, so nothing crafts: the timed spawner fills up to its limit and stops
+    // (the spawn due in its first frame comes on top of the start elements).
+    EXPECT_EQ(most, static_cast<std::size_t>(maxElements));
+    EXPECT_EQ(run.Registry().elements.size(), static_cast<std::size_t>(maxElements));
+}
+
+}  // namespace

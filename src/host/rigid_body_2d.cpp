@@ -120,6 +120,10 @@ void RigidBody2D::SyncShapes() {
             } else {
                 *static_cast<b2PolygonShape*>(fixtures[i]->GetShape()) = boxShape;
             }
+            // The collider's surface may have changed since the fixture was made.
+            fixtures[i]->SetFriction(col->friction);
+            fixtures[i]->SetRestitution(col->bounciness);
+            fixtures[i]->SetSensor(col->isTrigger);
             continue;
         }
         b2FixtureDef fd;
@@ -130,6 +134,11 @@ void RigidBody2D::SyncShapes() {
         fd.isSensor = col->isTrigger;
         fd.shape = shape;
         body_->CreateFixture(&fd);
+    }
+    if (!rebuild) {
+        // Shapes changed in place keep their old bounds in Box2D's broad phase until the body
+        // moves, and a static body never moves: re-placing it refreshes them now.
+        body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     }
     body_->SetAwake(true);
     SetMass(mass_);

@@ -46,6 +46,8 @@ class RigidBody2D : public Component {
 
     // Called by the object when its transform, scale or active state changes.
     void SyncTransform();
+    /// Re-reads the colliders on this object (shape, size, friction, bounciness, trigger);
+    /// call it after changing a collider's fields in code.
     void SyncShapes();
     void SyncEnabled();
     /// Called by the world after a step: copies the body's position onto the object.

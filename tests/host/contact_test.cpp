@@ -134,4 +134,26 @@ TEST(Contacts, AHiddenBodyStopsCollidingAndMovesWithItsObject) {
     EXPECT_EQ(h.Matching("Contact").size(), 2u) << testing::PrintToString(h.lines);
 }
 
+TEST(Contacts, ColliderSettingsChangedInCodeTakeEffectAfterSyncShapes) {
+    // A wall made in code starts as a 1 × 1 box with bounciness 0.5; made 4 tall and fully
+    // bouncy in code, a ball passing 1.5 above its centre hits it and comes back at full speed.
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& wall = e.CreateObject("Wall");
+    wall.SetPosition({2.0f, 0.0f, 0.0f});
+    auto& box = wall.AddComponent<host::BoxCollider2D>();
+    box.size = {0.5f, 4.0f};
+    host::Object& ball = AddBall(h, "Ball", {0.0f, 1.5f}, BodyType::Dynamic, {4.0f, 0.0f});
+    for (host::Collider2D* c :
+         {static_cast<host::Collider2D*>(&box),
+          static_cast<host::Collider2D*>(ball.GetComponent<host::CircleCollider2D>())}) {
+        c->bounciness = 1.0f;
+        c->friction = 0.0f;
+        c->GetObject().GetComponent<host::RigidBody2D>()->SyncShapes();
+    }
+    h.Run(60);
+    EXPECT_EQ(h.Matching(".Contact").size(), 1u);
+    EXPECT_NEAR(ball.GetComponent<host::RigidBody2D>()->Velocity().x, -4.0f, 0.05f);
+}
+
 }  // namespace

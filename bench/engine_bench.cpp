@@ -1,0 +1,240 @@
+// One engine frame (input, physics, contact delivery, starts, updates, routines, end of
+// frame) with 100, 300 and 1000 dynamic bodies bouncing in four walls, beside the bare Box2D
+// step of the same bodies, so that the engine's own cost per frame reads as a ratio.
+// Target: engine frame at most 1.10 × the bare step at 300 bodies.
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "host/collider_2d.hpp"
+#include "host/engine.hpp"
+#include "host/object.hpp"
+#include "host/physics_world.hpp"
+#include "host/random.hpp"
+#include "host/register_host.hpp"
+#include "host/rigid_body_2d.hpp"
+#include "host/sprite_renderer.hpp"
+#include "host/type_registry.hpp"
+
+namespace {
+
+constexpr float kRadius = 0.12f;
+constexpr float kHalfWidth = 9.6f;
+constexpr float kHalfHeight = 5.4f;
+constexpr float kWall = 0.4f;
+
+struct Ball {
+    b2Vec2 position;
+    b2Vec2 velocity;
+};
+
+/// The same start for both worlds: a grid inside the walls, velocities from the game's own
+/// seeded source so that every run starts alike.
+std::vector<Ball> Balls(int n) {
+    host::Random random(7);
+    std::vector<Ball> out;
+    const int columns = 60;
+    for (int i = 0; i < n; ++i) {
+        const float x = -kHalfWidth + 0.6f + static_cast<float>(i % columns) * 0.3f;
+        const float y = -kHalfHeight + 0.6f + static_cast<float>(i / columns) * 0.3f;
+        out.push_back({{x, y}, {random.Range(-3.0f, 3.0f), random.Range(-3.0f, 3.0f)}});
+    }
+    return out;
+}
+
+struct Wall {
+    float x;
+    float y;
+    float w;
+    float h;
+};
+
+const Wall kWalls[] = {{0.0f, kHalfHeight, 2.0f * kHalfWidth, kWall},
+                       {0.0f, -kHalfHeight, 2.0f * kHalfWidth, kWall},
+                       {-kHalfWidth, 0.0f, kWall, 2.0f * kHalfHeight},
+                       {kHalfWidth, 0.0f, kWall, 2.0f * kHalfHeight}};
+
+const host::TypeRegistry& HostTypes() {
+    static const host::TypeRegistry types = [] {
+        host::TypeRegistry t;
+        host::RegisterHostTypes(t);
+        return t;
+    }();
+    return types;
+}
+
+/// Walls and balls as scene objects with rigid bodies, colliders and sprites.
+class EngineWorld {
+  public:
+    explicit EngineWorld(int n) : engine_(Config()) {
+        for (const Wall& w : kWalls) {
+            host::Object& o = engine_.CreateObject("Wall");
+            o.SetPosition({w.x, w.y, 0.0f});
+            auto& box = o.AddComponent<host::BoxCollider2D>();
+            box.size = {w.w, w.h};
+            box.bounciness = 1.0f;
+            box.friction = 0.0f;
+            o.GetComponent<host::RigidBody2D>()->SyncShapes();
+        }
+        int i = 0;
+        for (const Ball& b : Balls(n)) {
+            host::Object& o = engine_.CreateObject("Ball" + std::to_string(i++));
+            o.SetPosition({b.position.x, b.position.y, 0.0f});
+            auto& body = o.AddComponent<host::RigidBody2D>();
+            body.SetVelocity({b.velocity.x, b.velocity.y});
+            auto& circle = o.AddComponent<host::CircleCollider2D>();
+            circle.radius = kRadius;
+            circle.bounciness = 1.0f;
+            circle.friction = 0.0f;
+            body.SyncShapes();
+            o.AddComponent<host::SpriteRenderer>();
+        }
+        engine_.Step({});  // every component starts
+    }
+    void Frame() { engine_.Step({}); }
+    int Bodies() { return engine_.Physics().BodyCount(); }
+    /// Ball positions in creation order.
+    std::vector<b2Vec2> Positions() const {
+        std::vector<b2Vec2> out;
+        for (const host::Object* o : engine_.Objects()) {
+            if (o->name != "Wall") {
+                out.emplace_back(o->Position().x, o->Position().y);
+            }
+        }
+        return out;
+    }
+
+  private:
+    static host::EngineConfig Config() {
+        host::EngineConfig c;
+        c.types = &HostTypes();
+        c.seed = 1;
+        return c;
+    }
+    host::Engine engine_;
+};
+
+/// The same bodies with the same settings the engine gives them, in Box2D alone.
+class BareWorld {
+  public:
+    explicit BareWorld(int n) : world_(b2Vec2(0.0f, 0.0f)) {
+        for (const Wall& w : kWalls) {
+            b2BodyDef def;
+            def.position.Set(w.x, w.y);
+            b2Body* body = world_.CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(w.w * 0.5f, w.h * 0.5f);
+            Fixture(body, box);
+        }
+        for (const Ball& b : Balls(n)) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = b.position;
+            def.linearVelocity = b.velocity;
+            def.fixedRotation = true;
+            def.bullet = true;
+            b2Body* body = world_.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = kRadius;
+            Fixture(body, circle);
+            b2MassData mass;
+            mass.mass = 1.0f;
+            mass.center.SetZero();
+            mass.I = 0.0f;
+            body->SetMassData(&mass);
+        }
+        world_.SetContactListener(&listener_);
+    }
+    void Frame() {
+        world_.Step(host::Engine::kDeltaTime, 8, 3);
+        listener_.begun.clear();
+    }
+    /// Ball positions in creation order (Box2D lists bodies newest first).
+    std::vector<b2Vec2> Positions() const {
+        std::vector<b2Vec2> out;
+        for (const b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            if (b->GetType() == b2_dynamicBody) {
+                out.insert(out.begin(), b->GetPosition());
+            }
+        }
+        return out;
+    }
+
+  private:
+    static void Fixture(b2Body* body, const b2Shape& shape) {
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1.0f;
+        fd.friction = 0.0f;
+        fd.restitution = 1.0f;
+        fd.restitutionThreshold = 0.5f;
+        body->CreateFixture(&fd);
+    }
+    // Box2D users queue contacts too; keeping the same listener keeps the comparison fair.
+    struct Listener : b2ContactListener {
+        void BeginContact(b2Contact* c) override { begun.push_back(c); }
+        std::vector<b2Contact*> begun;
+    };
+    b2World world_;
+    Listener listener_;
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+    EngineWorld world(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        world.Frame();
+    }
+    state.counters["bodies"] = world.Bodies();
+}
+
+void BM_BareBox2DStep(benchmark::State& state) {
+    BareWorld world(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        world.Frame();
+    }
+}
+
+// Both worlds side by side, frame for frame, so their states stay alike and the ratio of
+// their times is the engine's overhead.
+void BM_EngineOverBare(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    EngineWorld engine(n);
+    BareWorld bare(n);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{};
+    Clock::duration bareTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        engine.Frame();
+        const auto t1 = Clock::now();
+        bare.Frame();
+        const auto t2 = Clock::now();
+        engineTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    state.counters["ratio"] =
+        static_cast<double>(engineTime.count()) / static_cast<double>(bareTime.count());
+    // How far the two worlds drifted apart (world units): near zero means they simulated the
+    // same bodies, so the ratio compares like with like.
+    const std::vector<b2Vec2> a = engine.Positions();
+    const std::vector<b2Vec2> b = bare.Positions();
+    float drift = a.size() == b.size() ? 0.0f : 1e9f;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        drift = std::max(drift, (a[i] - b[i]).Length());
+    }
+    state.counters["drift"] = drift;
+}
+
+}  // namespace
+
+BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineOverBare)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "arena_plan.hpp"
 #include "host/line_renderer.hpp"
 #include "host/sprite_renderer.hpp"
+#include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -97,44 +98,6 @@ TEST(ArenaScreenshot, BandRunsFromTheHeldElementToTheFinger) {
 
 namespace {
 
-// A fire element and a partner of `partnerState` lying close together with a clear line
-// between them, at the frame the plan starts.
-bool FindPair(Sim& sim, const std::string& partnerState, host::Vec3& fire, host::Vec3& partner) {
-    float best = 1e9f;
-    const auto all = sdl_test::ElementsOf(sim.Engine(), "Fire");
-    const auto partners = sdl_test::ElementsOf(sim.Engine(), partnerState);
-    std::vector<host::Object*> everyone;
-    for (host::Object* o : sim.Engine().Objects()) {
-        if (o->tag == "Element" && o->ActiveInHierarchy()) {
-            everyone.push_back(o);
-        }
-    }
-    for (host::Object* f : all) {
-        for (host::Object* x : partners) {
-            const host::Vec2 a = f->Position().XY();
-            const host::Vec2 b = x->Position().XY();
-            const float d = host::Vec2::Distance(a, b);
-            bool clear = true;
-            for (host::Object* o : everyone) {
-                if (o == f || o == x) {
-                    continue;
-                }
-                const host::Vec2 p = o->Position().XY();
-                const host::Vec2 ab = b - a;
-                const float t = std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / ab.SqrMagnitude(),
-                                           0.0f, 1.0f);
-                clear = clear && host::Vec2::Distance(p, a + ab * t) > 1.0f;
-            }
-            if (clear && d < best) {
-                best = d;
-                fire = f->Position();
-                partner = x->Position();
-            }
-        }
-    }
-    return best < 1e9f;
-}
-
 bool AnyElementOf(Sim& sim, const std::string& state) {
     return !sdl_test::ElementsOf(sim.Engine(), state).empty();
 }
@@ -155,7 +118,7 @@ TEST(ArenaScreenshot, CraftedProductAppearsWhereTheTwoElementsMet) {
         {
             Sim plan(shot);
             plan.RunTo(kSettled);
-            if (!FindPair(plan, partnerState, fire, partner)) {
+            if (!sdl_test::FindClearPair(plan, "Fire", partnerState, fire, partner)) {
                 continue;
             }
             shot.script = sdl_test::Slingshot(plan, kSettled, 0, fire, partner, 1.5f);
@@ -179,22 +142,22 @@ TEST(ArenaScreenshot, CraftedProductAppearsWhereTheTwoElementsMet) {
     const auto* sr = made.GetComponent<host::SpriteRenderer>();
     ASSERT_NE(sr, nullptr);
     const host::Vec2 centre = sim.ScreenOf(made.Position());
-    const float sizePx = sim.ScreenOf({sr->size.x * made.LossyScale().x, 0.0f, 0.0f}).x -
-                         sim.ScreenOf({}).x;
+    const float sizePx =
+        sim.ScreenOf({sr->size.x * made.LossyScale().x, 0.0f, 0.0f}).x - sim.ScreenOf({}).x;
 
     const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("arena_product", shot);
     const assets::Catalogue& catalogue = app::GameCatalogue();
-    const float own = sdl_test::SpriteDifference(picture, catalogue.DrawSprite(sr->sprite.name),
-                                                 centre, sizePx);
+    const float own =
+        sdl_test::SpriteDifference(picture, catalogue.DrawSprite(sr->sprite.name), centre, sizePx);
     EXPECT_LT(own, 40.0f) << sr->sprite.name << " is not drawn at its element's place";
     // Every other kind's picture matches that spot clearly worse: the product reads as itself.
-    for (const char* other : {"element_fire", "element_water", "element_earth", "element_death",
-                              "element_shield", "element_shit", "element_energy", "element_ice",
-                              "element_air"}) {
+    for (const char* other :
+         {"element_fire", "element_water", "element_earth", "element_death", "element_shield",
+          "element_shit", "element_energy", "element_ice", "element_air"}) {
         if (sr->sprite.name != other) {
-            EXPECT_GT(sdl_test::SpriteDifference(picture, catalogue.DrawSprite(other), centre,
-                                                 sizePx),
-                      own + 15.0f)
+            EXPECT_GT(
+                sdl_test::SpriteDifference(picture, catalogue.DrawSprite(other), centre, sizePx),
+                own + 15.0f)
                 << other;
         }
     }

@@ -179,7 +179,8 @@ inline float SpriteDifference(const host::sdl::RgbaPicture& p, const assets::Ima
             }
             const host::Color c = assets::UnpackColor(image.At(x, y));
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width) - 0.5f;
-            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) - 0.5f;
+            const float v =
+                (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) - 0.5f;
             const Rgb seen = At(p, centre.x + u * sizePx, centre.y - v * sizePx);
             sum += (std::abs(seen.r - c.r * 255.0f) + std::abs(seen.g - c.g * 255.0f) +
                     std::abs(seen.b - c.b * 255.0f)) /

@@ -1,0 +1,35 @@
+#pragma once
+// Plans a whole short match for the screenshot tests: the menu's balance sets the health to 1,
+// the match starts, fire is launched into earth to craft death, and the death element is
+// launched into a cauldron, which ends the match.
+
+#include <string>
+
+#include "arena_plan.hpp"
+#include "host/object.hpp"
+#include "screenshot_fixture.hpp"
+
+namespace sdl_test {
+
+/// A planned match and the frames at which its stages happen.
+struct MatchPlan {
+    Shot shot;              ///< the run (its script holds the whole plan)
+    long arenaLoaded = -1;  ///< first frame of the arena
+    long bannerShown = -1;  ///< frame after which the match-end banner shows
+    long winnerScene = -1;  ///< first frame of the winner clip's scene
+};
+
+/// Positions of an element playing `a` and one playing `b`, nearest each other among the
+/// pairs with no other element within `clearance` world units of the line between them.
+bool FindPairWithClearance(Sim& sim, const std::string& a, const std::string& b, float clearance,
+                           host::Vec3& first, host::Vec3& second);
+/// The same, with the widest clearance (1, 0.8 or 0.6 units) some pair has.
+bool FindClearPair(Sim& sim, const std::string& a, const std::string& b, host::Vec3& first,
+                   host::Vec3& second);
+
+/// Appends to `plan.shot.script` (which leads from its start to a loaded arena) a craft of
+/// death and its launch into a cauldron, trying targets until one ends the match; fills the
+/// frames in. Returns false when no try ended it.
+bool PlanMatchEnd(MatchPlan& plan, long maxFrames);
+
+}  // namespace sdl_test

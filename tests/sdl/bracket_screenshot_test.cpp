@@ -1,0 +1,104 @@
+// The bracket of a four-player tournament after its first match: the four names on it, the
+// winner moved up to the second round, the places still open left empty.
+
+#include <gtest/gtest.h>
+
+#include "host/canvas.hpp"
+#include "host/text_label.hpp"
+#include "match_plan.hpp"
+#include "screenshot_fixture.hpp"
+
+namespace {
+
+using sdl_test::Rgb;
+
+constexpr const char* kSlots = "Canvas/PanelTournamentProgress/PlayerTextContainer/Player";
+
+struct Slot {
+    std::string text;
+    host::Vec2 centre;
+    host::Vec2 size;
+    host::Color color;
+};
+
+TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
+    sdl_test::MatchPlan plan;
+    plan.shot.scene = 0;
+    plan.shot.script =
+        "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n"
+        "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
+        "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
+        "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
+        "\"submit\": true}\n"
+        "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
+        "\"submit\": true}\n"
+        "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
+        "\"submit\": true}\n"
+        "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
+        "\"submit\": true}\n"
+        "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+    ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600)) << "no planned launch ended the match";
+    ASSERT_GT(plan.winnerScene, 0);
+    const long menuAgain =
+        sdl_test::FirstFrameWhere(plan.shot, plan.winnerScene + 400, [&](sdl_test::Sim& s) {
+            return s.Engine().Frame() > plan.winnerScene && s.Engine().ActiveScene() == 0;
+        });
+    ASSERT_GT(menuAgain, 0) << "the menu did not return after the winner clip";
+
+    sdl_test::Shot shot = plan.shot;
+    shot.frames = menuAgain + 30;
+    std::vector<Slot> slots;
+    {
+        sdl_test::Sim sim(shot);
+        sim.RunTo(shot.frames);
+        ASSERT_TRUE(sim.Find("Canvas/PanelTournamentProgress").ActiveInHierarchy())
+            << "the bracket shows after a tournament match";
+        for (int i = 1; i <= 15; ++i) {
+            host::Object& place = sim.Find(kSlots + std::to_string(i));
+            const auto* label = place.GetComponentInChildren<host::TextLabel>();
+            ASSERT_NE(label, nullptr);
+            const host::Object& holder = label->GetObject();
+            const auto* rect = holder.GetComponent<host::UiRect>();
+            slots.push_back(
+                {label->text, holder.Position().XY(),
+                 rect != nullptr ? rect->size : place.GetComponent<host::UiRect>()->size,
+                 label->color});
+        }
+    }
+    // The four names are on the bracket, and the first match's winner (Ann or Bob) stands in a
+    // place of the second round (places 9 to 12).
+    std::string names;
+    for (const Slot& s : slots) {
+        names += s.text.empty() ? "" : s.text + " ";
+    }
+    for (const char* name : {"Ann", "Bob", "Cid", "Dee"}) {
+        EXPECT_NE(names.find(name), std::string::npos) << name << " is missing: " << names;
+    }
+    int movedUp = 0;
+    for (std::size_t i = 8; i < 12; ++i) {
+        if (!slots[i].text.empty()) {
+            ++movedUp;
+            EXPECT_TRUE(slots[i].text == "Ann" || slots[i].text == "Bob") << slots[i].text;
+        }
+    }
+    EXPECT_EQ(movedUp, 1) << names;
+
+    const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("bracket", shot);
+    // Text strokes in a label's colour inside every named place, and none in the open ones.
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Slot& s = slots[i];
+        const auto inColour = [&](Rgb c) {
+            return sdl_test::Near(c, static_cast<int>(s.color.r * 255),
+                                  static_cast<int>(s.color.g * 255),
+                                  static_cast<int>(s.color.b * 255), 60);
+        };
+        const float share = sdl_test::ShareIn(picture, s.centre, s.size * 0.8f, inColour);
+        if (s.text.empty()) {
+            EXPECT_LT(share, 0.002f) << "place " << i + 1 << " should be empty";
+        } else {
+            EXPECT_GT(share, 0.008f) << "place " << i + 1 << " should show " << s.text;
+        }
+    }
+}
+
+}  // namespace

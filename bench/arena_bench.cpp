@@ -2,7 +2,9 @@
 // beside the bare Box2D step of the same bodies, at 100, 300 and 1000 elements; and the
 // element registry's work by name, which must grow no faster than the number of elements.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,6 +68,8 @@ class ArenaWorld {
     explicit ArenaWorld(int n) : engine_(Config()) {
         engine_.LoadSceneFileNow(SceneFile());
         cauldron::ContainerBalance::Instance->MaxElements = n;
+        // Crafted deaths do reach the goals; the match must not end and leave the arena.
+        cauldron::ContainerBalance::Instance->Health = std::numeric_limits<std::int32_t>::max();
         cauldron::ElementSpawner::Instance->Activated = true;
         engine_.Step({});
         const std::vector<b2Vec2> grid = GridPositions(n);

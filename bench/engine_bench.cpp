@@ -12,13 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include "host/collider_2d.hpp"
 #include "host/engine.hpp"
 #include "host/object.hpp"
 #include "host/physics_world.hpp"
 #include "host/random.hpp"
 #include "host/register_host.hpp"
 #include "host/rigid_body_2d.hpp"
+#include "host/scene_loader.hpp"
+#include "host/scene_spec.hpp"
 #include "host/sprite_renderer.hpp"
 #include "host/type_registry.hpp"
 
@@ -69,31 +70,34 @@ const host::TypeRegistry& HostTypes() {
     return types;
 }
 
-/// Walls and balls as scene objects with rigid bodies, colliders and sprites.
+/// Walls as scene objects and a ball template, in the scene format the game uses.
+std::string SceneText() {
+    std::string walls;
+    for (const Wall& w : kWalls) {
+        walls += std::string(walls.empty() ? "" : ",") + R"({"name": "Wall", "position": [)" +
+                 std::to_string(w.x) + ", " + std::to_string(w.y) +
+                 R"(], "components": [{"type": "BoxCollider2D", "size": [)" + std::to_string(w.w) +
+                 ", " + std::to_string(w.h) + R"(], "bounciness": 1, "friction": 0}]})";
+    }
+    return R"({"objects": [)" + walls + R"(], "templates": {"Ball": {"name": "Ball",
+        "components": [
+          {"type": "RigidBody2D", "bodyType": "dynamic", "mass": 1},
+          {"type": "CircleCollider2D", "radius": )" +
+           std::to_string(kRadius) + R"(, "bounciness": 1, "friction": 0},
+          {"type": "SpriteRenderer"}]}}})";
+}
+
+/// Walls and balls as scene objects with rigid bodies, colliders and sprites, the balls copied
+/// from a template as the game's spawner copies its elements.
 class EngineWorld {
   public:
     explicit EngineWorld(int n) : engine_(Config()) {
-        for (const Wall& w : kWalls) {
-            host::Object& o = engine_.CreateObject("Wall");
-            o.SetPosition({w.x, w.y, 0.0f});
-            auto& box = o.AddComponent<host::BoxCollider2D>();
-            box.size = {w.w, w.h};
-            box.bounciness = 1.0f;
-            box.friction = 0.0f;
-            o.GetComponent<host::RigidBody2D>()->SyncShapes();
-        }
-        int i = 0;
+        const auto scene = host::ParseScene("bench.json", SceneText(), HostTypes(), nullptr);
+        host::BuildSceneObjects(engine_, scene);
+        const host::TemplateRef ball{"Ball", scene, &scene->templates.at("Ball")};
         for (const Ball& b : Balls(n)) {
-            host::Object& o = engine_.CreateObject("Ball" + std::to_string(i++));
-            o.SetPosition({b.position.x, b.position.y, 0.0f});
-            auto& body = o.AddComponent<host::RigidBody2D>();
-            body.SetVelocity({b.velocity.x, b.velocity.y});
-            auto& circle = o.AddComponent<host::CircleCollider2D>();
-            circle.radius = kRadius;
-            circle.bounciness = 1.0f;
-            circle.friction = 0.0f;
-            body.SyncShapes();
-            o.AddComponent<host::SpriteRenderer>();
+            host::Object& o = engine_.Instantiate(ball, {b.position.x, b.position.y, 0.0f});
+            o.GetComponent<host::RigidBody2D>()->SetVelocity({b.velocity.x, b.velocity.y});
         }
         engine_.Step({});  // every component starts
     }
@@ -150,6 +154,7 @@ class BareWorld {
             body->SetMassData(&mass);
         }
         world_.SetContactListener(&listener_);
+        Frame();  // as the engine world's first frame
     }
     void Frame() {
         world_.Step(host::Engine::kDeltaTime, 8, 3);
@@ -209,14 +214,18 @@ void BM_EngineOverBare(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Clock::duration engineTime{};
     Clock::duration bareTime{};
+    bool engineFirst = true;
     for (auto _ : state) {
+        // The two worlds compute the very same step, so whichever runs second finds caches and
+        // branch predictors warmed by the first; taking turns shares that advantage evenly.
         const auto t0 = Clock::now();
-        engine.Frame();
+        engineFirst ? engine.Frame() : bare.Frame();
         const auto t1 = Clock::now();
-        bare.Frame();
+        engineFirst ? bare.Frame() : engine.Frame();
         const auto t2 = Clock::now();
-        engineTime += t1 - t0;
-        bareTime += t2 - t1;
+        engineTime += engineFirst ? t1 - t0 : t2 - t1;
+        bareTime += engineFirst ? t2 - t1 : t1 - t0;
+        engineFirst = !engineFirst;
     }
     state.counters["ratio"] =
         static_cast<double>(engineTime.count()) / static_cast<double>(bareTime.count());

@@ -187,9 +187,13 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Objects are freed only at the end of the frame, so a live check is enough here and
+        // saves taking a reference on every component every frame.
+        if (components_[i].object.expired()) {
+            continue;
+        }
         Component* c = components_[i].component;
-        const auto object = components_[i].object.lock();
-        if (!object || !c->started_ || !c->enabled || !object->ActiveInHierarchy()) {
+        if (!c->started_ || !c->enabled || !c->GetObject().ActiveInHierarchy()) {
             continue;
         }
         Guard(*c, "Update", [&] { c->Update(); });

@@ -43,35 +43,13 @@ void MultipleTouch::Awake() {
 
 void MultipleTouch::Update() {
     ReleaseLostGestures();
-    const host::Input& input = GetEngine().GetInput();
-    for (const host::Touch& touch : input.Touches()) {
+    for (const host::Touch& touch : GetEngine().GetInput().Touches()) {
         const host::Vec2 xy = GetTouchPosition(touch.position);
         const host::Vec3 world{xy.x, xy.y, 0.0f};
         if (touch.phase == host::TouchPhase::Began) {
-            host::Object* found = nullptr;
-            for (const host::Ref<host::Object>& entry : elements) {
-                host::Object* candidate = entry.Get();
-                if (candidate != nullptr &&
-                    host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
-                    !ElementHasGesture(*candidate)) {
-                    found = candidate;
-                    break;
-                }
-            }
-            if (found == nullptr) {
-                continue;
-            }
-            const ElementController& controller = ControllerOf(*found);
-            if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
-                // An ice wall cannot be taken, and it ends this frame's scan of touches; a
-                // release skipped here is caught next frame as a lost release.
+            if (!TakeElement(touch.fingerId, world)) {
                 break;
             }
-            auto gesture = std::make_shared<Gesture>(touch.fingerId, *found, world, world);
-            gesture->lrElement->enabled = true;
-            gesture->UpdateLineRenderer(world);
-            gestures.push_back(gesture);
-            PlaySound("Stretch");
         } else if (touch.phase == host::TouchPhase::Moved) {
             if (FingerIdHasGesture(touch.fingerId)) {
                 const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId);
@@ -85,11 +63,38 @@ void MultipleTouch::Update() {
             }
         }
     }
-    // A copy: attraction does not change the list, but a gesture must not vanish under us.
-    const std::vector<std::shared_ptr<Gesture>> pulling = gestures;
-    for (const std::shared_ptr<Gesture>& gesture : pulling) {
+    for (const std::shared_ptr<Gesture>& gesture : gestures) {
         gesture->AttractToOrigin();
     }
+}
+
+bool MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
+    // The earliest-placed free element in reach, not the nearest: list order decides.
+    host::Object* found = nullptr;
+    for (const host::Ref<host::Object>& entry : elements) {
+        host::Object* candidate = entry.Get();
+        if (candidate != nullptr &&
+            host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
+            !ElementHasGesture(*candidate)) {
+            found = candidate;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        return true;
+    }
+    const ElementController& controller = ControllerOf(*found);
+    if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
+        // An ice wall cannot be taken, and it ends this frame's scan of touches. A release
+        // skipped by that is handled as a lost release once its finger is gone.
+        return false;
+    }
+    auto gesture = std::make_shared<Gesture>(fingerId, *found, world, world);
+    gesture->lrElement->enabled = true;
+    gesture->UpdateLineRenderer(world);
+    gestures.push_back(gesture);
+    PlaySound("Stretch");
+    return true;
 }
 
 void MultipleTouch::ReleaseLostGestures() {

@@ -199,10 +199,13 @@ void UiDrawer::DrawSlider(const Object& o, const Painter& painter, bool ownTrack
         if (ownTrack) {
             painter.NineSlice(*tex, track, {}, borderScale);
         }
-        const float filled = (handleX - (centre.x - size.x * 0.5f)) * scale;
+        // The groove fills with amber up to the handle; it sits in the middle 40% of the
+        // track sprite's height.
+        const float inset = track.h * 0.3f;
+        const float filled = (handleX - (centre.x - size.x * 0.5f)) * scale - inset;
         if (filled > 0.0f) {
-            const SDL_FRect fill{track.x, track.y, filled, track.h};
-            painter.NineSlice(*tex, fill, kSliderFill, borderScale);
+            painter.Fill({track.x + inset, track.y + inset, filled, track.h - inset * 2.0f},
+                         kSliderFill);
         }
     }
     if (const SpriteTexture* tex = sprites_.Get("ui_slider_handle")) {

@@ -76,13 +76,16 @@ TEST_F(NameEntry, RejectedNamesChangeNothingAndStaySilent) {
 
 TEST_F(NameEntry, NamesAreTakenExactlyAsTyped) {
     ChooseFour();
-    // Letter case makes a different name; blanks are a name of their own and are not trimmed.
-    for (const std::string name : {"Ann", "ann", "   ", " Ann"}) {
+    // Letter case makes a different name; blanks are a name of their own and are not trimmed;
+    // a name too long for its label is kept whole (the window shortens it on screen only).
+    const std::string longName = " Bartholomew Maximilian the Third of the Western Marches";
+    for (const std::string& name :
+         {std::string("Ann"), std::string("ann"), std::string("   "), longName}) {
         run.Type(kNameInput, name);
     }
-    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "ann", "   ", " Ann"}));
+    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "ann", "   ", longName}));
     EXPECT_EQ(run.Text(menu_test::BracketLabel(2)), "   ");
-    EXPECT_EQ(run.Text(menu_test::BracketLabel(3)), " Ann");
+    EXPECT_EQ(run.Text(menu_test::BracketLabel(3)), longName);
 }
 
 TEST_F(NameEntry, ThePromptsCountUpToTheSizeAndTheLastNameCompletesTheSetUp) {

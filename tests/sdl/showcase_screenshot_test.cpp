@@ -60,25 +60,21 @@ Rgb Mean(const host::sdl::RgbaPicture& p, const Box& b) {
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(bl / n)};
 }
 
+// Each test takes its own picture under its own name: CTest runs the tests of this file in
+// parallel processes, which must not write one file.
 class ShowcaseScreenshot : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        // At 1.0 s of game time the caret shows; at 1.5 s it hides.
-        shown_ = new host::sdl::RgbaPicture(sdl_test::TakeScreenshot("showcase", Showcase(60)));
-        hidden_ = new host::sdl::RgbaPicture(
-            sdl_test::TakeScreenshot("showcase_caret_off", Showcase(90)));
+    void SetUp() override {
+        name_ = std::string("showcase_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // At 1.0 s of game time the caret shows (it hides at 1.5 s).
+        picture_ = sdl_test::TakeScreenshot(name_, Showcase(60));
     }
-    static void TearDownTestSuite() {
-        delete shown_;
-        delete hidden_;
-    }
-    static const host::sdl::RgbaPicture& Picture() { return *shown_; }
-    static host::sdl::RgbaPicture* shown_;
-    static host::sdl::RgbaPicture* hidden_;
-};
+    const host::sdl::RgbaPicture& Picture() const { return picture_; }
 
-host::sdl::RgbaPicture* ShowcaseScreenshot::shown_ = nullptr;
-host::sdl::RgbaPicture* ShowcaseScreenshot::hidden_ = nullptr;
+    std::string name_;
+    host::sdl::RgbaPicture picture_;
+};
 
 TEST_F(ShowcaseScreenshot, WorldRenderersDrawWhereTheirObjectsAre) {
     Sim sim(Showcase(60));
@@ -184,15 +180,16 @@ TEST_F(ShowcaseScreenshot, TextFieldShowsTypedTextCaretAndPlaceholder) {
     EXPECT_LT(sdl_test::ShareIn(Picture(), field.centre + host::Vec2{field.size.x * 0.3f, 0.0f},
                                 {field.size.x * 0.3f, field.size.y * 0.6f}, ink),
               0.01f);
-    // The caret: the only change between the two pictures inside the field is a thin upright
-    // bar right of the text.
+    // The caret: the only change between this picture and one half a second later, inside the
+    // field, is a thin upright bar right of the text.
+    const host::sdl::RgbaPicture hidden = sdl_test::TakeScreenshot(name_ + "_later", Showcase(90));
     int minX = std::numeric_limits<int>::max();
     int maxX = std::numeric_limits<int>::min();
     int changed = 0;
     for (int y = -30; y <= 30; ++y) {
         for (int x = static_cast<int>(-field.size.x * 0.5f); x < field.size.x * 0.5f; ++x) {
-            const Rgb a = sdl_test::At(*shown_, field.centre.x + x, field.centre.y + y);
-            const Rgb b = sdl_test::At(*hidden_, field.centre.x + x, field.centre.y + y);
+            const Rgb a = sdl_test::At(Picture(), field.centre.x + x, field.centre.y + y);
+            const Rgb b = sdl_test::At(hidden, field.centre.x + x, field.centre.y + y);
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90) {
                 ++changed;
                 minX = std::min(minX, x);

@@ -145,8 +145,9 @@ void SdlInput::PointerDown(Engine& engine, Vec2 p) {
 }
 
 void SdlInput::PointerUp(Engine& engine, Vec2 p, bool leaves) {
-    PointerMove(engine, p);
+    // The drag ends with the last move; the release only finds what the pointer is over.
     dragged_ = Ref<Object>();
+    PointerMove(engine, p);
     if (Object* target = pressed_.Get()) {
         Push(UiAction::Kind::PointerUp, *target);
         if (target == hovered_.Get() && target->GetComponent<Button>() != nullptr) {

@@ -1,0 +1,84 @@
+// The letterbox keeps 16:9 in any window and maps points both ways; PNG files written for
+// screenshots read back to the same pixels, and broken files give errors naming the cause.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/sdl/letterbox.hpp"
+#include "host/sdl/png_file.hpp"
+
+namespace {
+
+using host::sdl::Letterbox;
+
+TEST(Letterbox, BarsGoOnTheLongSideAndPointsMapBothWays) {
+    struct Case {
+        int w;
+        int h;
+        float scale;
+        float offsetX;
+        float offsetY;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1.0f, 0.0f, 0.0f},  // exact
+        {1280, 720, 2.0f / 3.0f, 0.0f, 0.0f},
+        {2400, 1080, 1.0f, 240.0f, 0.0f},  // wider: bars left and right
+        {1920, 1440, 1.0f, 0.0f, 180.0f},  // taller: bars above and below
+    };
+    for (const Case& c : cases) {
+        const Letterbox box = Letterbox::For(c.w, c.h);
+        EXPECT_FLOAT_EQ(box.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(box.offset.x, c.offsetX) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(box.offset.y, c.offsetY) << c.w << "x" << c.h;
+        // The logical bottom-left corner is the output's lower-left corner of the picture.
+        const host::Vec2 corner = box.ToOutput({0.0f, 0.0f});
+        EXPECT_FLOAT_EQ(corner.x, c.offsetX);
+        EXPECT_FLOAT_EQ(corner.y, static_cast<float>(c.h) - c.offsetY);
+        const host::Vec2 back = box.ToLogical(box.ToOutput({700.0f, 520.0f}));
+        EXPECT_NEAR(back.x, 700.0f, 1e-3f);
+        EXPECT_NEAR(back.y, 520.0f, 1e-3f);
+    }
+}
+
+TEST(PngFile, WrittenPicturesReadBackUnchanged) {
+    host::sdl::RgbaPicture picture;
+    picture.width = 37;
+    picture.height = 11;
+    for (int i = 0; i < picture.width * picture.height * 4; ++i) {
+        picture.bytes.push_back(static_cast<std::uint8_t>((i * 7919) % 251));
+    }
+    const std::string path = std::string(CC_TEST_OUT) + "/png_round_trip.png";
+    std::filesystem::create_directories(CC_TEST_OUT);
+    host::sdl::WritePng(path, picture);
+    const host::sdl::RgbaPicture back = host::sdl::ReadPng(path);
+    EXPECT_EQ(back.width, picture.width);
+    EXPECT_EQ(back.height, picture.height);
+    EXPECT_EQ(back.bytes, picture.bytes);
+}
+
+TEST(PngFile, ErrorsNameTheFileAndTheCause) {
+    const std::string dir = std::string(CC_TEST_OUT);
+    std::filesystem::create_directories(dir);
+    host::sdl::RgbaPicture one{1, 1, {1, 2, 3, 4}};
+    try {
+        host::sdl::WritePng(dir + "/no/such/folder/x.png", one);
+        FAIL() << "wrote into a missing folder";
+    } catch (const host::sdl::PngError& e) {
+        EXPECT_NE(std::string(e.what()).find("folder exists"), std::string::npos) << e.what();
+    }
+    const std::string text = dir + "/not_a_png.png";
+    std::ofstream(text) << "hello";
+    EXPECT_THROW(host::sdl::ReadPng(text), host::sdl::PngError);
+    // A real PNG cut short loses its pixel data.
+    const std::string good = dir + "/cut.png";
+    host::sdl::RgbaPicture big{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
+    host::sdl::WritePng(good, big);
+    std::filesystem::resize_file(good, std::filesystem::file_size(good) - 20);
+    EXPECT_THROW(host::sdl::ReadPng(good), host::sdl::PngError);
+    host::sdl::RgbaPicture wrong{2, 2, {1, 2, 3}};
+    EXPECT_THROW(host::sdl::WritePng(dir + "/wrong.png", wrong), host::sdl::PngError);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Fitting text into a box: whole characters, "…" at the cut, the tail of a long entry, rich-text
+// tags dropped, Backspace on multi-byte characters.
+
+#include <gtest/gtest.h>
+
+#include "host/sdl/text_fit.hpp"
+
+namespace {
+
+// Every byte that starts a character is 10 pixels wide; the ellipsis counts as one character.
+float Measure(std::string_view s) {
+    float w = 0.0f;
+    for (const char c : s) {
+        w += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 10.0f : 0.0f;
+    }
+    return w;
+}
+
+TEST(TextFit, ShortensWithAnEllipsisToTheWidth) {
+    struct Case {
+        const char* text;
+        float width;
+        const char* fitted;
+    };
+    const Case cases[] = {
+        {"Ann", 30.0f, "Ann"},                     // fits exactly
+        {"Annabelle", 50.0f, "Anna\xE2\x80\xA6"},  // four letters and the ellipsis
+        {"Ann Bob", 50.0f, "Ann\xE2\x80\xA6"},     // the space before the cut is dropped
+        {"Zo\xC3\xAB\xC3\xAB\xC3\xAB", 40.0f, "Zo\xC3\xAB\xE2\x80\xA6"},  // no half characters
+        {"Annabelle", 5.0f, "\xE2\x80\xA6"},  // nothing but the ellipsis fits
+        {"", 0.0f, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::sdl::FitWithEllipsis(c.text, c.width, Measure), c.fitted) << c.text;
+    }
+}
+
+TEST(TextFit, TailKeepsTheEndOfALongEntry) {
+    EXPECT_EQ(host::sdl::TailThatFits("Annabelle", 40.0f, Measure), "elle");
+    EXPECT_EQ(host::sdl::TailThatFits("Ann", 40.0f, Measure), "Ann");
+    EXPECT_EQ(host::sdl::TailThatFits("\xC3\xAB\xC3\xAB\xC3\xAB", 20.0f, Measure),
+              "\xC3\xAB\xC3\xAB");
+}
+
+TEST(TextFit, RichTextTagsAreDroppedOthersKept) {
+    EXPECT_EQ(host::sdl::StripRichTextTags("<b>Ann</b> beats <color=#ff0000>Bob</color>"),
+              "Ann beats Bob");
+    EXPECT_EQ(host::sdl::StripRichTextTags("<size=40>big</size> <i>x</i>"), "big x");
+    EXPECT_EQ(host::sdl::StripRichTextTags("a < b and <nope> and <b=1>"),
+              "a < b and <nope> and <b=1>");
+    EXPECT_EQ(host::sdl::StripRichTextTags("unclosed <b"), "unclosed <b");
+}
+
+TEST(TextFit, BackspaceRemovesOneWholeCharacter) {
+    EXPECT_EQ(host::sdl::DropLastCharacter("Zo\xC3\xAB"), "Zo");
+    EXPECT_EQ(host::sdl::DropLastCharacter("Ann"), "An");
+    EXPECT_EQ(host::sdl::DropLastCharacter(""), "");
+}
+
+}  // namespace

@@ -146,7 +146,14 @@ void ManagerTournamentProgress::HandleMatchResults() {
     PrintPlayers();
     const ContainerPlayers& record = *ContainerPlayers::Instance;
     const ContainerWinner::Winner winner = WinnerRecord().winner;
-    if (winner == ContainerWinner::Winner::PlayerA) {
+    const bool decided =
+        winner == ContainerWinner::Winner::PlayerA || winner == ContainerWinner::Winner::PlayerB;
+    if (decided && !PairingPending()) {
+        // A match started outside the bracket (a single match while the tournament waits)
+        // brings this pairing back a second time; applying it again would move the winner on.
+        Log("Result already applied: " + PlayerA->Name + " against " + PlayerB->Name +
+            " was decided before, the bracket stays as it is");
+    } else if (winner == ContainerWinner::Winner::PlayerA) {
         Log(PlayerA->Name);
         RemovePlayerFromContainer(record.playerBListPos);
         PlayerA->TextPosition = NewPosition(PlayerA->TextPosition);
@@ -160,6 +167,20 @@ void ManagerTournamentProgress::HandleMatchResults() {
         Log("PROBLEEM DE WINNER WORDT NIET DOORGEGEVEN");
     }
     PrintPlayers();
+}
+
+bool ManagerTournamentProgress::PairingPending() const {
+    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    const auto standsAt = [&record](int listPosition, int textPosition) {
+        if (listPosition < 0 || listPosition >= static_cast<int>(ContainerPlayers::kSlots)) {
+            return false;
+        }
+        const auto k = static_cast<std::size_t>(listPosition);
+        return record.*ContainerPlayers::kSlotInTheGame[k] &&
+               record.*ContainerPlayers::kSlotPosition[k] == textPosition;
+    };
+    return standsAt(record.playerAListPos, record.playerATextPos) &&
+           standsAt(record.playerBListPos, record.playerBTextPos);
 }
 
 void ManagerTournamentProgress::LoadPlayerData() {

@@ -74,6 +74,9 @@ class ManagerTournamentProgress : public host::Component {
     void AfterCombat();
     void LoadMatchParticipants();
     void HandleMatchResults();
+    // True while both players of the stored pairing are still in and at the positions they
+    // held when the match started, that is, while its result has not been applied yet.
+    bool PairingPending() const;
     void LoadPlayerData();
     void EndRound();
     host::Routine EndTournament();

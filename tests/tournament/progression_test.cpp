@@ -143,6 +143,39 @@ TEST_F(Progression, AReturnWithoutAWinnerMovesNobodyAndShiftsThePairing) {
     EXPECT_EQ(Roster().playerBName, "Cid");
 }
 
+TEST_F(Progression, AResultComingBackASecondTimeMovesNobody) {
+    Start(kFour);
+    PlayMatch(run, Winner::PlayerA);  // Ann beats Bob: Ann at 8
+    // A single match played while the tournament waits returns with the same pairing.
+    cauldron::ContainerWinner::Instance->winner = Winner::PlayerA;
+    const std::size_t from = run.trace.size();
+    run.engine.LoadSceneNow(0);
+    run.Run(1);
+    const auto logs = run.LogsFrom(from);
+    EXPECT_NE(std::find(logs.begin(), logs.end(),
+                        "Result already applied: Ann against Bob was decided before, the bracket "
+                        "stays as it is"),
+              logs.end());
+    EXPECT_EQ(Roster().player1Position, 8);
+    EXPECT_EQ(run.Text(BracketLabel(8)), "Ann");
+    EXPECT_EQ(run.Text(BracketLabel(12)), "");
+    // The next match is still the second pair of the round.
+    run.Click(kBracket + "/ButtonMatch");
+    EXPECT_EQ(Roster().playerAName, "Cid");
+    EXPECT_EQ(Roster().playerBName, "Dee");
+}
+
+TEST_F(Progression, AMatchLeftBeforeItsEndTakesThePreviousResultForTheCurrentPair) {
+    Start(kFour);
+    PlayMatch(run, Winner::PlayerB);  // Bob beats Ann
+    // Cid–Dee is left through the arena's quit button: the record still says player B won.
+    run.Click(kBracket + "/ButtonMatch");
+    run.engine.LoadSceneNow(0);
+    run.Run(1);
+    EXPECT_EQ(run.Text(BracketLabel(9)), "Dee");
+    EXPECT_FALSE(Roster().player3InTheGame);
+}
+
 TEST_F(Progression, AMatchRequestWithoutASecondParticipantOnlySaysWhy) {
     Start(kFour);
     // After a return without a winner and a win, the round's last request finds one entry.

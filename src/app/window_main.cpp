@@ -67,6 +67,11 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
 
     const assets::Catalogue& catalogue = GameCatalogue();
+    // The sound device outlives the engine, which sends to it until its last object is gone.
+    host::sdl::SdlAudio audio(catalogue);
+    if (!audio.IsOpen()) {
+        err << "cauldron-clash: " << audio.Error() << "; playing without sound\n";
+    }
     host::EngineConfig config;
     config.types = &GameTypes();
     config.assets = &catalogue;
@@ -83,10 +88,6 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
             out << host::headless::TraceLine(engine.Frame(), kind, text) << '\n';
         }
     });
-    host::sdl::SdlAudio audio(catalogue);
-    if (!audio.IsOpen()) {
-        err << "cauldron-clash: " << audio.Error() << "; playing without sound\n";
-    }
     engine.SetAudioDevice(&audio);
     host::sdl::SceneRenderer renderer(*window, catalogue);
     host::sdl::SdlInput input(*window);

@@ -52,8 +52,12 @@ inline std::string OutPath(const std::string& name, const std::string& extension
 inline host::sdl::RgbaPicture TakeScreenshot(const std::string& name, const Shot& shot) {
     const std::string png = OutPath(name, ".png");
     std::filesystem::remove(png);
+    // Under the sanitizers the GL stack's own allocations are not the game's leaks.
+    const std::string suppressions =
+        (std::filesystem::path(__FILE__).parent_path() / "lsan_suppressions.txt").string();
     std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(CC_EXE) + "'";
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" +
+        suppressions + "' '" + std::string(CC_EXE) + "'";
     command += shot.sceneFile.has_value() ? " --scene-file '" + *shot.sceneFile + "'"
                                           : " --scene " + std::to_string(shot.scene);
     command += " --seed " + std::to_string(shot.seed);

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,14 +55,13 @@ host::sdl::WindowOptions Options(const char* renderer) {
 
 // The arena scene with 300 elements: each a sprite with its glow behind it and a body, laid out
 // on a grid over the field as a full arena would hold them.
-std::optional<host::Engine> ArenaWithElements() {
+std::unique_ptr<host::Engine> ArenaWithElements() {
     host::EngineConfig config;
     config.types = &app::GameTypes();
     config.assets = app::GameAssets();
     config.buildList = app::BuildList();
     config.seed = 1;
-    std::optional<host::Engine> engine;
-    engine.emplace(config);
+    auto engine = std::make_unique<host::Engine>(config);
     engine->LoadSceneNow(app::kArenaScene);
     for (int i = 0; i < kElements; ++i) {
         host::Object& o = engine->CreateObject("Element" + std::to_string(1000 + i));
@@ -106,7 +106,7 @@ void DrawArenaFrame(benchmark::State& state, const char* rendererName) {
         state.SkipWithError(e.what());
         return;
     }
-    std::optional<host::Engine> engine = ArenaWithElements();
+    const std::unique_ptr<host::Engine> engine = ArenaWithElements();
     host::sdl::SceneRenderer renderer(*window, app::GameCatalogue());
     renderer.Draw(*engine, 0.0);  // draws the sprites into textures once, outside the timing
     WaitForRenderer(window->Renderer());
@@ -189,7 +189,7 @@ void BM_BareSdlQuads_Software(benchmark::State& state) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    std::optional<host::Engine> engine = ArenaWithElements();
+    const std::unique_ptr<host::Engine> engine = ArenaWithElements();
     for (auto _ : state) {
         engine->Step({});
     }

@@ -15,7 +15,7 @@ class InputField : public Component {
   public:
     std::string text;             ///< the typed text
     std::string placeholder;      ///< shown greyed while the text is empty
-    int characterLimit = 0;       ///< 0: no limit
+    int characterLimit = 0;       ///< most characters (UTF-8 code points) kept; 0: no limit
     float fontSize = 36.0f;       ///< canvas pixels
     Event<std::string> onSubmit;  ///< handlers run when the text is confirmed (Enter)
 

@@ -16,6 +16,8 @@ class Slider : public Component {
     bool wholeNumbers = false;    ///< values are rounded to whole numbers
     Event<float> onValueChanged;  ///< handlers run when the value changes
 
+    /// Brings the scene's value within the range (rounded when whole numbers), silently.
+    void Awake() override;
     /// The current value.
     float Value() const { return value_; }
     /// Sets the value, kept within the range (and rounded when whole numbers); runs the

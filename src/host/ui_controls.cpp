@@ -76,7 +76,14 @@ void Slider::SetValue(float value) {
 
 void Slider::SetInitialValue(float value) {
     value_ = value;
-    // The range fields may come after the value in a file; the first frame's clamp is in SetValue.
+    // The range fields may come after the value in a file; Awake keeps it within them.
+}
+
+void Slider::Awake() {
+    value_ = std::clamp(value_, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (wholeNumbers) {
+        value_ = std::round(value_);
+    }
 }
 
 float Slider::NormalizedValue() const {
@@ -94,8 +101,17 @@ void Slider::Describe(TypeDescription<Slider>& d) {
 }
 
 void InputField::SetText(std::string value) {
-    if (characterLimit > 0 && static_cast<int>(value.size()) > characterLimit) {
-        value.resize(static_cast<std::size_t>(characterLimit));
+    if (characterLimit > 0) {
+        // The limit counts characters, not bytes: cutting inside a UTF-8 sequence would leave
+        // a broken name behind.
+        int count = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const bool starts = (static_cast<unsigned char>(value[i]) & 0xC0u) != 0x80u;
+            if (starts && ++count > characterLimit) {
+                value.resize(i);
+                break;
+            }
+        }
     }
     text = std::move(value);
 }

@@ -1,0 +1,102 @@
+// UI controls as the game uses them: the input field's character limit, the slider's range
+// and change events, and a button that is off or hidden ignoring clicks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/button.hpp"
+#include "host/engine_harness.hpp"
+#include "host/input_field.hpp"
+#include "host/scene_loader.hpp"
+#include "host/slider.hpp"
+
+namespace {
+
+using host_test::Harness;
+
+TEST(InputField, TheLimitCountsCharactersAndNeverSplitsOne) {
+    struct Case {
+        int limit;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {0, "Annemarie", "Annemarie"},
+        {4, "Annemarie", "Anne"},
+        {4, "Ann", "Ann"},
+        {3, "Zoë", "Zoë"},       // ë is two bytes but one character
+        {2, "Zoë", "Zo"},        //
+        {3, "Chloë!", "Chl"},    //
+        {4, "Chloë!", "Chlo"},   //
+        {5, "Chloë!", "Chloë"},  // never half of the ë
+        {2, "日本語", "日本"},   // three bytes each
+        {1, "😀x", "😀"},          // four bytes
+    };
+    Harness h;
+    auto& field = h.engine().CreateObject("Name").AddComponent<host::InputField>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " / " + std::to_string(c.limit));
+        field.characterLimit = c.limit;
+        field.SetText(c.typed);
+        EXPECT_EQ(field.text, c.kept);
+    }
+}
+
+TEST(Slider, ValuesStayInRangeAndOnlyChangesAreAnnounced) {
+    Harness h;
+    host::Object& o = h.engine().CreateObject("Health");
+    auto& slider = o.AddComponent<host::Slider>();
+    slider.minValue = 1.0f;
+    slider.maxValue = 10.0f;
+    slider.wholeNumbers = true;
+    std::vector<float> heard;
+    slider.onValueChanged.AddListener(o, [&heard](float v) { heard.push_back(v); });
+    for (const float v : {3.0f, 3.4f, 3.6f, 25.0f, -2.0f, 1.0f, 7.5f}) {
+        slider.SetValue(v);
+    }
+    EXPECT_EQ(heard, (std::vector<float>{3.0f, 4.0f, 10.0f, 1.0f, 8.0f}));
+    EXPECT_EQ(slider.Value(), 8.0f);
+}
+
+TEST(Slider, AValueFromTheSceneIsBroughtIntoRangeSilently) {
+    // The value may come before the range in a file, and may lie outside it.
+    Harness h;
+    const auto scene = host::ParseScene("sliders.json",
+                                        R"({"objects": [
+          {"name": "High", "components": [{"type": "Slider", "value": 15, "minValue": 0,
+                                           "maxValue": 10}]},
+          {"name": "Whole", "components": [{"type": "Slider", "value": 2.6, "minValue": 0,
+                                            "maxValue": 5, "wholeNumbers": true}]},
+          {"name": "Inside", "components": [{"type": "Slider", "maxValue": 5, "value": 2.5}]}]})",
+                                        host_test::TestTypes(), nullptr);
+    host::BuildSceneObjects(h.engine(), scene);
+    EXPECT_EQ(h.engine().Find("High")->GetComponent<host::Slider>()->Value(), 10.0f);
+    EXPECT_EQ(h.engine().Find("Whole")->GetComponent<host::Slider>()->Value(), 3.0f);
+    EXPECT_EQ(h.engine().Find("Inside")->GetComponent<host::Slider>()->Value(), 2.5f);
+}
+
+TEST(Button, OnlyAShownButtonThatIsOnRunsItsHandlers) {
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& panel = e.CreateObject("Panel");
+    host::Object& o = e.CreateObjectUnder("Go", &panel);
+    auto& button = o.AddComponent<host::Button>();
+    int clicks = 0;
+    button.onClick.AddListener(o, [&clicks] { ++clicks; });
+    button.Click();
+    button.interactable = false;
+    button.Click();
+    button.interactable = true;
+    panel.SetActive(false);  // hidden with its panel
+    button.Click();
+    panel.SetActive(true);
+    button.enabled = false;
+    button.Click();
+    button.enabled = true;
+    button.Click();
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace

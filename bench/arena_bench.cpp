@@ -95,8 +95,9 @@ class ArenaWorld {
         engine_.Step(std::move(input));
     }
 
-    // One frame: both fingers move a little, a third finger taps empty space (a full scan
-    // of the registry), and a registry operation by name looks up the newest element.
+    // One frame: both fingers move a little, a third finger taps the middle of GoalP1, where
+    // no element can be within reach (a full scan of the registry that takes nothing), and a
+    // registry operation by name looks up the newest element.
     void Frame() {
         ++frame_;
         if (frame_ % kKickEvery == 0) {
@@ -107,10 +108,11 @@ class ArenaWorld {
         input.touches = {
             Touch(0, {held_[0].x - 0.5f, held_[0].y + wiggle, 0.0f}, host::TouchPhase::Moved),
             Touch(1, {held_[1].x + 0.5f, held_[1].y + wiggle, 0.0f}, host::TouchPhase::Moved),
-            Touch(2, {-9.0f, 4.9f, 0.0f},
+            Touch(2, {-8.4f, 0.0f, 0.0f},
                   frame_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended)};
         engine_.Step(std::move(input));
         Registry().ActivateSpecialEffect(Registry().elements.back()->name);
+        ShrinkNewcomers();
     }
 
     cauldron::MultipleTouch& Registry() const { return *cauldron::MultipleTouch::Instance; }
@@ -127,6 +129,18 @@ class ArenaWorld {
     }
     host::Touch Touch(int finger, host::Vec3 world, host::TouchPhase phase) const {
         return {finger, engine_.MainCamera()->WorldToScreenPoint(world).XY(), phase};
+    }
+    // Products of crafts and timed spawns arrive at the template's size, at the end of the
+    // list: shrink them like the rest, so that the bodies stay those of the bare world.
+    void ShrinkNewcomers() {
+        const auto& elements = Registry().elements;
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+            host::Object& e = **it;
+            if (e.LocalScale().x == kScale) {
+                break;
+            }
+            e.SetLocalScale({kScale, kScale, kScale});
+        }
     }
     void Kick() {
         const auto& elements = Registry().elements;

@@ -1,0 +1,66 @@
+// The windowed run from the command line: without a display it stops with one line that points
+// to --headless and SDL_VIDEODRIVER; a screenshot into a folder that does not exist fails with
+// the file's name; a bad script line stops it before any picture.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/window_main.hpp"
+
+namespace {
+
+struct Result {
+    int exitCode = 0;
+    std::string output;
+};
+
+// Runs the game with `environment` and `args`; the error stream is captured.
+Result RunGame(const std::string& environment, const std::string& args) {
+    const std::string command =
+        environment + " '" + std::string(CC_EXE) + "' " + args + " 2>&1 >/dev/null";
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 512> buffer{};
+    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        r.output += buffer.data();
+    }
+    const int status = pipe != nullptr ? pclose(pipe) : -1;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(WindowCommandLine, NoDisplayGivesOneLineNamingTheWayOut) {
+    const Result r =
+        RunGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
+                "--scene 0 --frames 5");
+    EXPECT_EQ(r.exitCode, app::kExitNoWindow) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("SDL_VIDEODRIVER"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
+}
+
+TEST(WindowCommandLine, ScreenshotErrorsNameTheirCause) {
+    const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+    const Result missing =
+        RunGame(env, "--scene 0 --frames 1 --screenshot /no/such/folder/shot.png");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("/no/such/folder/shot.png"), std::string::npos) << missing.output;
+
+    std::filesystem::create_directories(CC_TEST_OUT);
+    const std::string script = std::string(CC_TEST_OUT) + "/bad_window_script.jsonl";
+    std::ofstream(script) << "{\"frame\": 1, \"touch\": {\"finger\": 0}}\n";
+    const std::string shot = std::string(CC_TEST_OUT) + "/never_written.png";
+    std::filesystem::remove(shot);
+    const Result bad =
+        RunGame(env, "--scene 0 --frames 5 --input '" + script + "' --screenshot '" + shot + "'");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("bad_window_script.jsonl:1"), std::string::npos) << bad.output;
+    EXPECT_FALSE(std::filesystem::exists(shot)) << "nothing half-done";
+}
+
+}  // namespace

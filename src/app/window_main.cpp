@@ -123,6 +123,11 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
             host::sdl::WritePng(*cl.screenshot, window->ReadPixels());
             SDL_RenderPresent(window->Renderer());
         } else {
+            // Every sprite is drawn now, while the opening plays its first frame, so that no
+            // craft later waits for its product's picture.
+            renderer.Draw(engine, 0.0);
+            SDL_RenderPresent(window->Renderer());
+            renderer.Sprites().Preload();
             double accumulator = 0.0;
             Uint64 last = SDL_GetPerformanceCounter();
             const Uint64 start = last;

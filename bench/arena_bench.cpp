@@ -2,6 +2,7 @@
 // beside the bare Box2D step of the same bodies, at 100, 300 and 1000 elements; and the
 // element registry's work by name, which must grow no faster than the number of elements.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -241,6 +242,38 @@ void BM_BareBox2DStep(benchmark::State& state) {
     }
 }
 
+// Both worlds in one loop, frame for frame, so that the load of the machine falls on both
+// alike: the counters give each one's mean frame and their ratio.
+void BM_ArenaOverBare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    ArenaWorld arena(static_cast<int>(state.range(0)));
+    BareWorld bare(static_cast<int>(state.range(0)));
+    Clock::duration arenaTime{};
+    Clock::duration bareTime{};
+    bool arenaFirst = true;
+    for (auto _ : state) {
+        // Which world steps first alternates, so that neither always finds the other's data
+        // in the cache.
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool arenaTurn = (turn == 0) == arenaFirst;
+            const auto t0 = Clock::now();
+            if (arenaTurn) {
+                arena.Frame();
+            } else {
+                bare.Frame();
+            }
+            (arenaTurn ? arenaTime : bareTime) += Clock::now() - t0;
+        }
+        arenaFirst = !arenaFirst;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double arenaUs = std::chrono::duration<double, std::micro>(arenaTime).count() / frames;
+    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / frames;
+    state.counters["arena_us"] = arenaUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["ratio"] = arenaUs / bareUs;
+}
+
 // Removing an element by name and appending its replacement, the registry's share of one
 // craft: the lookup and the removal each walk the list once, so the cost grows linearly.
 void BM_RegistryRemoveByName(benchmark::State& state) {
@@ -265,6 +298,7 @@ void BM_RegistryLookupByName(benchmark::State& state) {
 
 BENCHMARK(BM_ArenaFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaOverBare)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegistryRemoveByName)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RegistryLookupByName)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kNanosecond);
 

@@ -85,7 +85,8 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
             reached = true;
         }
         if (cl.trace) {
-            out << host::headless::TraceLine(engine.Frame(), kind, text) << '\n';
+            // Flushed at once: a trace of a window run is read while the game plays.
+            out << host::headless::TraceLine(engine.Frame(), kind, text) << std::endl;
         }
     });
     engine.SetAudioDevice(&audio);

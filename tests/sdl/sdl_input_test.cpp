@@ -57,8 +57,6 @@ class SdlInputTest : public ::testing::Test {
         e.tfinger.fingerId = id;
         e.tfinger.x = x / 1920.0f;
         e.tfinger.y = y / 1080.0f;
-        e.tfinger.windowID =
-            SDL_GetWindowID(SDL_GetMouseFocus() != nullptr ? SDL_GetMouseFocus() : FirstWindow());
         input_->Handle(e, *engine_);
     }
     void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -88,7 +86,6 @@ class SdlInputTest : public ::testing::Test {
         e.key.keysym.sym = key;
         input_->Handle(e, *engine_);
     }
-    static SDL_Window* FirstWindow() { return SDL_GetWindowFromID(1); }
     // Window pixels (y down) of a canvas point (y up).
     static int WinY(float canvasY) { return static_cast<int>(1080.0f - canvasY); }
 

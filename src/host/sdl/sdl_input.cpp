@@ -262,15 +262,9 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine) {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
                 break;  // SDL's copy of a mouse press
             }
-            int w = 0;
-            int h = 0;
-            SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID);
-            if (window == nullptr) {
-                break;
-            }
-            SDL_GetWindowSize(window, &w, &h);
-            const Vec2 p = FromWindow(e.tfinger.x * static_cast<float>(w),
-                                      e.tfinger.y * static_cast<float>(h));
+            // Finger positions are shares of the window's size (the game has one window).
+            const Vec2 size = window_.WindowSize();
+            const Vec2 p = FromWindow(e.tfinger.x * size.x, e.tfinger.y * size.y);
             const SDL_FingerID id = e.tfinger.fingerId;
             if (e.type == SDL_FINGERDOWN) {
                 if (SkipVideo(engine)) {

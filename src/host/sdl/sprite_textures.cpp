@@ -17,13 +17,6 @@ const SpriteTexture* SpriteTextures::Get(std::string_view name) {
     return Upload(std::string(name), catalogue_.DrawSprite(name));
 }
 
-const SpriteTexture* SpriteTextures::FromImage(const std::string& key, const assets::Image& image) {
-    if (const auto it = entries_.find(key); it != entries_.end()) {
-        return &it->second.info;
-    }
-    return Upload(key, image);
-}
-
 void SpriteTextures::Preload() {
     for (const std::string& name : catalogue_.SpriteNames()) {
         Get(name);

@@ -26,8 +26,6 @@ class SpriteTextures {
     /// The texture of sprite `name`, or null when the catalogue has no such sprite (a scene
     /// file that passed the loader always names real ones).
     const SpriteTexture* Get(std::string_view name);
-    /// A texture made from `image` under a name outside the catalogue (title sequences).
-    const SpriteTexture* FromImage(const std::string& key, const assets::Image& image);
     /// Draws every sprite of the catalogue now, so that no frame waits for one later.
     void Preload();
 

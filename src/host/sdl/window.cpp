@@ -96,6 +96,13 @@ Letterbox Window::CurrentLetterbox() const {
     return Letterbox::For(w, h);
 }
 
+Vec2 Window::WindowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 Vec2 Window::OutputPerWindowPixel() const {
     int ow = 0;
     int oh = 0;

@@ -46,6 +46,8 @@ class Window {
     bool HasVsync() const { return vsync_; }
     /// The letterbox of the current output size.
     Letterbox CurrentLetterbox() const;
+    /// Size of the window in window pixels (what mouse and finger events count in).
+    Vec2 WindowSize() const;
     /// Output pixels per window pixel (above 1 on high-density screens).
     Vec2 OutputPerWindowPixel() const;
     /// Switches between a window and full screen (F11).

@@ -177,6 +177,9 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     } catch (const host::sdl::PngError& e) {
         err << "error: " << e.what() << '\n';
         return 1;
+    } catch (const host::sdl::WindowError& e) {
+        err << "error: " << e.what() << '\n';
+        return 1;
     }
     out.flush();
     if (cl.untilScene.has_value() && !reached && !input.QuitRequested()) {

@@ -51,6 +51,12 @@ TEST(TextFit, RichTextTagsAreDroppedOthersKept) {
     EXPECT_EQ(host::sdl::StripRichTextTags("unclosed <b"), "unclosed <b");
 }
 
+TEST(TextFit, FirstCharactersCountsCharactersNotBytes) {
+    EXPECT_EQ(host::sdl::FirstCharacters("Zo\xC3\xAB\xC3\xAB", 3), "Zo\xC3\xAB");
+    EXPECT_EQ(host::sdl::FirstCharacters("Ann", 5), "Ann");
+    EXPECT_EQ(host::sdl::FirstCharacters("Ann", 0), "");
+}
+
 TEST(TextFit, BackspaceRemovesOneWholeCharacter) {
     EXPECT_EQ(host::sdl::DropLastCharacter("Zo\xC3\xAB"), "Zo");
     EXPECT_EQ(host::sdl::DropLastCharacter("Ann"), "An");

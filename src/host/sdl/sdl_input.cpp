@@ -179,9 +179,9 @@ void SdlInput::TypeInto(Engine& engine, const std::string& text, bool backspace,
     } else {
         typedText_ += text;
     }
-    if (field->characterLimit > 0 && static_cast<int>(typedText_.size()) > field->characterLimit) {
-        typedText_ = DropLastCharacter(
-            typedText_.substr(0, static_cast<std::size_t>(field->characterLimit) + 1));
+    // The field counts its limit in characters; typing past it changes nothing.
+    if (field->characterLimit > 0) {
+        typedText_ = FirstCharacters(typedText_, field->characterLimit);
     }
     UiAction a;
     a.kind = UiAction::Kind::Text;

@@ -1,5 +1,6 @@
 #include "host/sdl/text_fit.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace host::sdl {
@@ -98,6 +99,13 @@ std::string StripRichTextTags(std::string_view text) {
         ++i;
     }
     return out;
+}
+
+std::string FirstCharacters(std::string_view text, int count) {
+    const std::vector<std::size_t> starts = CharacterStarts(text);
+    const std::size_t characters = starts.size() - 1;
+    const std::size_t keep = count < 0 ? 0 : static_cast<std::size_t>(count);
+    return std::string(text.substr(0, starts[std::min(keep, characters)]));
 }
 
 std::string DropLastCharacter(std::string_view text) {

@@ -21,6 +21,8 @@ std::string TailThatFits(std::string_view text, float maxWidth, const MeasureFn&
 /// `text` without the rich-text tags <b>, <i>, <u>, <color=…>, <size=…> and their closing tags;
 /// anything else in angle brackets is kept as written.
 std::string StripRichTextTags(std::string_view text);
+/// The first `count` UTF-8 characters of `text` (all of it when it has no more).
+std::string FirstCharacters(std::string_view text, int count);
 /// `text` without its last UTF-8 character (Backspace).
 std::string DropLastCharacter(std::string_view text);
 

@@ -363,8 +363,8 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
         // brackets; only the id is dropped, so that the line and column stay.
         const std::string what = e.what();
         const auto id = what.find("] ");
-        throw SceneError(file + ": malformed JSON: " +
-                         (id == std::string::npos ? what : what.substr(id + 2)));
+        throw SceneError(
+            file + ": malformed JSON: " + (id == std::string::npos ? what : what.substr(id + 2)));
     }
     StructureReader reader(types, file);
     if (!doc.is_object()) {

@@ -215,18 +215,27 @@ Image DrawHealth(int lost) {
         static_cast<float>(kHealthStages - lost) / static_cast<float>(kHealthStages);
     Canvas canvas(192, 192);
     // A heart-shaped glass whose red brew sinks one tenth with every hit.
-    const Shape heart = Shape::Circle({66, 76}, 46)
-                            .Union(Shape::Circle({126, 76}, 46))
-                            .Union(Shape::Polygon({{24, 96}, {168, 96}, {96, 176}}));
+    // The heart is one polygon of the classic heart curve, so that its distances are exact and
+    // the glass's inner edge (the outline grown inwards) has no seams.
+    std::vector<Vec2> outline;
+    for (int i = 0; i < 120; ++i) {
+        const float t = 2.0f * kPi * static_cast<float>(i) / 120.0f;
+        const float x = 16.0f * std::pow(std::sin(t), 3.0f);
+        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2.0f * t) -
+                        2.0f * std::cos(3.0f * t) - std::cos(4.0f * t);
+        outline.push_back({96.0f + 5.3f * x, 90.0f - 5.3f * y});
+    }
+    const Shape heart = Shape::Polygon(outline);
     // Levels run from the top of the lobes to just above the tip, so that the last tenth
     // still shows as a pool rather than a few pixels in the point.
-    const float top = 34.0f;
-    const float bottom = 158.0f;
+    const float top = 36.0f;
+    const float bottom = 160.0f;
     canvas.Fill(heart.Grow(5), Hex(0x000000, 0.45f), Blend::Over, 8.0f);
     FillOutlined(canvas, heart, Hex(0x2A1A34), Hex(0x0C0610), 5.0f);
     const Shape inside = heart.Grow(-7);
     if (remaining > 0.0f) {
-        const float surface = bottom - (bottom - top) * remaining;
+        // A full glass is brimful: no surface line cuts its lobes.
+        const float surface = remaining >= 1.0f ? 0.0f : bottom - (bottom - top) * remaining;
         const Shape level = Shape::Polygon({{0, surface}, {192, surface}, {192, 192}, {0, 192}});
         canvas.Fill(inside.Intersect(level),
                     Paint::Vertical(surface, bottom, Hex(0xFF4A5E), Hex(0xA00A24)));

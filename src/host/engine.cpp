@@ -147,6 +147,9 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
 }
 
 void Engine::DeliverContacts() {
+    // A handler may add components, so each side's list is copied first; one buffer serves
+    // every contact of the frame.
+    std::vector<Component*> receivers;
     for (const PhysicsWorld::Contact& contact : physics_->TakeContacts()) {
         const auto a = contact.a.lock();
         const auto b = contact.b.lock();
@@ -154,7 +157,7 @@ void Engine::DeliverContacts() {
             continue;
         }
         for (const auto& [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
-            std::vector<Component*> receivers;
+            receivers.clear();
             for (const auto& c : self->Components()) {
                 receivers.push_back(c.get());
             }

@@ -82,8 +82,8 @@ TEST(Destruction, LaterUpdatesOfTheSameFrameStillReadTheDoomedObject) {
                                         "path skips it", "child skipped"}));
     EXPECT_EQ(doomedRef.Get(), nullptr);
     EXPECT_EQ(probeRef.Get(), nullptr);
-    // Destroying twice, or a dead handle's object, changes nothing more.
-    EXPECT_EQ(h.Matching("Doomed.Destroyed").size(), 1u);
+    // It went once, at the end of the frame it was destroyed in.
+    EXPECT_EQ(h.Matching("Doomed.Destroyed"), (std::vector<std::string>{"1 Doomed.Destroyed"}));
 }
 
 TEST(Destruction, DestroyingAChildDetachesItAndSparesTheParent) {

@@ -5,6 +5,8 @@
 
 #include "arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
+#include "host/component.hpp"
+#include "host/ref.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -62,20 +64,32 @@ TEST(CraftScenario, OneCraftWithSparklesThenTheProductTheNextFrame) {
     EXPECT_EQ(probed.FrameOf(taken), craftFrame + 2);
 }
 
+// Records the midpoint of two objects in its Update. Updates run after the frame's contacts and
+// before its end-of-frame destructions, so in the frame that crafts it still sees both elements
+// where the contact reports saw them; afterwards they are gone.
+class MidpointProbe : public host::Component {
+  public:
+    host::Ref<host::Object> a;
+    host::Ref<host::Object> b;
+    host::Vec3 midpoint;
+
+    void Update() override {
+        if (a && b) {
+            midpoint = (a->Position() + b->Position()) * 0.5f;
+        }
+    }
+};
+
 TEST(CraftScenario, TheProductIsAirAtTheMidpointNamedFromTheCounter) {
     arena_test::ArenaRun run(arena_test::TestScene("craft.json"));
     run.UseScript(kLaunch);
-    host::Object* fire = run.engine.Find("Fire");
-    host::Object* water = run.engine.Find("Water");
-    host::Vec3 midpoint;
+    MidpointProbe& probe = run.engine.CreateObject("Probe").AddComponent<MidpointProbe>();
+    probe.a = host::Ref<host::Object>(*run.engine.Find("Fire"));
+    probe.b = host::Ref<host::Object>(*run.engine.Find("Water"));
     while (run.CountContaining(" log Craft") == 0 && run.engine.Frame() < 200) {
-        midpoint = (fire->Position() + water->Position()) * 0.5f;
         run.StepScript();
-        if (run.CountContaining(" log Craft") > 0) {
-            // The reports saw the positions after this frame's physics step.
-            midpoint = (fire->Position() + water->Position()) * 0.5f;
-        }
     }
+    const host::Vec3 midpoint = probe.midpoint;
     ASSERT_EQ(run.CountContaining(" log Craft"), 1);
     EXPECT_TRUE(run.Registry().elements.empty());  // both gone from the registry at once
     run.StepScript();

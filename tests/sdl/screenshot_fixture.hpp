@@ -52,12 +52,12 @@ inline std::string OutPath(const std::string& name, const std::string& extension
 inline host::sdl::RgbaPicture TakeScreenshot(const std::string& name, const Shot& shot) {
     const std::string png = OutPath(name, ".png");
     std::filesystem::remove(png);
-    // Under the sanitizers the GL stack's own allocations are not the game's leaks.
-    const std::string suppressions =
-        (std::filesystem::path(__FILE__).parent_path() / "lsan_suppressions.txt").string();
+    // SDL's software renderer draws the pictures: the same on every machine, with no GL driver
+    // in the run (whose own allocations the leak sanitizer would report at exit).
     std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" +
-        suppressions + "' '" + std::string(CC_EXE) + "'";
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+        "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
+        std::string(CC_EXE) + "'";
     command += shot.sceneFile.has_value() ? " --scene-file '" + *shot.sceneFile + "'"
                                           : " --scene " + std::to_string(shot.scene);
     command += " --seed " + std::to_string(shot.seed);

@@ -27,7 +27,10 @@ class SdlInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // No GL driver in the test process: the software renderer needs none.
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         host::sdl::WindowOptions options;
+        options.rendererName = "software";
         options.width = 1920;
         options.height = 1080;
         options.vsync = false;
@@ -229,7 +232,14 @@ TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndEnterConfirms) {
 TEST_F(SdlInputTest, APressDuringAClipSkipsItAndReachesNothingElse) {
     Load(app::kWinnerScene);  // reached without a result it plays the intro
     engine_->Step({});
-    host::VideoPlayer* video = engine_->Find("Video")->GetComponent<host::VideoPlayer>();
+    std::vector<std::string> scenes;
+    engine_->SetTraceSink([&](host::TraceKind kind, std::string_view text) {
+        if (kind == host::TraceKind::Scene) {
+            scenes.emplace_back(text);
+        }
+    });
+    const host::Ref<host::VideoPlayer> video(
+        *engine_->Find("Video")->GetComponent<host::VideoPlayer>());
     ASSERT_TRUE(video->IsPlaying());
     Finger(SDL_FINGERDOWN, 9, 500.0f, 500.0f);
     EXPECT_FLOAT_EQ(video->Time(), video->Length()) << "skipped to the end";
@@ -238,7 +248,8 @@ TEST_F(SdlInputTest, APressDuringAClipSkipsItAndReachesNothingElse) {
     const host::FrameInput in = input_->TakeFrame();
     EXPECT_TRUE(in.touches.empty()) << "the skipping tap is not a touch of the game";
     engine_->Step(in);
-    EXPECT_FALSE(video->IsPlaying()) << "the end event fires in the next frame";
+    // The end event fired in that frame: the clip's scene went on to the menu.
+    EXPECT_EQ(scenes, (std::vector<std::string>{"0"}));
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST(WindowCommandLine, NoDisplayGivesOneLineNamingTheWayOut) {
 }
 
 TEST(WindowCommandLine, ScreenshotErrorsNameTheirCause) {
-    const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+    const std::string env =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+        "SDL_FRAMEBUFFER_ACCELERATION=0";
     const Result missing =
         RunGame(env, "--scene 0 --frames 1 --screenshot /no/such/folder/shot.png");
     EXPECT_EQ(missing.exitCode, 1);

@@ -186,6 +186,22 @@ TEST_F(SdlInputTest, PointerEntersPressesAndClicksTheControlUnderIt) {
     }
 }
 
+TEST_F(SdlInputTest, APressOnAControlsFillImageReachesTheControl) {
+    // The arena's hold-to-leave button carries its progress as a child image drawn over it.
+    Load(app::kArenaScene);
+    host::Object* quit = engine_->Find("Canvas/QuitButton");
+    ASSERT_NE(quit, nullptr);
+    ASSERT_NE(quit->FindChild("Fill"), nullptr);
+    Mouse(SDL_MOUSEBUTTONDOWN, 960, WinY(quit->Position().y));
+    std::vector<host::Object*> downs;
+    for (const UiAction& a : input_->TakeFrame().actions) {
+        if (a.kind == UiAction::Kind::PointerDown) {
+            downs.push_back(a.target.Get());
+        }
+    }
+    EXPECT_EQ(downs, (std::vector<host::Object*>{quit}));
+}
+
 TEST_F(SdlInputTest, DraggingASliderSetsValuesAlongIt) {
     // The showcase slider: 600 × 44 at (1400, 590), 0 to 10.
     Mouse(SDL_MOUSEBUTTONDOWN, 1130, WinY(590.0f));

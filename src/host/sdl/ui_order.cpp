@@ -10,6 +10,7 @@
 #include "host/input_field.hpp"
 #include "host/object.hpp"
 #include "host/slider.hpp"
+#include "host/text_label.hpp"
 
 namespace host::sdl {
 
@@ -77,10 +78,27 @@ Object* UiObjectAt(const Engine& engine, Vec2 p) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Object* o = *it;
         if (TakesPointer(*o) && o->GetComponent<UiRect>()->Contains(p)) {
-            return o;
+            return PointerHandlerFor(*o);
         }
     }
     return nullptr;
+}
+
+Object* PointerHandlerFor(Object& hit) {
+    // A fill image or an icon drawn over a control is part of it: the pointer's events go to
+    // the nearest object up the hierarchy that does something with them, a control or any
+    // component beyond the plain look (a script such as a hold-to-leave button).
+    for (Object* o = &hit; o != nullptr && o->GetComponent<Canvas>() == nullptr; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            const Component* k = c.get();
+            if (dynamic_cast<const UiRect*>(k) == nullptr &&
+                dynamic_cast<const Image*>(k) == nullptr &&
+                dynamic_cast<const TextLabel*>(k) == nullptr) {
+                return o;
+            }
+        }
+    }
+    return &hit;
 }
 
 }  // namespace host::sdl

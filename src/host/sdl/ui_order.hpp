@@ -18,9 +18,13 @@ namespace host::sdl {
 std::vector<Object*> UiObjectsInDrawOrder(const Engine& engine);
 /// True when `object` or one of its ancestors carries a canvas.
 bool IsUnderCanvas(const Object& object);
-/// The topmost shown UI object at canvas point `p` that takes the pointer (one with a
-/// rectangle and an image, button, slider or input field), or null.
+/// The object that takes the pointer's events at canvas point `p`: the handler (see below) of
+/// the topmost shown UI object there with a rectangle and an image, button, slider or input
+/// field; null when there is none.
 Object* UiObjectAt(const Engine& engine, Vec2 p);
+/// The nearest object from `hit` up to its canvas that carries more than a rectangle, image
+/// and label (a control or a script); `hit` itself when none does.
+Object* PointerHandlerFor(Object& hit);
 /// Centre and size of `object`'s rectangle in canvas pixels (a default box when it has none).
 void UiRectOf(const Object& object, Vec2& centre, Vec2& size);
 

@@ -58,6 +58,13 @@ Engine::~Engine() {
 // --- the frame loop ---------------------------------------------------------------------------
 
 void Engine::Step(FrameInput input) {
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+    } scope(inFrame_);
     const std::vector<UiAction> actions = std::move(input.actions);
     input.actions.clear();
     input_.BeginFrame(std::move(input));
@@ -355,6 +362,12 @@ std::shared_ptr<const SceneSpec> Engine::ParseSceneFile(const std::string& path)
 }
 
 void Engine::LoadSceneNow(int index) {
+    if (inFrame_) {
+        // Replacing the objects while the frame walks them would free the caller itself.
+        throw std::logic_error("LoadSceneNow(" + std::to_string(index) +
+                               ") was called inside a frame; use LoadScene(" +
+                               std::to_string(index) + "), which loads at the end of the frame");
+    }
     const auto spec = SpecForIndex(index);
     UnloadForSceneChange();
     FlushDestroys();
@@ -363,6 +376,11 @@ void Engine::LoadSceneNow(int index) {
 }
 
 void Engine::LoadSceneFileNow(const std::string& path) {
+    if (inFrame_) {
+        throw std::logic_error(
+            "LoadSceneFileNow was called inside a frame; scenes change "
+            "during play with LoadScene, at the end of the frame");
+    }
     const auto spec = ParseSceneFile(path);
     UnloadForSceneChange();
     FlushDestroys();

@@ -73,9 +73,11 @@ class Engine {
 
     // --- scenes ---------------------------------------------------------------------------
     /// Loads build-list scene `index` at once (start-up); throws `SceneError` and keeps the
-    /// current objects when the file is bad.
+    /// current objects when the file is bad. Between frames only: inside one it throws
+    /// `std::logic_error` (use `LoadScene`).
     void LoadSceneNow(int index);
-    /// Loads a scene file that is not in the build list at once (tests, `--scene-file`).
+    /// Loads a scene file that is not in the build list at once (tests, `--scene-file`);
+    /// between frames only, as `LoadSceneNow`.
     void LoadSceneFileNow(const std::string& path);
     /// Requests build-list scene `index`; it is loaded at the end of the frame.
     void LoadScene(int index);
@@ -186,6 +188,7 @@ class Engine {
     int activeScene_ = -1;
     int requestedScene_ = -1;
     bool destroysPending_ = false;
+    bool inFrame_ = false;  // inside `Step`: objects must not be replaced at once
     int screenWidth_;
     int screenHeight_;
 };

@@ -120,4 +120,23 @@ TEST(SceneLoad, ABadSceneCreatesNothingAndKeepsTheCurrentOne) {
     EXPECT_TRUE(h.Matching("Fine").empty());
 }
 
+TEST(SceneLoad, LoadingAtOnceFromInsideAFrameIsRefusedAndLogged) {
+    // Replacing every object while the frame walks them would free the caller under its feet;
+    // inside a frame only the requested load (at the end of the frame) is allowed.
+    Harness h(BuildList());
+    host::Engine& e = h.engine();
+    e.LoadSceneNow(0);
+    e.Find("Local")->GetComponent<Probe>()->onUpdate = [&e](Probe&) {
+        if (e.Frame() == 1) {
+            e.LoadSceneNow(1);
+        }
+    };
+    h.Run(3);
+    EXPECT_EQ(h.Matching("Error"),
+              (Lines{"1 Error in Probe.Update on Local: LoadSceneNow(1) was called inside a frame; "
+                     "use LoadScene(1), which loads at the end of the frame"}));
+    EXPECT_EQ(e.ActiveScene(), 0);
+    EXPECT_EQ(Names(e), (Lines{"Manager", "Local", "LocalChild"}));
+}
+
 }  // namespace

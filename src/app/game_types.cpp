@@ -12,18 +12,22 @@
 
 namespace app {
 
+void RegisterGameTypes(host::TypeRegistry& types) {
+    host::RegisterHostTypes(types);
+    // Records first: components of the other folders hold them as fields.
+    cauldron::RegisterSpawningTypes(types);
+    cauldron::RegisterOutcomeTypes(types);
+    cauldron::RegisterTournamentTypes(types);
+    cauldron::RegisterElementsTypes(types);
+    cauldron::RegisterInputTypes(types);
+    cauldron::RegisterFrontendTypes(types);
+    cauldron::RegisterPathsTypes(types);
+}
+
 const host::TypeRegistry& GameTypes() {
     static const host::TypeRegistry types = [] {
         host::TypeRegistry t;
-        host::RegisterHostTypes(t);
-        // Records first: components of the other folders hold them as fields.
-        cauldron::RegisterSpawningTypes(t);
-        cauldron::RegisterOutcomeTypes(t);
-        cauldron::RegisterTournamentTypes(t);
-        cauldron::RegisterElementsTypes(t);
-        cauldron::RegisterInputTypes(t);
-        cauldron::RegisterFrontendTypes(t);
-        cauldron::RegisterPathsTypes(t);
+        RegisterGameTypes(t);
         return t;
     }();
     return types;

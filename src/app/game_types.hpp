@@ -7,6 +7,8 @@ class TypeRegistry;
 
 namespace app {
 
+/// Adds every engine and game type to `types` (tests add their own probes after).
+void RegisterGameTypes(host::TypeRegistry& types);
 /// The registry of engine and game types, built once on first use.
 const host::TypeRegistry& GameTypes();
 

@@ -22,6 +22,7 @@
 #include "host/object.hpp"
 #include "input/multiple_touch.hpp"
 #include "spawning/element_spawner.hpp"
+#include "support/game_config.hpp"
 
 namespace arena_test {
 
@@ -31,25 +32,14 @@ inline std::string TestScene(const std::string& file) {
         .string();
 }
 
-inline host::EngineConfig GameConfig(std::uint64_t seed) {
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
-    config.seed = seed;
-    return config;
-}
+using test_support::GameConfig;
 
 class ArenaRun {
   public:
     /// Loads `sceneFile` (a path) on a fresh engine; nothing has run yet.
     explicit ArenaRun(const std::string& sceneFile, std::uint64_t seed = 1)
         : engine(GameConfig(seed)) {
-        engine.SetTraceSink([this](host::TraceKind kind, std::string_view text) {
-            static constexpr const char* kKinds[] = {"log", "sound", "scene", "video"};
-            trace.push_back(std::to_string(engine.Frame()) + " " + kKinds[static_cast<int>(kind)] +
-                            " " + std::string(text));
-        });
+        test_support::CollectTrace(engine, trace);
         engine.LoadSceneFileNow(sceneFile);
     }
 

@@ -17,24 +17,17 @@
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
+#include "app/game_types.hpp"
 #include "elements/element_controller.hpp"
 #include "elements/manager_recipe.hpp"
-#include "elements/register_elements.hpp"
-#include "frontend/register_frontend.hpp"
 #include "host/component.hpp"
 #include "host/engine.hpp"
 #include "host/object.hpp"
-#include "host/register_host.hpp"
 #include "host/rigid_body_2d.hpp"
 #include "host/type_registry.hpp"
 #include "input/multiple_touch.hpp"
-#include "input/register_input.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
-#include "outcome/register_outcome.hpp"
-#include "paths/register_paths.hpp"
-#include "spawning/register_spawning.hpp"
-#include "tournament/register_tournament.hpp"
 
 namespace elements_test {
 
@@ -51,14 +44,7 @@ class BurstProbe : public host::Component {
 inline const host::TypeRegistry& TestTypes() {
     static const host::TypeRegistry types = [] {
         host::TypeRegistry t;
-        host::RegisterHostTypes(t);
-        cauldron::RegisterSpawningTypes(t);
-        cauldron::RegisterOutcomeTypes(t);
-        cauldron::RegisterTournamentTypes(t);
-        cauldron::RegisterElementsTypes(t);
-        cauldron::RegisterInputTypes(t);
-        cauldron::RegisterFrontendTypes(t);
-        cauldron::RegisterPathsTypes(t);
+        app::RegisterGameTypes(t);
         t.Add<BurstProbe>("BurstProbe");
         return t;
     }();

@@ -18,27 +18,17 @@
 #include "host/input.hpp"
 #include "host/object.hpp"
 #include "host/text_label.hpp"
+#include "support/game_config.hpp"
 
 namespace menu_test {
 
-inline host::EngineConfig GameConfig(std::uint64_t seed) {
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
-    config.seed = seed;
-    return config;
-}
+using test_support::GameConfig;
 
 class MenuRun {
   public:
     /// A fresh engine with the menu scene (build index 0) loaded; nothing has run yet.
     explicit MenuRun(std::uint64_t seed = 1) : engine(GameConfig(seed)) {
-        engine.SetTraceSink([this](host::TraceKind kind, std::string_view text) {
-            static constexpr const char* kKinds[] = {"log", "sound", "scene", "video"};
-            trace.push_back(std::to_string(engine.Frame()) + " " + kKinds[static_cast<int>(kind)] +
-                            " " + std::string(text));
-        });
+        test_support::CollectTrace(engine, trace);
         engine.LoadSceneNow(0);
     }
 

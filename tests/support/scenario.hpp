@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
 #include "host/headless/headless_runner.hpp"
 #include "host/headless/input_script.hpp"
+#include "support/game_config.hpp"
 
 namespace test_support {
 
@@ -54,11 +52,7 @@ struct ScenarioResult {
 
 /// Plays `s` and returns its trace; the run always traces.
 inline ScenarioResult RunScenario(const Scenario& s) {
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.buildList = app::BuildList();
-    config.assets = app::GameAssets();
-    config.seed = s.seed;
+    const host::EngineConfig config = GameConfig(s.seed);
     host::headless::RunOptions options;
     options.startScene = s.scene;
     options.sceneFile = s.sceneFile;

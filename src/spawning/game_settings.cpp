@@ -16,19 +16,12 @@ void GameSettings::Awake() {
 
 void GameSettings::Update() {
     // The same whole-number rule as the balance screen.
-    FireSpawnRatio = ManagerBalance::Truncate(FireSpawnRatioSlider->Value());
-    WaterSpawnRatio = ManagerBalance::Truncate(WaterSpawnRatioSlider->Value());
-    EarthSpawnRatio = ManagerBalance::Truncate(EarthSpawnRatioSlider->Value());
-    FireStartRatio = ManagerBalance::Truncate(FireStartRatioSlider->Value());
-    WaterStartRatio = ManagerBalance::Truncate(WaterStartRatioSlider->Value());
-    EarthStartRatio = ManagerBalance::Truncate(EarthStartRatioSlider->Value());
-
-    FireSpawnText->SetText(std::to_string(FireSpawnRatio));
-    WaterSpawnText->SetText(std::to_string(WaterSpawnRatio));
-    EarthSpawnText->SetText(std::to_string(EarthSpawnRatio));
-    FireStartText->SetText(std::to_string(FireStartRatio));
-    WaterStartText->SetText(std::to_string(WaterStartRatio));
-    EarthStartText->SetText(std::to_string(EarthStartRatio));
+    ManagerBalance::Mirror(*FireSpawnRatioSlider, FireSpawnRatio, *FireSpawnText);
+    ManagerBalance::Mirror(*WaterSpawnRatioSlider, WaterSpawnRatio, *WaterSpawnText);
+    ManagerBalance::Mirror(*EarthSpawnRatioSlider, EarthSpawnRatio, *EarthSpawnText);
+    ManagerBalance::Mirror(*FireStartRatioSlider, FireStartRatio, *FireStartText);
+    ManagerBalance::Mirror(*WaterStartRatioSlider, WaterStartRatio, *WaterStartText);
+    ManagerBalance::Mirror(*EarthStartRatioSlider, EarthStartRatio, *EarthStartText);
 }
 
 void GameSettings::Describe(host::TypeDescription<GameSettings>& d) {

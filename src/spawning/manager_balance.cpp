@@ -26,28 +26,25 @@ std::int32_t ManagerBalance::Truncate(float value) {
     return static_cast<std::int32_t>(value);
 }
 
+void ManagerBalance::Mirror(const host::Slider& slider, std::int32_t& value,
+                            host::TextLabel& label) {
+    value = Truncate(slider.Value());
+    label.SetText(std::to_string(value));
+}
+
 void ManagerBalance::Awake() {
     host::ClaimSingleton(Instance, *this);
 }
 
 void ManagerBalance::Update() {
-    MaxElements = Truncate(MaxElementSlider->Value());
-    Health = Truncate(HealthSlider->Value());
-    FireSpawnRatio = Truncate(FireSpawnRatioSlider->Value());
-    WaterSpawnRatio = Truncate(WaterSpawnRatioSlider->Value());
-    EarthSpawnRatio = Truncate(EarthSpawnRatioSlider->Value());
-    FireStartRatio = Truncate(FireStartRatioSlider->Value());
-    WaterStartRatio = Truncate(WaterStartRatioSlider->Value());
-    EarthStartRatio = Truncate(EarthStartRatioSlider->Value());
-
-    MaxElementsText->SetText(std::to_string(MaxElements));
-    HealthText->SetText(std::to_string(Health));
-    FireSpawnText->SetText(std::to_string(FireSpawnRatio));
-    WaterSpawnText->SetText(std::to_string(WaterSpawnRatio));
-    EarthSpawnText->SetText(std::to_string(EarthSpawnRatio));
-    FireStartText->SetText(std::to_string(FireStartRatio));
-    WaterStartText->SetText(std::to_string(WaterStartRatio));
-    EarthStartText->SetText(std::to_string(EarthStartRatio));
+    Mirror(*MaxElementSlider, MaxElements, *MaxElementsText);
+    Mirror(*HealthSlider, Health, *HealthText);
+    Mirror(*FireSpawnRatioSlider, FireSpawnRatio, *FireSpawnText);
+    Mirror(*WaterSpawnRatioSlider, WaterSpawnRatio, *WaterSpawnText);
+    Mirror(*EarthSpawnRatioSlider, EarthSpawnRatio, *EarthSpawnText);
+    Mirror(*FireStartRatioSlider, FireStartRatio, *FireStartText);
+    Mirror(*WaterStartRatioSlider, WaterStartRatio, *WaterStartText);
+    Mirror(*EarthStartRatioSlider, EarthStartRatio, *EarthStartText);
 }
 
 void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {

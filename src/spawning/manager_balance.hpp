@@ -51,6 +51,8 @@ class ManagerBalance : public host::Component {
     /// A slider value as a whole number: truncated toward zero, and kept within the 32-bit
     /// range (a value that is not a number gives 0) so that no slider can make it undefined.
     static std::int32_t Truncate(float value);
+    /// Stores `slider`'s value as a whole number (`Truncate`) in `value` and shows it on `label`.
+    static void Mirror(const host::Slider& slider, std::int32_t& value, host::TextLabel& label);
 
     /// Claims `Instance` (a duplicate destroys its object).
     void Awake() override;

@@ -61,14 +61,7 @@ const Wall kWalls[] = {{0.0f, kHalfHeight, 2.0f * kHalfWidth, kWall},
                        {-kHalfWidth, 0.0f, kWall, 2.0f * kHalfHeight},
                        {kHalfWidth, 0.0f, kWall, 2.0f * kHalfHeight}};
 
-const host::TypeRegistry& HostTypes() {
-    static const host::TypeRegistry types = [] {
-        host::TypeRegistry t;
-        host::RegisterHostTypes(t);
-        return t;
-    }();
-    return types;
-}
+using host::HostTypes;
 
 /// Walls as scene objects and a ball template, in the scene format the game uses.
 std::string SceneText() {

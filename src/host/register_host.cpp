@@ -62,4 +62,13 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.Add<VideoPlayer>("VideoPlayer");
 }
 
+const TypeRegistry& HostTypes() {
+    static const TypeRegistry types = [] {
+        TypeRegistry t;
+        RegisterHostTypes(t);
+        return t;
+    }();
+    return types;
+}
+
 }  // namespace host

@@ -24,14 +24,7 @@ using host::TouchPhase;
 using host::headless::InputScriptError;
 using host::headless::ScriptPlayer;
 
-const host::TypeRegistry& HostTypes() {
-    static const host::TypeRegistry types = [] {
-        host::TypeRegistry t;
-        host::RegisterHostTypes(t);
-        return t;
-    }();
-    return types;
-}
+using host::HostTypes;
 
 host::EngineConfig Config() {
     host::EngineConfig c;

@@ -14,10 +14,8 @@ void QuitButton::Update() {
         return;
     }
     Progress += GetEngine().DeltaTime();
-    // Summed frame times fall a hair short of the whole seconds they make (120 frames of
-    // 1/60 s are just under 2 s), so a hold of exactly `MaxSeconds` counts as full.
-    constexpr float kFrameSumSlack = 1e-4f;
-    ProgressFill->SetFillAmount((Progress + kFrameSumSlack) / MaxSeconds);
+    // With the slack a hold of exactly `MaxSeconds` counts as full.
+    ProgressFill->SetFillAmount((Progress + host::Engine::kFrameSumSlack) / MaxSeconds);
     if (ProgressFill->FillAmount() >= 1.0f) {
         Quit();
     }

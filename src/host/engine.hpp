@@ -152,6 +152,9 @@ class Engine {
     Object& CreateObjectUnder(std::string name, Object* parent);
 
     static constexpr float kDeltaTime = 1.0f / 60.0f;
+    /// Seconds by which a float sum of frame times may fall short of the whole seconds it makes
+    /// (120 frames of 1/60 s add up to just under 2 s); timers compare with this slack.
+    static constexpr float kFrameSumSlack = 1e-4f;
 
   private:
     struct ComponentSlot;

@@ -77,8 +77,8 @@ void VideoPlayer::Update() {
         return;
     }
     time_ += GetEngine().DeltaTime();
-    // Tolerance so that a 3-second clip ends after exactly 180 frames.
-    if (time_ + 1e-4f >= length_) {
+    // The slack makes a 3-second clip end after exactly 180 frames.
+    if (time_ + Engine::kFrameSumSlack >= length_) {
         time_ = length_;
         playing_ = false;
         loopPointReached.Invoke(*this);

@@ -12,16 +12,16 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include "host/engine.hpp"
-#include "host/object.hpp"
-#include "host/physics_world.hpp"
-#include "host/random.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/core/random.hpp"
+#include "host/physics/physics_world.hpp"
+#include "host/physics/rigid_body_2d.hpp"
 #include "host/register_host.hpp"
-#include "host/rigid_body_2d.hpp"
-#include "host/scene_loader.hpp"
-#include "host/scene_spec.hpp"
-#include "host/sprite_renderer.hpp"
-#include "host/type_registry.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/scene/scene_loader.hpp"
+#include "host/scene/scene_spec.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "assets/catalogue.hpp"
-#include "host/collider_2d.hpp"
-#include "host/engine.hpp"
-#include "host/object.hpp"
-#include "host/rigid_body_2d.hpp"
-#include "host/sdl/scene_renderer.hpp"
-#include "host/sdl/window.hpp"
-#include "host/sprite_renderer.hpp"
+#include "backends/sdl/scene_renderer.hpp"
+#include "backends/sdl/window.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+#include "host/render/sprite_renderer.hpp"
 
 namespace {
 
@@ -41,8 +41,8 @@ void UseOffscreen() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-host::sdl::WindowOptions Options(const char* renderer) {
-    host::sdl::WindowOptions o;
+backends::sdl::WindowOptions Options(const char* renderer) {
+    backends::sdl::WindowOptions o;
     o.width = 1920;
     o.height = 1080;
     o.vsync = false;
@@ -99,15 +99,15 @@ void WaitForRenderer(SDL_Renderer* renderer) {
 
 void DrawArenaFrame(benchmark::State& state, const char* rendererName) {
     UseOffscreen();
-    std::optional<host::sdl::Window> window;
+    std::optional<backends::sdl::Window> window;
     try {
         window.emplace(Options(rendererName));
-    } catch (const host::sdl::WindowError& e) {
+    } catch (const backends::sdl::WindowError& e) {
         state.SkipWithError(e.what());
         return;
     }
     const std::unique_ptr<host::Engine> engine = ArenaWithElements();
-    host::sdl::SceneRenderer renderer(*window, app::GameCatalogue());
+    backends::sdl::SceneRenderer renderer(*window, app::GameCatalogue());
     renderer.Draw(*engine, 0.0);  // draws the sprites into textures once, outside the timing
     WaitForRenderer(window->Renderer());
     for (auto _ : state) {
@@ -121,10 +121,10 @@ void DrawArenaFrame(benchmark::State& state, const char* rendererName) {
 
 void BareSdlQuads(benchmark::State& state, const char* rendererName) {
     UseOffscreen();
-    std::optional<host::sdl::Window> window;
+    std::optional<backends::sdl::Window> window;
     try {
         window.emplace(Options(rendererName));
-    } catch (const host::sdl::WindowError& e) {
+    } catch (const backends::sdl::WindowError& e) {
         state.SkipWithError(e.what());
         return;
     }

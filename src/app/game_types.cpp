@@ -3,7 +3,7 @@
 #include "elements/register_elements.hpp"
 #include "frontend/register_frontend.hpp"
 #include "host/register_host.hpp"
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "input/register_input.hpp"
 #include "outcome/register_outcome.hpp"
 #include "paths/register_paths.hpp"

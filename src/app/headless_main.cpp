@@ -3,7 +3,7 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/headless/headless_runner.hpp"
+#include "backends/replay/headless_runner.hpp"
 
 namespace app {
 
@@ -13,7 +13,7 @@ int RunHeadlessGame(const CommandLine& cl, std::ostream& out, std::ostream& err)
     config.assets = GameAssets();
     config.buildList = BuildList();
     config.seed = cl.seed;
-    host::headless::RunOptions options;
+    backends::replay::RunOptions options;
     options.startScene = cl.scene.value_or(kFollowerScene);
     options.sceneFile = cl.sceneFile;
     options.frames = cl.frames;
@@ -21,13 +21,13 @@ int RunHeadlessGame(const CommandLine& cl, std::ostream& out, std::ostream& err)
     options.trace = cl.trace;
     if (cl.input.has_value()) {
         try {
-            options.input = host::headless::LoadInputScript(*cl.input);
-        } catch (const host::headless::InputScriptError& e) {
+            options.input = backends::replay::LoadInputScript(*cl.input);
+        } catch (const backends::replay::InputScriptError& e) {
             err << "error: " << e.what() << '\n';
-            return host::headless::kRunBadInput;
+            return backends::replay::kRunBadInput;
         }
     }
-    return host::headless::RunHeadless(config, options, out, err);
+    return backends::replay::RunHeadless(config, options, out, err);
 }
 
 }  // namespace app

@@ -9,16 +9,16 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "assets/catalogue.hpp"
-#include "host/engine.hpp"
-#include "host/headless/input_script.hpp"
-#include "host/headless/script_player.hpp"
-#include "host/headless/trace_writer.hpp"
-#include "host/scene_error.hpp"
-#include "host/sdl/png_file.hpp"
-#include "host/sdl/scene_renderer.hpp"
-#include "host/sdl/sdl_audio.hpp"
-#include "host/sdl/sdl_input.hpp"
-#include "host/sdl/window.hpp"
+#include "backends/replay/input_script.hpp"
+#include "backends/replay/script_player.hpp"
+#include "backends/replay/trace_writer.hpp"
+#include "backends/sdl/png_file.hpp"
+#include "backends/sdl/scene_renderer.hpp"
+#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl/sdl_input.hpp"
+#include "backends/sdl/window.hpp"
+#include "host/core/engine.hpp"
+#include "host/scene/scene_error.hpp"
 
 namespace app {
 
@@ -37,7 +37,7 @@ double Seconds(Uint64 counter) {
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     const bool screenshot = cl.screenshot.has_value();
-    host::sdl::WindowOptions options;
+    backends::sdl::WindowOptions options;
     if (screenshot) {
         // The picture is the logical screen pixel for pixel, with no bars.
         options.width = 1920;
@@ -48,27 +48,27 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     options.fullscreen = cl.fullscreen && !screenshot;
 
-    std::optional<host::headless::ScriptPlayer> script;
+    std::optional<backends::replay::ScriptPlayer> script;
     if (cl.input.has_value()) {
         try {
-            script.emplace(host::headless::LoadInputScript(*cl.input));
-        } catch (const host::headless::InputScriptError& e) {
+            script.emplace(backends::replay::LoadInputScript(*cl.input));
+        } catch (const backends::replay::InputScriptError& e) {
             err << "error: " << e.what() << '\n';
             return 2;
         }
     }
 
-    std::optional<host::sdl::Window> window;
+    std::optional<backends::sdl::Window> window;
     try {
         window.emplace(options);
-    } catch (const host::sdl::WindowError& e) {
+    } catch (const backends::sdl::WindowError& e) {
         err << "cauldron-clash: " << e.what() << '\n';
         return kExitNoWindow;
     }
 
     const assets::Catalogue& catalogue = GameCatalogue();
     // The sound device outlives the engine, which sends to it until its last object is gone.
-    host::sdl::SdlAudio audio(catalogue);
+    backends::sdl::SdlAudio audio(catalogue);
     if (!audio.IsOpen()) {
         err << "cauldron-clash: " << audio.Error() << "; playing without sound\n";
     }
@@ -86,12 +86,12 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         }
         if (cl.trace) {
             // Flushed at once: a trace of a window run is read while the game plays.
-            out << host::headless::TraceLine(engine.Frame(), kind, text) << std::endl;
+            out << backends::replay::TraceLine(engine.Frame(), kind, text) << std::endl;
         }
     });
     engine.SetAudioDevice(&audio);
-    host::sdl::SceneRenderer renderer(*window, catalogue);
-    host::sdl::SdlInput input(*window);
+    backends::sdl::SceneRenderer renderer(*window, catalogue);
+    backends::sdl::SdlInput input(*window);
     SDL_StartTextInput();
 
     const auto done = [&] {
@@ -121,7 +121,7 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
                 step();
             }
             renderer.Draw(engine, engine.Time());
-            host::sdl::WritePng(*cl.screenshot, window->ReadPixels());
+            backends::sdl::WritePng(*cl.screenshot, window->ReadPixels());
             SDL_RenderPresent(window->Renderer());
         } else {
             // Every sprite is drawn now, while the opening plays its first frame, so that no
@@ -170,14 +170,14 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         out.flush();
         err << "error: " << e.what() << '\n';
         return 2;
-    } catch (const host::headless::InputScriptError& e) {
+    } catch (const backends::replay::InputScriptError& e) {
         out.flush();
         err << "error: " << e.what() << '\n';
         return 2;
-    } catch (const host::sdl::PngError& e) {
+    } catch (const backends::sdl::PngError& e) {
         err << "error: " << e.what() << '\n';
         return 1;
-    } catch (const host::sdl::WindowError& e) {
+    } catch (const backends::sdl::WindowError& e) {
         err << "error: " << e.what() << '\n';
         return 1;
     }

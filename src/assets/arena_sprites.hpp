@@ -4,7 +4,7 @@
 // the two orbs of the opening.
 
 #include "assets/image.hpp"
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

@@ -7,7 +7,7 @@
 #include "assets/image.hpp"
 #include "assets/paint.hpp"
 #include "assets/shape.hpp"
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

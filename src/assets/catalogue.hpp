@@ -10,7 +10,7 @@
 #include "assets/image.hpp"
 #include "assets/sound_clip.hpp"
 #include "assets/video_clip_info.hpp"
-#include "host/asset_catalogue.hpp"
+#include "host/scene/asset_catalogue.hpp"
 
 namespace assets {
 

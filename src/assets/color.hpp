@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

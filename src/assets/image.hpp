@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

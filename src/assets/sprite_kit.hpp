@@ -8,7 +8,7 @@
 
 #include "assets/canvas.hpp"
 #include "assets/shape.hpp"
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace assets {
 

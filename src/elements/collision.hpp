@@ -6,7 +6,7 @@
 #include <string>
 
 #include "elements/recipe.hpp"
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace cauldron {
 

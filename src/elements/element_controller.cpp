@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "elements/manager_recipe.hpp"
-#include "host/engine.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 
 namespace cauldron {

@@ -7,15 +7,15 @@
 
 #include "elements/collision.hpp"
 #include "elements/recipe.hpp"
-#include "host/animator.hpp"
-#include "host/component.hpp"
-#include "host/line_renderer.hpp"
-#include "host/object.hpp"
-#include "host/particle_system.hpp"
-#include "host/ref.hpp"
-#include "host/rigid_body_2d.hpp"
-#include "host/sprite_renderer.hpp"
-#include "host/trail_renderer.hpp"
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+#include "host/render/animator.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/particle_system.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/render/trail_renderer.hpp"
 
 namespace host {
 template <class C>

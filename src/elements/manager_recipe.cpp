@@ -5,9 +5,9 @@
 
 #include "elements/contact_rule.hpp"
 #include "frontend/manager_audio.hpp"
-#include "host/engine.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"

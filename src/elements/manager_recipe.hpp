@@ -7,10 +7,10 @@
 
 #include "elements/collision.hpp"
 #include "elements/recipe.hpp"
-#include "host/asset_refs.hpp"
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/vec.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/vec.hpp"
+#include "host/scene/asset_refs.hpp"
 
 namespace host {
 template <class C>

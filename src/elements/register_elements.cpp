@@ -3,7 +3,7 @@
 #include "elements/element_controller.hpp"
 #include "elements/manager_recipe.hpp"
 #include "elements/recipe.hpp"
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

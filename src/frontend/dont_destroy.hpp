@@ -1,7 +1,7 @@
 #pragma once
 // Keep-alive: marks its scene object to survive scene loads (it does not remove duplicates).
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace host {
 template <class C>

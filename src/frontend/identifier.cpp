@@ -1,7 +1,7 @@
 #include "frontend/identifier.hpp"
 
-#include "host/object.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/object.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A label that always shows the name of its own scene object.
 
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/text_label.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/ui/text_label.hpp"
 
 namespace host {
 template <class C>

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "host/asset_refs.hpp"
-#include "host/audio_source.hpp"
-#include "host/component.hpp"
-#include "host/ref.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/media/audio_source.hpp"
+#include "host/scene/asset_refs.hpp"
 
 namespace host {
 template <class C>

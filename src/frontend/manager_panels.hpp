@@ -2,12 +2,12 @@
 // Runs the menu: shows one panel at a time over a dimming shade (the balance panel opens on
 // top of whatever shows), and starts a match through the intro video while the music fades.
 
-#include "host/audio_source.hpp"
-#include "host/component.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
-#include "host/routine.hpp"
-#include "host/video_player.hpp"
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/routine.hpp"
+#include "host/media/audio_source.hpp"
+#include "host/media/video_player.hpp"
 
 namespace host {
 template <class C>

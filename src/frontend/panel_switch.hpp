@@ -2,7 +2,7 @@
 // Shows or hides its own scene object from a button: for a menu panel that the panel manager
 // does not know (the settings panel).
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace host {
 template <class C>

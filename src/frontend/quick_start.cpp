@@ -1,7 +1,7 @@
 #include "frontend/quick_start.hpp"
 
-#include "host/engine.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

@@ -2,9 +2,9 @@
 // Hold-to-leave: the menu loads once the pointer button has been held over this object for
 // `MaxSeconds` in total since the pointer last left or was released; a fill image shows how far.
 
-#include "host/component.hpp"
-#include "host/image.hpp"
-#include "host/ref.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/ui/image.hpp"
 
 namespace host {
 template <class C>

@@ -8,7 +8,7 @@
 #include "frontend/quick_start.hpp"
 #include "frontend/quit_button.hpp"
 #include "frontend/startup.hpp"
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

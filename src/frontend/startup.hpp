@@ -1,7 +1,7 @@
 #pragma once
 // A start button's script: loads the arena directly, with the balance record as it stands.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace host {
 template <class C>

@@ -1,7 +1,7 @@
 #include "input/gesture.hpp"
 
 #include "elements/element_controller.hpp"
-#include "host/engine.hpp"
+#include "host/core/engine.hpp"
 #include "input/multiple_touch.hpp"
 
 namespace cauldron {

@@ -2,11 +2,11 @@
 // One finger dragging one element like a slingshot: the touch-down point is the anchor, the
 // element is pulled back to it every frame, and the aim point is the finger mirrored through it.
 
-#include "host/line_renderer.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
-#include "host/rigid_body_2d.hpp"
-#include "host/vec.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/vec.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+#include "host/render/line_renderer.hpp"
 
 namespace cauldron {
 

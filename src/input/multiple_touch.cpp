@@ -6,11 +6,11 @@
 #include "elements/element_controller.hpp"
 #include "elements/recipe.hpp"
 #include "frontend/manager_audio.hpp"
-#include "host/camera.hpp"
-#include "host/engine.hpp"
-#include "host/input.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/input.hpp"
+#include "host/core/singleton.hpp"
+#include "host/render/camera.hpp"
+#include "host/scene/type_registry.hpp"
 #include "input/element_not_registered.hpp"
 
 namespace cauldron {

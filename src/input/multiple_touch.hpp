@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/component.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
-#include "host/vec.hpp"
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/vec.hpp"
 #include "input/gesture.hpp"
 
 namespace host {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "host/engine.hpp"
-#include "host/input.hpp"
-#include "host/object.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/input.hpp"
+#include "host/core/object.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

@@ -2,9 +2,9 @@
 // A test control for trying out physics without touch: pushes the rigid body of its own object
 // with the four arrow keys, each held key adding one continuous force for the frame.
 
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/rigid_body_2d.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/physics/rigid_body_2d.hpp"
 
 namespace host {
 template <class C>

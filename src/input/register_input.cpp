@@ -1,6 +1,6 @@
 #include "input/register_input.hpp"
 
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 #include "input/player_input.hpp"
 

@@ -1,7 +1,7 @@
 #include "outcome/container_winner.hpp"
 
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

@@ -2,9 +2,9 @@
 // Shows and hides the two goal barriers: `true` means player 1's ("BarrierP1", left), `false`
 // player 2's ("BarrierP2", right). Both are down when a match starts.
 
-#include "host/component.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
 
 namespace host {
 template <class C>

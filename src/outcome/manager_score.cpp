@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "frontend/manager_audio.hpp"
-#include "host/engine.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 #include "outcome/container_winner.hpp"
 #include "spawning/container_balance.hpp"
 #include "tournament/container_players.hpp"

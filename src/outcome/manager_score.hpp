@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "host/asset_refs.hpp"
-#include "host/component.hpp"
-#include "host/image.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
-#include "host/routine.hpp"
-#include "host/text_label.hpp"
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/routine.hpp"
+#include "host/scene/asset_refs.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/text_label.hpp"
 
 namespace host {
 template <class C>

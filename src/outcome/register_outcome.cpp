@@ -1,6 +1,6 @@
 #include "outcome/register_outcome.hpp"
 
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"

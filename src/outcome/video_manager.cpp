@@ -1,8 +1,8 @@
 #include "outcome/video_manager.hpp"
 
-#include "host/engine.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

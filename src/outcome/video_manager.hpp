@@ -2,10 +2,10 @@
 // Runs the winner-video scene: plays the clip of the recorded winner and loads the menu when it
 // ends.
 
-#include "host/asset_refs.hpp"
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/video_player.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/media/video_player.hpp"
+#include "host/scene/asset_refs.hpp"
 #include "outcome/container_winner.hpp"
 
 namespace host {

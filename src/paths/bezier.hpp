@@ -2,7 +2,7 @@
 // Points on quadratic and cubic Bezier curves, built from clamped linear interpolation so that a
 // parameter outside 0–1 stays on the curve's end points.
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace cauldron::paths {
 

@@ -1,8 +1,8 @@
 #include "paths/follower.hpp"
 
-#include "host/engine.hpp"
-#include "host/random.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/random.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron::paths {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "paths/bezier.hpp"
 
 namespace cauldron::paths {

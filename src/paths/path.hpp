@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 #include "paths/segment.hpp"
 
 namespace host {

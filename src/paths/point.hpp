@@ -2,7 +2,7 @@
 // One end of a path segment: the anchor the path runs through and the control point that shapes
 // the curve on this segment's side of the anchor.
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace cauldron::paths {
 

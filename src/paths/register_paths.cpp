@@ -1,6 +1,6 @@
 #include "paths/register_paths.hpp"
 
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "paths/follower.hpp"
 #include "paths/path.hpp"
 #include "paths/point.hpp"

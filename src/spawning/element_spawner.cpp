@@ -4,9 +4,9 @@
 #include <string>
 
 #include "elements/element_controller.hpp"
-#include "host/engine.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 #include "spawning/container_balance.hpp"
 

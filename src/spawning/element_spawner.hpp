@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "elements/recipe.hpp"
-#include "host/asset_refs.hpp"
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/routine.hpp"
-#include "host/vec.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/routine.hpp"
+#include "host/core/vec.hpp"
+#include "host/scene/asset_refs.hpp"
 
 namespace host {
 template <class C>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 #include "spawning/manager_balance.hpp"
 
 namespace cauldron {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace cauldron {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/slider.hpp"
-#include "host/text_label.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/ui/slider.hpp"
+#include "host/ui/text_label.hpp"
 
 namespace host {
 template <class C>

@@ -1,6 +1,6 @@
 #include "spawning/register_spawning.hpp"
 
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "spawning/container_balance.hpp"
 #include "spawning/element_spawner.hpp"
 #include "spawning/game_settings.hpp"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/component.hpp"
-#include "host/ref.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
 
 namespace host {
 template <class C>

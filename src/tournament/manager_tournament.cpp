@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "frontend/manager_panels.hpp"
-#include "host/button.hpp"
-#include "host/engine.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
+#include "host/ui/button.hpp"
 #include "tournament/container_players.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "host/component.hpp"
-#include "host/input_field.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
-#include "host/text_label.hpp"
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/ui/input_field.hpp"
+#include "host/ui/text_label.hpp"
 
 namespace host {
 template <class C>

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/button.hpp"
-#include "host/component.hpp"
-#include "host/ref.hpp"
-#include "host/routine.hpp"
-#include "host/text_label.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/routine.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/text_label.hpp"
 #include "tournament/player.hpp"
 
 namespace host {

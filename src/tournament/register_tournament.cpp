@@ -1,6 +1,6 @@
 #include "tournament/register_tournament.hpp"
 
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 #include "tournament/container_players.hpp"
 #include "tournament/manager_tournament.hpp"
 #include "tournament/manager_tournament_progress.hpp"

@@ -13,13 +13,13 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "backends/replay/input_script.hpp"
+#include "backends/replay/script_player.hpp"
 #include "elements/recipe.hpp"
-#include "host/camera.hpp"
-#include "host/engine.hpp"
-#include "host/headless/input_script.hpp"
-#include "host/headless/script_player.hpp"
-#include "host/input.hpp"
-#include "host/object.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/input.hpp"
+#include "host/core/object.hpp"
+#include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
 #include "spawning/element_spawner.hpp"
 #include "support/game_config.hpp"
@@ -45,7 +45,7 @@ class ArenaRun {
 
     host::Engine engine;
     std::vector<std::string> trace;
-    std::unique_ptr<host::headless::ScriptPlayer> player;
+    std::unique_ptr<backends::replay::ScriptPlayer> player;
 
     /// Runs one frame with `touches` (screen pixels, in the order given).
     void Step(std::vector<host::Touch> touches = {}) {
@@ -57,8 +57,8 @@ class ArenaRun {
     /// the engine's current frame 0), as the headless runner does.
     void UseScript(const std::string& script) {
         std::istringstream in(script);
-        player = std::make_unique<host::headless::ScriptPlayer>(
-            host::headless::ParseInputScript(in, "script"));
+        player = std::make_unique<backends::replay::ScriptPlayer>(
+            backends::replay::ParseInputScript(in, "script"));
     }
     /// Runs one frame with the script's input for it.
     void StepScript() { engine.Step(player->NextFrame(engine)); }

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "arena/arena_fixture.hpp"
-#include "host/animator.hpp"
-#include "host/particle_system.hpp"
-#include "host/scene_spec.hpp"
+#include "host/render/animator.hpp"
+#include "host/render/particle_system.hpp"
+#include "host/scene/scene_spec.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"

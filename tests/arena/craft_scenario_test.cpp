@@ -5,8 +5,8 @@
 
 #include "arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
-#include "host/component.hpp"
-#include "host/ref.hpp"
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
 #include "support/scenario.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
-#include "host/rigid_body_2d.hpp"
+#include "host/physics/rigid_body_2d.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arena/arena_fixture.hpp"
-#include "host/scene_error.hpp"
+#include "host/scene/scene_error.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "arena_fixture.hpp"
-#include "host/animator.hpp"
-#include "host/line_renderer.hpp"
-#include "host/particle_system.hpp"
-#include "host/trail_renderer.hpp"
+#include "host/render/animator.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/particle_system.hpp"
+#include "host/render/trail_renderer.hpp"
 
 namespace elements_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arena_fixture.hpp"
-#include "host/particle_system.hpp"
+#include "host/render/particle_system.hpp"
 
 namespace elements_test {
 namespace {

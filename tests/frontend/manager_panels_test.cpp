@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/manager_panels.hpp"
-#include "host/audio_source.hpp"
+#include "host/media/audio_source.hpp"
 #include "menu/menu_run.hpp"
 
 namespace {

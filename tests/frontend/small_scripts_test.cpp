@@ -8,9 +8,9 @@
 #include "frontend/dont_destroy.hpp"
 #include "frontend/identifier.hpp"
 #include "frontend/quit_button.hpp"
-#include "host/canvas.hpp"
-#include "host/image.hpp"
-#include "host/text_label.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/text_label.hpp"
 #include "menu/menu_run.hpp"
 
 namespace {

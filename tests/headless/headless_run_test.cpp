@@ -12,13 +12,13 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/headless/headless_runner.hpp"
-#include "host/headless/input_script.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "backends/replay/input_script.hpp"
 
 namespace {
 
-using host::headless::RunHeadless;
-using host::headless::RunOptions;
+using backends::replay::RunHeadless;
+using backends::replay::RunOptions;
 
 const std::string kDemo = app::DataDir() + "/scenes/demo.json";
 
@@ -93,9 +93,9 @@ TEST(HeadlessRun, AScriptEventNamingNoObjectStopsTheRunWithItsLine) {
     std::istringstream script(R"({"frame": 2, "key": "left", "held": true})"
                               "\n"
                               R"({"frame": 5, "click": "Balls/Ball99"})");
-    o.input = host::headless::ParseInputScript(script, "aim.jsonl");
+    o.input = backends::replay::ParseInputScript(script, "aim.jsonl");
     const RunResult r = RunInProcess(o);
-    EXPECT_EQ(r.exit, host::headless::kRunBadInput);
+    EXPECT_EQ(r.exit, backends::replay::kRunBadInput);
     EXPECT_EQ(r.err, "error: aim.jsonl:2: no live object \"Balls/Ball99\" in frame 5\n");
     // What ran before the bad frame was traced; nothing of frame 5 on.
     EXPECT_EQ(r.out.rfind("0 scene -1\n", 0), 0u);
@@ -106,13 +106,13 @@ TEST(HeadlessRun, StopsWhenTheSceneIsLoadedOrSaysItWasNot) {
     RunOptions o = DemoOptions(30);
     o.untilScene = 1;
     const RunResult r = RunInProcess(o);
-    EXPECT_EQ(r.exit, host::headless::kRunNotReached);
+    EXPECT_EQ(r.exit, backends::replay::kRunNotReached);
     EXPECT_EQ(r.err, "error: scene 1 was not loaded within 30 frames\n");
 
     RunOptions bad;
     bad.sceneFile = "/no/such/scene.json";
     const RunResult missing = RunInProcess(bad);
-    EXPECT_EQ(missing.exit, host::headless::kRunBadInput);
+    EXPECT_EQ(missing.exit, backends::replay::kRunBadInput);
     EXPECT_EQ(missing.err, "error: scene.json: cannot read the file /no/such/scene.json\n");
 }
 

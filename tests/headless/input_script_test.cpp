@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "host/headless/input_script.hpp"
+#include "backends/replay/input_script.hpp"
 
 namespace {
 
-using host::headless::InputScript;
-using host::headless::InputScriptError;
-using host::headless::ParseInputScript;
-using host::headless::ScriptEvent;
+using backends::replay::InputScript;
+using backends::replay::InputScriptError;
+using backends::replay::ParseInputScript;
+using backends::replay::ScriptEvent;
 
 InputScript Parse(const std::string& text) {
     std::istringstream in(text);
@@ -138,7 +138,7 @@ TEST(InputScript, EachBadLineNamesItsLineAndWhatIsWrong) {
 
 TEST(InputScript, AMissingFileNamesThePath) {
     try {
-        host::headless::LoadInputScript("/no/such/input.jsonl");
+        backends::replay::LoadInputScript("/no/such/input.jsonl");
         FAIL() << "no error";
     } catch (const InputScriptError& e) {
         EXPECT_EQ(std::string(e.what()),

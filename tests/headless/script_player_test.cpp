@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "host/button.hpp"
-#include "host/camera.hpp"
-#include "host/engine.hpp"
-#include "host/headless/headless_runner.hpp"
-#include "host/headless/input_script.hpp"
-#include "host/headless/script_player.hpp"
-#include "host/object.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "backends/replay/input_script.hpp"
+#include "backends/replay/script_player.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
 #include "host/register_host.hpp"
-#include "host/type_registry.hpp"
+#include "host/render/camera.hpp"
+#include "host/scene/type_registry.hpp"
+#include "host/ui/button.hpp"
 
 namespace {
 
+using backends::replay::InputScriptError;
+using backends::replay::ScriptPlayer;
 using host::TouchPhase;
-using host::headless::InputScriptError;
-using host::headless::ScriptPlayer;
 
 using host::HostTypes;
 
@@ -34,7 +34,7 @@ host::EngineConfig Config() {
 
 ScriptPlayer PlayerFor(const std::string& text) {
     std::istringstream in(text);
-    return ScriptPlayer(host::headless::ParseInputScript(in, "script"));
+    return ScriptPlayer(backends::replay::ParseInputScript(in, "script"));
 }
 
 /// A camera like the game's: 5.4 units half-height on a 1920 × 1080 screen, 100 px per unit.

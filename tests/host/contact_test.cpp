@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "host/collider_2d.hpp"
+#include "host/core/ref.hpp"
 #include "host/engine_harness.hpp"
-#include "host/physics_world.hpp"
-#include "host/ref.hpp"
-#include "host/rigid_body_2d.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/physics/physics_world.hpp"
+#include "host/physics/rigid_body_2d.hpp"
 
 namespace {
 

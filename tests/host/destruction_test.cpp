@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/ref.hpp"
 #include "host/engine_harness.hpp"
-#include "host/ref.hpp"
 
 namespace {
 

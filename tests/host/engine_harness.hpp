@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "host/component.hpp"
-#include "host/engine.hpp"
-#include "host/object.hpp"
-#include "host/ref.hpp"
+#include "host/core/component.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/core/ref.hpp"
+#include "host/core/singleton.hpp"
 #include "host/register_host.hpp"
-#include "host/singleton.hpp"
-#include "host/type_registry.hpp"
+#include "host/scene/type_registry.hpp"
 
 namespace host_test {
 

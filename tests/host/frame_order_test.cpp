@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/button.hpp"
-#include "host/collider_2d.hpp"
+#include "host/core/ref.hpp"
 #include "host/engine_harness.hpp"
-#include "host/ref.hpp"
-#include "host/rigid_body_2d.hpp"
-#include "host/scene_spec.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+#include "host/scene/scene_spec.hpp"
+#include "host/ui/button.hpp"
 
 namespace {
 

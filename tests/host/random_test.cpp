@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "host/random.hpp"
+#include "host/core/random.hpp"
 
 namespace {
 

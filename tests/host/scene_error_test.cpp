@@ -7,8 +7,8 @@
 
 #include "app/game_assets.hpp"
 #include "host/engine_harness.hpp"
-#include "host/scene_error.hpp"
-#include "host/scene_loader.hpp"
+#include "host/scene/scene_error.hpp"
+#include "host/scene/scene_loader.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "host/core/ref.hpp"
 #include "host/engine_harness.hpp"
-#include "host/ref.hpp"
-#include "host/scene_error.hpp"
+#include "host/scene/scene_error.hpp"
 
 namespace {
 

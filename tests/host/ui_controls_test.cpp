@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "host/button.hpp"
 #include "host/engine_harness.hpp"
-#include "host/input_field.hpp"
-#include "host/scene_loader.hpp"
-#include "host/slider.hpp"
+#include "host/scene/scene_loader.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/input_field.hpp"
+#include "host/ui/slider.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace {
 

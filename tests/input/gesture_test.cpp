@@ -5,8 +5,8 @@
 
 #include "arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
-#include "host/line_renderer.hpp"
-#include "host/rigid_body_2d.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+#include "host/render/line_renderer.hpp"
 #include "input/gesture.hpp"
 
 namespace {

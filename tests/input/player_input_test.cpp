@@ -14,11 +14,11 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/debug_log.hpp"
-#include "host/engine.hpp"
-#include "host/input.hpp"
-#include "host/object.hpp"
-#include "host/rigid_body_2d.hpp"
+#include "host/core/debug_log.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/input.hpp"
+#include "host/core/object.hpp"
+#include "host/physics/rigid_body_2d.hpp"
 
 namespace cauldron {
 namespace {

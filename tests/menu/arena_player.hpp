@@ -10,7 +10,7 @@
 
 #include "elements/element_controller.hpp"
 #include "elements/recipe.hpp"
-#include "host/camera.hpp"
+#include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
 #include "menu/menu_run.hpp"
 

@@ -14,10 +14,10 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/engine.hpp"
-#include "host/input.hpp"
-#include "host/object.hpp"
-#include "host/text_label.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/input.hpp"
+#include "host/core/object.hpp"
+#include "host/ui/text_label.hpp"
 #include "support/game_config.hpp"
 
 namespace menu_test {

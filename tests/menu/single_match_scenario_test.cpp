@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/audio_source.hpp"
+#include "host/media/audio_source.hpp"
 #include "menu/menu_run.hpp"
 #include "spawning/container_balance.hpp"
 

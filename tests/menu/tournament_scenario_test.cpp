@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/button.hpp"
+#include "host/ui/button.hpp"
 #include "menu/arena_player.hpp"
 #include "menu/menu_run.hpp"
 #include "outcome/container_winner.hpp"

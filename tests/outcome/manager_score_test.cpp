@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "arena/arena_fixture.hpp"
-#include "host/image.hpp"
-#include "host/text_label.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/text_label.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
 #include "spawning/container_balance.hpp"

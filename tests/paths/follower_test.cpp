@@ -14,9 +14,9 @@
 
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/engine.hpp"
-#include "host/object.hpp"
-#include "host/random.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/core/random.hpp"
 #include "vec_near.hpp"
 
 namespace cauldron::paths {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/vec.hpp"
+#include "host/core/vec.hpp"
 
 namespace cauldron::paths::test {
 

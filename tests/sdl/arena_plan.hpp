@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/animator.hpp"
-#include "host/engine.hpp"
-#include "host/object.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/animator.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace sdl_test {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "arena_plan.hpp"
-#include "host/line_renderer.hpp"
-#include "host/sprite_renderer.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/sprite_renderer.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
 
@@ -64,7 +64,7 @@ TEST(ArenaScreenshot, BandRunsFromTheHeldElementToTheFinger) {
     const host::Vec2 b = sim.ScreenOf(band->positions.back());
     ASSERT_GT(host::Vec2::Distance(a, b), 100.0f) << "the band spans the pull";
 
-    const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("arena_band", shot);
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("arena_band", shot);
     // Along the band, away from the element's sprite at one end, the pixels take the band's
     // colour (start to end) over the dark floor.
     const float radius = 0.9f * sim.ScreenOf({1.0f, 0.0f, 0.0f}).x - sim.ScreenOf({}).x;
@@ -145,7 +145,7 @@ TEST(ArenaScreenshot, CraftedProductAppearsWhereTheTwoElementsMet) {
     const float sizePx =
         sim.ScreenOf({sr->size.x * made.LossyScale().x, 0.0f, 0.0f}).x - sim.ScreenOf({}).x;
 
-    const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("arena_product", shot);
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("arena_product", shot);
     const assets::Catalogue& catalogue = app::GameCatalogue();
     const float own =
         sdl_test::SpriteDifference(picture, catalogue.DrawSprite(sr->sprite.name), centre, sizePx);

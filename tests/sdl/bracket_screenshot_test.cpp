@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/canvas.hpp"
-#include "host/text_label.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
 
@@ -83,7 +83,7 @@ TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
     }
     EXPECT_EQ(movedUp, 1) << names;
 
-    const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("bracket", shot);
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("bracket", shot);
     // Text strokes in a label's colour inside every named place, and none in the open ones.
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Slot& s = slots[i];

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/sdl/letterbox.hpp"
-#include "host/sdl/png_file.hpp"
+#include "backends/sdl/letterbox.hpp"
+#include "backends/sdl/png_file.hpp"
 
 namespace {
 
-using host::sdl::Letterbox;
+using backends::sdl::Letterbox;
 
 TEST(Letterbox, BarsGoOnTheLongSideAndPointsMapBothWays) {
     struct Case {
@@ -43,7 +43,7 @@ TEST(Letterbox, BarsGoOnTheLongSideAndPointsMapBothWays) {
 }
 
 TEST(PngFile, WrittenPicturesReadBackUnchanged) {
-    host::sdl::RgbaPicture picture;
+    backends::sdl::RgbaPicture picture;
     picture.width = 37;
     picture.height = 11;
     for (int i = 0; i < picture.width * picture.height * 4; ++i) {
@@ -51,8 +51,8 @@ TEST(PngFile, WrittenPicturesReadBackUnchanged) {
     }
     const std::string path = std::string(CC_TEST_OUT) + "/png_round_trip.png";
     std::filesystem::create_directories(CC_TEST_OUT);
-    host::sdl::WritePng(path, picture);
-    const host::sdl::RgbaPicture back = host::sdl::ReadPng(path);
+    backends::sdl::WritePng(path, picture);
+    const backends::sdl::RgbaPicture back = backends::sdl::ReadPng(path);
     EXPECT_EQ(back.width, picture.width);
     EXPECT_EQ(back.height, picture.height);
     EXPECT_EQ(back.bytes, picture.bytes);
@@ -61,24 +61,24 @@ TEST(PngFile, WrittenPicturesReadBackUnchanged) {
 TEST(PngFile, ErrorsNameTheFileAndTheCause) {
     const std::string dir = std::string(CC_TEST_OUT);
     std::filesystem::create_directories(dir);
-    host::sdl::RgbaPicture one{1, 1, {1, 2, 3, 4}};
+    backends::sdl::RgbaPicture one{1, 1, {1, 2, 3, 4}};
     try {
-        host::sdl::WritePng(dir + "/no/such/folder/x.png", one);
+        backends::sdl::WritePng(dir + "/no/such/folder/x.png", one);
         FAIL() << "wrote into a missing folder";
-    } catch (const host::sdl::PngError& e) {
+    } catch (const backends::sdl::PngError& e) {
         EXPECT_NE(std::string(e.what()).find("folder exists"), std::string::npos) << e.what();
     }
     const std::string text = dir + "/not_a_png.png";
     std::ofstream(text) << "hello";
-    EXPECT_THROW(host::sdl::ReadPng(text), host::sdl::PngError);
+    EXPECT_THROW(backends::sdl::ReadPng(text), backends::sdl::PngError);
     // A real PNG cut short loses its pixel data.
     const std::string good = dir + "/cut.png";
-    host::sdl::RgbaPicture big{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
-    host::sdl::WritePng(good, big);
+    backends::sdl::RgbaPicture big{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
+    backends::sdl::WritePng(good, big);
     std::filesystem::resize_file(good, std::filesystem::file_size(good) - 20);
-    EXPECT_THROW(host::sdl::ReadPng(good), host::sdl::PngError);
-    host::sdl::RgbaPicture wrong{2, 2, {1, 2, 3}};
-    EXPECT_THROW(host::sdl::WritePng(dir + "/wrong.png", wrong), host::sdl::PngError);
+    EXPECT_THROW(backends::sdl::ReadPng(good), backends::sdl::PngError);
+    backends::sdl::RgbaPicture wrong{2, 2, {1, 2, 3}};
+    EXPECT_THROW(backends::sdl::WritePng(dir + "/wrong.png", wrong), backends::sdl::PngError);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "assets/catalogue.hpp"
-#include "host/canvas.hpp"
-#include "host/text_label.hpp"
-#include "host/video_player.hpp"
+#include "host/media/video_player.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
 #include "spawning/container_balance.hpp"
@@ -51,7 +51,7 @@ TEST(MatchEndScreenshot, BannerAnnouncesTheWinnerThenTheClipPlays) {
         textSize = label.GetComponent<host::UiRect>()->size;
     }
     EXPECT_TRUE(text == "Game Over! Player 1 wins!" || text == "Game Over! Player 2 wins!") << text;
-    const host::sdl::RgbaPicture banner = sdl_test::TakeScreenshot("match_banner", bannerShot);
+    const backends::sdl::RgbaPicture banner = sdl_test::TakeScreenshot("match_banner", bannerShot);
     // The banner's violet plate fills its rectangle, its gold rim runs along the edge.
     EXPECT_GT(sdl_test::ShareIn(banner, centre, {size.x * 0.9f, size.y * 0.25f},
                                 [](Rgb c) { return c.b > c.g + 20 && c.r > c.g; }),
@@ -88,7 +88,7 @@ TEST(MatchEndScreenshot, BannerAnnouncesTheWinnerThenTheClipPlays) {
     EXPECT_EQ(clipName, text.find("Player 1") != std::string::npos ? "Player1Wins" : "Player2Wins");
     const assets::VideoClipInfo* clip = app::GameCatalogue().Video(clipName);
     ASSERT_NE(clip, nullptr);
-    const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("winner_clip", clipShot);
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("winner_clip", clipShot);
     const Rgb accent{static_cast<int>(clip->accent.r * 255), static_cast<int>(clip->accent.g * 255),
                      static_cast<int>(clip->accent.b * 255)};
     const auto isAccent = [&](Rgb c) {

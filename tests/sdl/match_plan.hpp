@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arena_plan.hpp"
-#include "host/object.hpp"
+#include "host/core/object.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace sdl_test {

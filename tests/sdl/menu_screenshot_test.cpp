@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/button.hpp"
-#include "host/canvas.hpp"
-#include "host/text_label.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/text_label.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(MenuScreenshot, ButtonsShowTheirCaptionsInsideTheirRectangles) {
     shot.frames = 20;
     sdl_test::Sim sim(shot);
     sim.RunTo(shot.frames);
-    const host::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("menu", shot);
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("menu", shot);
     ASSERT_EQ(picture.width, sdl_test::kWidth);
 
     int buttons = 0;

@@ -20,12 +20,12 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "assets/catalogue.hpp"
-#include "host/camera.hpp"
-#include "host/engine.hpp"
-#include "host/headless/input_script.hpp"
-#include "host/headless/script_player.hpp"
-#include "host/object.hpp"
-#include "host/sdl/png_file.hpp"
+#include "backends/replay/input_script.hpp"
+#include "backends/replay/script_player.hpp"
+#include "backends/sdl/png_file.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/camera.hpp"
 
 namespace sdl_test {
 
@@ -49,7 +49,7 @@ inline std::string OutPath(const std::string& name, const std::string& extension
 }
 
 /// Runs the executable for `shot` and reads back the PNG it wrote to $CC_TEST_OUT/<name>.png.
-inline host::sdl::RgbaPicture TakeScreenshot(const std::string& name, const Shot& shot) {
+inline backends::sdl::RgbaPicture TakeScreenshot(const std::string& name, const Shot& shot) {
     const std::string png = OutPath(name, ".png");
     std::filesystem::remove(png);
     // SDL's software renderer draws the pictures: the same on every machine, with no GL driver
@@ -70,7 +70,7 @@ inline host::sdl::RgbaPicture TakeScreenshot(const std::string& name, const Shot
     command += " --screenshot '" + png + "' 2>'" + OutPath(name, ".log") + "'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command << "\n(see " << OutPath(name, ".log") << ")";
-    return host::sdl::ReadPng(png);
+    return backends::sdl::ReadPng(png);
 }
 
 /// The same run in process: the engine the window drives, stepped by the same script, so that
@@ -86,7 +86,7 @@ class Sim {
         config.seed = shot.seed;
         engine_ = std::make_unique<host::Engine>(config);
         std::istringstream in(shot.script);
-        player_.emplace(host::headless::ParseInputScript(in, "script"));
+        player_.emplace(backends::replay::ParseInputScript(in, "script"));
         if (shot.sceneFile.has_value()) {
             engine_->LoadSceneFileNow(*shot.sceneFile);
         } else {
@@ -117,7 +117,7 @@ class Sim {
 
   private:
     std::unique_ptr<host::Engine> engine_;
-    std::optional<host::headless::ScriptPlayer> player_;
+    std::optional<backends::replay::ScriptPlayer> player_;
 };
 
 /// An 8-bit colour read from a picture.
@@ -128,7 +128,7 @@ struct Rgb {
 };
 
 /// The pixel seen at screen point (`x`, `y`), y up as the engine counts it.
-inline Rgb At(const host::sdl::RgbaPicture& p, float x, float y) {
+inline Rgb At(const backends::sdl::RgbaPicture& p, float x, float y) {
     const int col = std::clamp(static_cast<int>(std::lround(x)), 0, p.width - 1);
     const int row = std::clamp(static_cast<int>(std::lround(static_cast<float>(p.height) - y)), 0,
                                p.height - 1);
@@ -138,7 +138,7 @@ inline Rgb At(const host::sdl::RgbaPicture& p, float x, float y) {
 
 /// Share (0–1) of the pixels in the screen rectangle centred on `centre` (y up) of `size` for
 /// which `pick` holds.
-inline float ShareIn(const host::sdl::RgbaPicture& p, host::Vec2 centre, host::Vec2 size,
+inline float ShareIn(const backends::sdl::RgbaPicture& p, host::Vec2 centre, host::Vec2 size,
                      const std::function<bool(Rgb)>& pick) {
     int hits = 0;
     int total = 0;
@@ -167,7 +167,7 @@ inline bool Whitish(Rgb c) {
 /// Mean difference (0–255) between the picture and sprite `image` drawn centred on `centre`
 /// (y up) at `sizePx` screen pixels, over the sprite's solid inside (its edges blend with
 /// whatever lies below and are left out).
-inline float SpriteDifference(const host::sdl::RgbaPicture& p, const assets::Image& image,
+inline float SpriteDifference(const backends::sdl::RgbaPicture& p, const assets::Image& image,
                               host::Vec2 centre, float sizePx) {
     float sum = 0.0f;
     int count = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/game_assets.hpp"
-#include "host/sdl/sdl_audio.hpp"
+#include "backends/sdl/sdl_audio.hpp"
 
 namespace {
 
@@ -14,10 +14,10 @@ class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        audio_ = std::make_unique<host::sdl::SdlAudio>(app::GameCatalogue());
+        audio_ = std::make_unique<backends::sdl::SdlAudio>(app::GameCatalogue());
         ASSERT_TRUE(audio_->IsOpen()) << audio_->Error();
     }
-    std::unique_ptr<host::sdl::SdlAudio> audio_;
+    std::unique_ptr<backends::sdl::SdlAudio> audio_;
 };
 
 TEST_F(SdlAudioTest, OneShotsOverlapAndLoopsReplaceEachOther) {

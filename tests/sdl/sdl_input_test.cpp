@@ -10,12 +10,12 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/engine.hpp"
-#include "host/object.hpp"
-#include "host/sdl/sdl_input.hpp"
-#include "host/sdl/window.hpp"
-#include "host/slider.hpp"
-#include "host/video_player.hpp"
+#include "backends/sdl/sdl_input.hpp"
+#include "backends/sdl/window.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/media/video_player.hpp"
+#include "host/ui/slider.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -29,7 +29,7 @@ class SdlInputTest : public ::testing::Test {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // No GL driver in the test process: the software renderer needs none.
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        host::sdl::WindowOptions options;
+        backends::sdl::WindowOptions options;
         options.rendererName = "software";
         options.width = 1920;
         options.height = 1080;
@@ -92,9 +92,9 @@ class SdlInputTest : public ::testing::Test {
     // Window pixels (y down) of a canvas point (y up).
     static int WinY(float canvasY) { return static_cast<int>(1080.0f - canvasY); }
 
-    std::optional<host::sdl::Window> window_;
+    std::optional<backends::sdl::Window> window_;
     std::optional<host::Engine> engine_;
-    std::optional<host::sdl::SdlInput> input_;
+    std::optional<backends::sdl::SdlInput> input_;
 };
 
 std::vector<TouchPhase> Phases(const host::FrameInput& in) {

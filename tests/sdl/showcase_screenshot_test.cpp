@@ -7,12 +7,12 @@
 
 #include <limits>
 
-#include "host/canvas.hpp"
-#include "host/line_renderer.hpp"
-#include "host/sdl/slider_geometry.hpp"
-#include "host/slider.hpp"
-#include "host/text_label.hpp"
-#include "host/trail_renderer.hpp"
+#include "backends/sdl/slider_geometry.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/trail_renderer.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/slider.hpp"
+#include "host/ui/text_label.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -42,7 +42,7 @@ Box BoxOf(Sim& sim, const std::string& path) {
     return {o.Position().XY(), o.GetComponent<host::UiRect>()->size};
 }
 
-Rgb Mean(const host::sdl::RgbaPicture& p, const Box& b) {
+Rgb Mean(const backends::sdl::RgbaPicture& p, const Box& b) {
     long r = 0;
     long g = 0;
     long bl = 0;
@@ -70,10 +70,10 @@ class ShowcaseScreenshot : public ::testing::Test {
         // At 1.0 s of game time the caret shows (it hides at 1.5 s).
         picture_ = sdl_test::TakeScreenshot(name_, Showcase(60));
     }
-    const host::sdl::RgbaPicture& Picture() const { return picture_; }
+    const backends::sdl::RgbaPicture& Picture() const { return picture_; }
 
     std::string name_;
-    host::sdl::RgbaPicture picture_;
+    backends::sdl::RgbaPicture picture_;
 };
 
 TEST_F(ShowcaseScreenshot, WorldRenderersDrawWhereTheirObjectsAre) {
@@ -154,7 +154,8 @@ TEST_F(ShowcaseScreenshot, SliderHandleStandsAtItsValue) {
     const Box box = BoxOf(sim, "Canvas/Slider");
     const auto* slider = sim.Find("Canvas/Slider").GetComponent<host::Slider>();
     ASSERT_FLOAT_EQ(slider->Value(), 7.0f);
-    const float handle = host::sdl::SliderHandleX(box.centre, box.size, slider->NormalizedValue());
+    const float handle =
+        backends::sdl::SliderHandleX(box.centre, box.size, slider->NormalizedValue());
     const auto amber = [](Rgb c) { return c.r > 200 && c.g > 130 && c.b < 110; };
     const auto dark = [](Rgb c) { return c.r + c.g + c.b < 200; };
     const auto knob = [](Rgb c) { return c.r > 200 && c.g > 150 && c.r > c.b + 60; };
@@ -182,7 +183,8 @@ TEST_F(ShowcaseScreenshot, TextFieldShowsTypedTextCaretAndPlaceholder) {
               0.01f);
     // The caret: the only change between this picture and one half a second later, inside the
     // field, is a thin upright bar right of the text.
-    const host::sdl::RgbaPicture hidden = sdl_test::TakeScreenshot(name_ + "_later", Showcase(90));
+    const backends::sdl::RgbaPicture hidden =
+        sdl_test::TakeScreenshot(name_ + "_later", Showcase(90));
     int minX = std::numeric_limits<int>::max();
     int maxX = std::numeric_limits<int>::min();
     int changed = 0;

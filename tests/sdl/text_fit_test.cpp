@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/sdl/text_fit.hpp"
+#include "backends/sdl/text_fit.hpp"
 
 namespace {
 
@@ -31,36 +31,36 @@ TEST(TextFit, ShortensWithAnEllipsisToTheWidth) {
         {"", 0.0f, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(host::sdl::FitWithEllipsis(c.text, c.width, Measure), c.fitted) << c.text;
+        EXPECT_EQ(backends::sdl::FitWithEllipsis(c.text, c.width, Measure), c.fitted) << c.text;
     }
 }
 
 TEST(TextFit, TailKeepsTheEndOfALongEntry) {
-    EXPECT_EQ(host::sdl::TailThatFits("Annabelle", 40.0f, Measure), "elle");
-    EXPECT_EQ(host::sdl::TailThatFits("Ann", 40.0f, Measure), "Ann");
-    EXPECT_EQ(host::sdl::TailThatFits("\xC3\xAB\xC3\xAB\xC3\xAB", 20.0f, Measure),
+    EXPECT_EQ(backends::sdl::TailThatFits("Annabelle", 40.0f, Measure), "elle");
+    EXPECT_EQ(backends::sdl::TailThatFits("Ann", 40.0f, Measure), "Ann");
+    EXPECT_EQ(backends::sdl::TailThatFits("\xC3\xAB\xC3\xAB\xC3\xAB", 20.0f, Measure),
               "\xC3\xAB\xC3\xAB");
 }
 
 TEST(TextFit, RichTextTagsAreDroppedOthersKept) {
-    EXPECT_EQ(host::sdl::StripRichTextTags("<b>Ann</b> beats <color=#ff0000>Bob</color>"),
+    EXPECT_EQ(backends::sdl::StripRichTextTags("<b>Ann</b> beats <color=#ff0000>Bob</color>"),
               "Ann beats Bob");
-    EXPECT_EQ(host::sdl::StripRichTextTags("<size=40>big</size> <i>x</i>"), "big x");
-    EXPECT_EQ(host::sdl::StripRichTextTags("a < b and <nope> and <b=1>"),
+    EXPECT_EQ(backends::sdl::StripRichTextTags("<size=40>big</size> <i>x</i>"), "big x");
+    EXPECT_EQ(backends::sdl::StripRichTextTags("a < b and <nope> and <b=1>"),
               "a < b and <nope> and <b=1>");
-    EXPECT_EQ(host::sdl::StripRichTextTags("unclosed <b"), "unclosed <b");
+    EXPECT_EQ(backends::sdl::StripRichTextTags("unclosed <b"), "unclosed <b");
 }
 
 TEST(TextFit, FirstCharactersCountsCharactersNotBytes) {
-    EXPECT_EQ(host::sdl::FirstCharacters("Zo\xC3\xAB\xC3\xAB", 3), "Zo\xC3\xAB");
-    EXPECT_EQ(host::sdl::FirstCharacters("Ann", 5), "Ann");
-    EXPECT_EQ(host::sdl::FirstCharacters("Ann", 0), "");
+    EXPECT_EQ(backends::sdl::FirstCharacters("Zo\xC3\xAB\xC3\xAB", 3), "Zo\xC3\xAB");
+    EXPECT_EQ(backends::sdl::FirstCharacters("Ann", 5), "Ann");
+    EXPECT_EQ(backends::sdl::FirstCharacters("Ann", 0), "");
 }
 
 TEST(TextFit, BackspaceRemovesOneWholeCharacter) {
-    EXPECT_EQ(host::sdl::DropLastCharacter("Zo\xC3\xAB"), "Zo");
-    EXPECT_EQ(host::sdl::DropLastCharacter("Ann"), "An");
-    EXPECT_EQ(host::sdl::DropLastCharacter(""), "");
+    EXPECT_EQ(backends::sdl::DropLastCharacter("Zo\xC3\xAB"), "Zo");
+    EXPECT_EQ(backends::sdl::DropLastCharacter("Ann"), "An");
+    EXPECT_EQ(backends::sdl::DropLastCharacter(""), "");
 }
 
 }  // namespace

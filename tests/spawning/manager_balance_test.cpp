@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "host/slider.hpp"
+#include "host/ui/slider.hpp"
 #include "menu/menu_run.hpp"
 #include "spawning/container_balance.hpp"
 #include "spawning/game_settings.hpp"

@@ -8,8 +8,8 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "host/engine.hpp"
-#include "host/headless/trace_writer.hpp"
+#include "backends/replay/trace_writer.hpp"
+#include "host/core/engine.hpp"
 
 namespace test_support {
 
@@ -26,7 +26,7 @@ inline host::EngineConfig GameConfig(std::uint64_t seed) {
 /// Collects `engine`'s trace into `lines` in the headless runner's "<frame> <kind> <text>" form.
 inline void CollectTrace(host::Engine& engine, std::vector<std::string>& lines) {
     engine.SetTraceSink([&engine, &lines](host::TraceKind kind, std::string_view text) {
-        lines.push_back(host::headless::TraceLine(engine.Frame(), kind, text));
+        lines.push_back(backends::replay::TraceLine(engine.Frame(), kind, text));
     });
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/headless_runner.hpp"
-#include "host/headless/input_script.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "backends/replay/input_script.hpp"
 #include "support/game_config.hpp"
 
 namespace test_support {
@@ -53,7 +53,7 @@ struct ScenarioResult {
 /// Plays `s` and returns its trace; the run always traces.
 inline ScenarioResult RunScenario(const Scenario& s) {
     const host::EngineConfig config = GameConfig(s.seed);
-    host::headless::RunOptions options;
+    backends::replay::RunOptions options;
     options.startScene = s.scene;
     options.sceneFile = s.sceneFile;
     options.frames = s.frames;
@@ -61,12 +61,12 @@ inline ScenarioResult RunScenario(const Scenario& s) {
     options.trace = true;
     if (!s.script.empty()) {
         std::istringstream in(s.script);
-        options.input = host::headless::ParseInputScript(in, "script");
+        options.input = backends::replay::ParseInputScript(in, "script");
     }
     std::ostringstream out;
     std::ostringstream err;
     ScenarioResult r;
-    r.exitCode = host::headless::RunHeadless(config, options, out, err);
+    r.exitCode = backends::replay::RunHeadless(config, options, out, err);
     r.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {

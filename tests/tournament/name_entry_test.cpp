@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/input_field.hpp"
+#include "host/ui/input_field.hpp"
 #include "menu/menu_run.hpp"
 #include "tournament/container_players.hpp"
 #include "tournament/manager_tournament.hpp"

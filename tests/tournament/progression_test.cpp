@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/button.hpp"
+#include "host/ui/button.hpp"
 #include "tournament/progress_access.hpp"
 #include "tournament/tournament_fixture.hpp"
 

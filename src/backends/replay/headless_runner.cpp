@@ -1,0 +1,56 @@
+#include "backends/replay/headless_runner.hpp"
+
+#include "backends/replay/script_player.hpp"
+#include "backends/replay/trace_writer.hpp"
+#include "host/scene/scene_error.hpp"
+
+namespace backends::replay {
+
+int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std::ostream& out,
+                std::ostream& err) {
+    host::Engine engine(config);
+    bool reached = false;
+    engine.SetTraceSink([&](host::TraceKind kind, std::string_view text) {
+        if (kind == host::TraceKind::Scene && options.untilScene.has_value() &&
+            text == std::to_string(*options.untilScene)) {
+            reached = true;
+        }
+        if (options.trace) {
+            out << TraceLine(engine.Frame(), kind, text) << '\n';
+        }
+    });
+    std::optional<ScriptPlayer> player;
+    if (options.input.has_value()) {
+        player.emplace(*options.input);
+    }
+    try {
+        if (options.sceneFile.has_value()) {
+            engine.LoadSceneFileNow(*options.sceneFile);
+        } else {
+            engine.LoadSceneNow(options.startScene);
+        }
+        const long limit = options.frames.value_or(options.untilScene.has_value() ? kUntilSceneLimit
+                                                                                  : kDefaultFrames);
+        // The start scene itself may be the one waited for.
+        while (!reached && engine.Frame() < limit) {
+            engine.Step(player.has_value() ? player->NextFrame(engine) : host::FrameInput{});
+        }
+    } catch (const host::SceneError& e) {
+        out.flush();
+        err << "error: " << e.what() << '\n';
+        return kRunBadInput;
+    } catch (const InputScriptError& e) {
+        out.flush();
+        err << "error: " << e.what() << '\n';
+        return kRunBadInput;
+    }
+    out.flush();
+    if (options.untilScene.has_value() && !reached) {
+        err << "error: scene " << *options.untilScene << " was not loaded within " << engine.Frame()
+            << " frames\n";
+        return kRunNotReached;
+    }
+    return kRunOk;
+}
+
+}  // namespace backends::replay

@@ -1,0 +1,41 @@
+#pragma once
+// A run without a window: fixed 1/60 s frames, input from a script, the trace to a stream.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "backends/replay/input_script.hpp"
+#include "host/core/engine.hpp"
+
+namespace backends::replay {
+
+/// What to run and when to stop.
+struct RunOptions {
+    int startScene = 0;                    ///< build index played first (unless `sceneFile`)
+    std::optional<std::string> sceneFile;  ///< a scene file outside the build list
+    std::optional<InputScript> input;      ///< scripted input, if any
+    std::optional<long> frames;            ///< stop after this many frames
+    std::optional<int> untilScene;         ///< stop at the end of the frame that loads this scene
+    bool trace = false;                    ///< write the trace to the output stream
+};
+
+/// Exit codes of a run.
+enum RunExit : int {
+    kRunOk = 0,
+    kRunNotReached = 1,  ///< `untilScene` was not loaded within the frame limit
+    kRunBadInput = 2,    ///< a bad scene file or script line; nothing was played past it
+};
+
+/// Frames a run with `untilScene` and no `frames` plays at most (an hour of game time).
+inline constexpr long kUntilSceneLimit = 60L * 60L * 60L;
+/// Frames a run with neither `frames` nor `untilScene` plays (ten seconds).
+inline constexpr long kDefaultFrames = 600;
+
+/// Plays a run on a fresh engine made from `config` (its seed included); the trace goes to
+/// `out`, a one-line error to `err`. Returns a `RunExit`.
+int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace backends::replay

@@ -1,0 +1,142 @@
+#include "backends/replay/script_player.hpp"
+
+#include <algorithm>
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/camera.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/input_field.hpp"
+#include "host/ui/slider.hpp"
+
+namespace backends::replay {
+
+ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {
+    // Events keep their file order within a frame; frames may be listed out of order.
+    std::stable_sort(script_.events.begin(), script_.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
+long ScriptPlayer::LastFrame() const {
+    return script_.events.empty() ? -1 : script_.events.back().frame;
+}
+
+void ScriptPlayer::Fail(const ScriptEvent& e, const std::string& what) const {
+    throw InputScriptError(script_.name + ":" + std::to_string(e.line) + ": " + what);
+}
+
+host::Vec2 ScriptPlayer::ScreenPoint(const ScriptEvent& e, const host::Engine& engine) const {
+    if (!e.inWorld) {
+        return e.point;
+    }
+    const host::Camera* camera = engine.MainCamera();
+    if (camera == nullptr) {
+        Fail(e, "a \"world\" point needs a camera in the scene; give the point as \"screen\"");
+    }
+    const host::Vec3 s = camera->WorldToScreenPoint(host::Vec3{e.point.x, e.point.y, 0.0f});
+    return {s.x, s.y};
+}
+
+host::UiAction ScriptPlayer::Action(const ScriptEvent& e, host::Engine& engine) const {
+    host::Object* target = engine.Find(e.target);
+    if (target == nullptr) {
+        Fail(e, "no live object \"" + e.target + "\" in frame " + std::to_string(e.frame));
+    }
+    host::UiAction a;
+    a.target = host::Ref<host::Object>(*target);
+    switch (e.kind) {
+        case ScriptEvent::Kind::Click:
+            if (target->GetComponent<host::Button>() == nullptr) {
+                Fail(e, "\"" + e.target + "\" has no Button to click");
+            }
+            a.kind = host::UiAction::Kind::Click;
+            break;
+        case ScriptEvent::Kind::Text:
+            if (target->GetComponent<host::InputField>() == nullptr) {
+                Fail(e, "\"" + e.target + "\" has no InputField to type into");
+            }
+            a.kind = host::UiAction::Kind::Text;
+            a.text = e.text;
+            a.submit = e.submit;
+            break;
+        case ScriptEvent::Kind::Slider:
+            if (target->GetComponent<host::Slider>() == nullptr) {
+                Fail(e, "\"" + e.target + "\" has no Slider to move");
+            }
+            a.kind = host::UiAction::Kind::Slider;
+            a.value = e.value;
+            break;
+        default:
+            a.kind = e.pointer;
+            break;
+    }
+    return a;
+}
+
+host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
+    const long frame = engine.Frame();
+    // Fingers that ended or were canceled last frame are up now; the rest hold still unless
+    // this frame moves them.
+    host::FrameInput in;
+    std::map<int, host::Touch> touched;
+    while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
+        const ScriptEvent& e = script_.events[next_++];
+        if (e.frame < frame) {
+            continue;  // a frame before the start scene ran (cannot happen from frame 0)
+        }
+        switch (e.kind) {
+            case ScriptEvent::Kind::Touch: {
+                const auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                                             [&](const Finger& f) { return f.id == e.finger; });
+                const bool down = it != fingers_.end();
+                if (touched.count(e.finger) != 0) {
+                    Fail(e, "finger " + std::to_string(e.finger) +
+                                " already has an event in frame " + std::to_string(frame));
+                }
+                if (e.phase == host::TouchPhase::Began && down) {
+                    Fail(e, "finger " + std::to_string(e.finger) + " is already down");
+                }
+                if (e.phase != host::TouchPhase::Began && !down) {
+                    Fail(e, "finger " + std::to_string(e.finger) +
+                                " is not down; its first event must be \"began\"");
+                }
+                const host::Vec2 p = ScreenPoint(e, engine);
+                if (e.phase == host::TouchPhase::Began) {
+                    fingers_.push_back({e.finger, p});
+                } else {
+                    it->position = p;
+                }
+                touched[e.finger] = host::Touch{e.finger, p, e.phase};
+                break;
+            }
+            case ScriptEvent::Kind::Key:
+                if (e.held) {
+                    held_.insert(e.key);
+                } else {
+                    held_.erase(e.key);
+                }
+                break;
+            default:
+                in.actions.push_back(Action(e, engine));
+                break;
+        }
+    }
+    for (const Finger& f : fingers_) {
+        const auto t = touched.find(f.id);
+        in.touches.push_back(t != touched.end()
+                                 ? t->second
+                                 : host::Touch{f.id, f.position, host::TouchPhase::Stationary});
+    }
+    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
+                                  [&](const Finger& f) {
+                                      const auto t = touched.find(f.id);
+                                      return t != touched.end() &&
+                                             (t->second.phase == host::TouchPhase::Ended ||
+                                              t->second.phase == host::TouchPhase::Canceled);
+                                  }),
+                   fingers_.end());
+    in.heldKeys = held_;
+    return in;
+}
+
+}  // namespace backends::replay

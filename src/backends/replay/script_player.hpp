@@ -1,0 +1,44 @@
+#pragma once
+// Turns an input script into each frame's `FrameInput`: keeps the fingers that are down (in the
+// order they went down, stationary when a frame has no event for them), the held keys, and
+// resolves named targets against the live objects of the frame.
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "backends/replay/input_script.hpp"
+#include "host/core/input.hpp"
+
+namespace host {
+class Engine;
+}
+
+namespace backends::replay {
+
+class ScriptPlayer {
+  public:
+    explicit ScriptPlayer(InputScript script);
+    /// Input for the engine's current frame. Throws `InputScriptError` naming the script line
+    /// of an event that names no live object (or one without the control it needs), a world
+    /// point with no camera in the scene, or a finger that is not down (or already down).
+    host::FrameInput NextFrame(host::Engine& engine);
+    /// Frame of the last scripted event, or -1 for an empty script.
+    long LastFrame() const;
+
+  private:
+    struct Finger {
+        int id;
+        host::Vec2 position;  // screen pixels
+    };
+    [[noreturn]] void Fail(const ScriptEvent& e, const std::string& what) const;
+    host::Vec2 ScreenPoint(const ScriptEvent& e, const host::Engine& engine) const;
+    host::UiAction Action(const ScriptEvent& e, host::Engine& engine) const;
+
+    InputScript script_;
+    std::size_t next_ = 0;
+    std::vector<Finger> fingers_;  // in the order they went down
+    std::set<host::Key> held_;
+};
+
+}  // namespace backends::replay

@@ -1,0 +1,37 @@
+#pragma once
+// PNG files of RGBA pictures: the screenshot option writes them, the screenshot tests read
+// them back. Only 8-bit RGBA without interlacing is read, which is what `WritePng` writes.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace backends::sdl {
+
+/// A picture as rows of RGBA bytes, top row first.
+struct RgbaPicture {
+    int width = 0;                    ///< pixels
+    int height = 0;                   ///< pixels
+    std::vector<std::uint8_t> bytes;  ///< width × height × 4: R, G, B, A
+
+    /// Red, green, blue and alpha of pixel (`x`, `y`), row 0 at the top.
+    const std::uint8_t* At(int x, int y) const {
+        return &bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)) *
+                      4u];
+    }
+};
+
+/// A PNG that cannot be written or read; the message names the file and the cause.
+class PngError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Writes `picture` to `path` as an 8-bit RGBA PNG; throws `PngError`.
+void WritePng(const std::string& path, const RgbaPicture& picture);
+/// Reads an 8-bit RGBA, non-interlaced PNG; throws `PngError` for anything else.
+RgbaPicture ReadPng(const std::string& path);
+
+}  // namespace backends::sdl

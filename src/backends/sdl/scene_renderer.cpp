@@ -1,0 +1,58 @@
+#include "backends/sdl/scene_renderer.hpp"
+
+#include <cmath>
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/media/video_player.hpp"
+
+namespace backends::sdl {
+
+host::VideoPlayer* PlayingVideo(const host::Engine& engine) {
+    host::VideoPlayer* playing = nullptr;
+    for (host::Object* o : engine.Objects()) {
+        if (!o->ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* v = o->GetComponent<host::VideoPlayer>(); v != nullptr && v->IsPlaying()) {
+            playing = v;
+        }
+    }
+    return playing;
+}
+
+SceneRenderer::SceneRenderer(Window& window, const assets::Catalogue& catalogue)
+    : window_(window),
+      catalogue_(catalogue),
+      sprites_(window.Renderer(), catalogue),
+      text_(window.Renderer(), CC_FONT_FILE),
+      world_(sprites_),
+      ui_(sprites_, text_),
+      titles_(sprites_, text_) {}
+
+void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
+    SDL_Renderer* r = window_.Renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const Letterbox box = window_.CurrentLetterbox();
+    const Painter painter(r, box);
+    // Nothing is drawn on the bars, however far a sprite reaches past the screen's edge.
+    const SDL_Rect clip{static_cast<int>(std::lround(box.offset.x)),
+                        static_cast<int>(std::lround(box.offset.y)),
+                        static_cast<int>(std::lround(kLogicalWidth * box.scale)),
+                        static_cast<int>(std::lround(kLogicalHeight * box.scale))};
+    SDL_RenderSetClipRect(r, &clip);
+    if (const host::VideoPlayer* video = PlayingVideo(engine)) {
+        if (const assets::VideoClipInfo* clip = catalogue_.Video(video->clip.name)) {
+            titles_.Draw(*clip, video->Time(), painter);
+        }
+    } else {
+        world_.Draw(engine, painter);
+        // The caret shows for half a second, then hides for half a second.
+        ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    text_.EndFrame();
+}
+
+}  // namespace backends::sdl

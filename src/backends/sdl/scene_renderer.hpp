@@ -1,0 +1,44 @@
+#pragma once
+// Draws one frame of the engine's scene into the window: the world, the user interface over
+// it, letterbox bars around it and, while a video player plays, its title sequence over all.
+
+#include "assets/catalogue.hpp"
+#include "backends/sdl/sprite_textures.hpp"
+#include "backends/sdl/text_painter.hpp"
+#include "backends/sdl/title_sequence.hpp"
+#include "backends/sdl/ui_drawer.hpp"
+#include "backends/sdl/window.hpp"
+#include "backends/sdl/world_drawer.hpp"
+
+namespace host {
+class Engine;
+class VideoPlayer;
+}  // namespace host
+
+namespace backends::sdl {
+
+/// The video player whose clip is showing (the last one created that plays), or null.
+host::VideoPlayer* PlayingVideo(const host::Engine& engine);
+
+class SceneRenderer {
+  public:
+    /// Draws with `window`'s renderer; sprites and fonts are loaded on first use.
+    SceneRenderer(Window& window, const assets::Catalogue& catalogue);
+
+    /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink.
+    /// Does not present it.
+    void Draw(const host::Engine& engine, double seconds);
+    /// The sprite cache (the renderer benchmark warms it).
+    SpriteTextures& Sprites() { return sprites_; }
+
+  private:
+    Window& window_;
+    const assets::Catalogue& catalogue_;
+    SpriteTextures sprites_;
+    TextPainter text_;
+    WorldDrawer world_;
+    UiDrawer ui_;
+    TitleSequence titles_;
+};
+
+}  // namespace backends::sdl

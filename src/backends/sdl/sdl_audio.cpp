@@ -1,0 +1,143 @@
+#include "backends/sdl/sdl_audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace backends::sdl {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kStartChannels = 32;
+constexpr int kMaxChannels = 128;
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(const assets::Catalogue& catalogue) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = std::string("no audio: ") + SDL_GetError();
+        return;
+    }
+    // Allowed changes 0: SDL converts to our format, so the clips can be handed over as made.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        error_ = std::string("no audio output: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kStartChannels);
+    owner_.assign(kStartChannels, 0);
+    looping_.assign(kStartChannels, false);
+    for (const std::string& name : catalogue.SoundNames()) {
+        const assets::SoundClip clip = catalogue.Synthesize(name);
+        // Mono clips become interleaved stereo at the output rate.
+        std::vector<std::int16_t> stereo(clip.samples.size() * 2u);
+        for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+            stereo[2 * i] = clip.samples[i];
+            stereo[2 * i + 1] = clip.samples[i];
+        }
+        const Uint32 bytes = static_cast<Uint32>(stereo.size() * sizeof(std::int16_t));
+        // The mixer frees a chunk's buffer with SDL_free, so the buffer comes from SDL_malloc.
+        auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+        if (buffer == nullptr) {
+            continue;
+        }
+        std::memcpy(buffer, stereo.data(), bytes);
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer, bytes);
+        if (chunk == nullptr) {
+            SDL_free(buffer);
+            continue;
+        }
+        chunk->allocated = 1;
+        chunks_.emplace(name, ChunkHandle(chunk));
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        chunks_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+int SdlAudio::FreeChannel() {
+    const int count = static_cast<int>(owner_.size());
+    for (int ch = 0; ch < count; ++ch) {
+        if (Mix_Playing(ch) == 0) {
+            return ch;
+        }
+    }
+    if (count >= kMaxChannels) {
+        return -1;  // a hundred sounds at once: the newest one is dropped
+    }
+    const int grown = std::min(count * 2, kMaxChannels);
+    Mix_AllocateChannels(grown);
+    owner_.resize(static_cast<std::size_t>(grown), 0);
+    looping_.resize(static_cast<std::size_t>(grown), false);
+    return count;
+}
+
+void SdlAudio::Play(int sourceId, std::string_view clip, float volume, bool loop) {
+    if (!open_) {
+        return;
+    }
+    const auto it = chunks_.find(clip);
+    if (it == chunks_.end()) {
+        return;
+    }
+    if (loop) {
+        for (std::size_t ch = 0; ch < owner_.size(); ++ch) {
+            if (owner_[ch] == sourceId && looping_[ch]) {
+                Mix_HaltChannel(static_cast<int>(ch));
+                looping_[ch] = false;
+            }
+        }
+    }
+    const int ch = FreeChannel();
+    if (ch < 0) {
+        return;
+    }
+    Mix_Volume(ch, MixVolume(volume));
+    if (Mix_PlayChannel(ch, it->second.get(), loop ? -1 : 0) < 0) {
+        return;
+    }
+    owner_[static_cast<std::size_t>(ch)] = sourceId;
+    looping_[static_cast<std::size_t>(ch)] = loop;
+}
+
+void SdlAudio::Stop(int sourceId) {
+    if (!open_) {
+        return;
+    }
+    for (std::size_t ch = 0; ch < owner_.size(); ++ch) {
+        if (owner_[ch] == sourceId) {
+            Mix_HaltChannel(static_cast<int>(ch));
+            owner_[ch] = 0;
+            looping_[ch] = false;
+        }
+    }
+}
+
+void SdlAudio::SetVolume(int sourceId, float volume) {
+    if (!open_) {
+        return;
+    }
+    for (std::size_t ch = 0; ch < owner_.size(); ++ch) {
+        if (owner_[ch] == sourceId && Mix_Playing(static_cast<int>(ch)) != 0) {
+            Mix_Volume(static_cast<int>(ch), MixVolume(volume));
+        }
+    }
+}
+
+int SdlAudio::PlayingChannels() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
+
+}  // namespace backends::sdl

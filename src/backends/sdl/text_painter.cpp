@@ -1,0 +1,170 @@
+#include "backends/sdl/text_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "backends/sdl/text_fit.hpp"
+
+namespace backends::sdl {
+
+namespace {
+
+int OutlineFor(int size) {
+    return std::max(1, size / 14);
+}
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+
+TTF_Font* TextPainter::Font(int size, bool bold, int outline) {
+    const auto key = std::make_tuple(size, bold, outline);
+    if (const auto it = fonts_.find(key); it != fonts_.end()) {
+        return it->second.get();
+    }
+    FontHandle font(TTF_OpenFont(fontFile_.c_str(), size));
+    if (!font) {
+        return nullptr;
+    }
+    TTF_SetFontStyle(font.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontOutline(font.get(), outline);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    TTF_Font* raw = font.get();
+    fonts_.emplace(key, std::move(font));
+    return raw;
+}
+
+float TextPainter::Measure(std::string_view text, float pixelSize, bool bold) {
+    TTF_Font* font = Font(std::max(1, static_cast<int>(std::lround(pixelSize))), bold, 0);
+    if (font == nullptr || text.empty()) {
+        return 0.0f;
+    }
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+float TextPainter::LineHeight(float pixelSize, bool bold) {
+    TTF_Font* font = Font(std::max(1, static_cast<int>(std::lround(pixelSize))), bold, 0);
+    return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : pixelSize;
+}
+
+TextPainter::Line* TextPainter::Render(const std::string& text, int size, bool bold) {
+    const auto key = std::make_tuple(text, size, bold);
+    if (const auto it = lines_.find(key); it != lines_.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    TTF_Font* font = Font(size, bold, 0);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+    if (!surface) {
+        return nullptr;
+    }
+    Line line;
+    line.width = surface->w;
+    line.height = surface->h;
+    line.fill.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (bold) {
+        const int outline = OutlineFor(size);
+        if (TTF_Font* outlined = Font(size, true, outline)) {
+            const SDL_Color black{0, 0, 0, 255};
+            SurfaceHandle back(TTF_RenderUTF8_Blended(outlined, text.c_str(), black));
+            if (back) {
+                line.outline.reset(SDL_CreateTextureFromSurface(renderer_, back.get()));
+                line.outlinePixels = outline;
+            }
+        }
+    }
+    return &lines_.emplace(key, std::move(line)).first->second;
+}
+
+bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextStyle& style) {
+    const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+    if (Font(size, style.bold, 0) == nullptr) {
+        return false;
+    }
+    const std::string plain = StripRichTextTags(text);
+    const std::vector<std::string_view> lines = SplitLines(plain);
+    const float lineHeight = LineHeight(static_cast<float>(size), style.bold);
+    float y = box.y + (box.h - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    const MeasureFn measure = [&](std::string_view s) {
+        return Measure(s, static_cast<float>(size), style.bold);
+    };
+    for (const std::string_view raw : lines) {
+        const std::string fitted = FitWithEllipsis(raw, box.w, measure);
+        if (!fitted.empty()) {
+            if (Line* line = Render(fitted, size, style.bold)) {
+                const float w = static_cast<float>(line->width);
+                float x = box.x;
+                if (style.align == TextAlign::Center) {
+                    x = box.x + (box.w - w) * 0.5f;
+                } else if (style.align == TextAlign::Right) {
+                    x = box.x + box.w - w;
+                }
+                const float alpha = std::clamp(style.color.a, 0.0f, 1.0f);
+                if (style.shadow) {
+                    const SDL_FRect shadow{x + size * 0.06f, y + size * 0.08f, w,
+                                           static_cast<float>(line->height)};
+                    SDL_SetTextureColorMod(line->fill.get(), 0, 0, 0);
+                    SDL_SetTextureAlphaMod(line->fill.get(), ToByte(alpha * 0.6f));
+                    SDL_RenderCopyF(renderer_, line->fill.get(), nullptr, &shadow);
+                }
+                if (line->outline) {
+                    const float o = static_cast<float>(line->outlinePixels);
+                    int ow = 0;
+                    int oh = 0;
+                    SDL_QueryTexture(line->outline.get(), nullptr, nullptr, &ow, &oh);
+                    const SDL_FRect back{x - o, y - o, static_cast<float>(ow),
+                                         static_cast<float>(oh)};
+                    SDL_SetTextureAlphaMod(line->outline.get(), ToByte(alpha * 0.85f));
+                    SDL_RenderCopyF(renderer_, line->outline.get(), nullptr, &back);
+                }
+                SDL_SetTextureColorMod(line->fill.get(), ToByte(style.color.r),
+                                       ToByte(style.color.g), ToByte(style.color.b));
+                SDL_SetTextureAlphaMod(line->fill.get(), ToByte(alpha));
+                const SDL_FRect dst{x, y, w, static_cast<float>(line->height)};
+                SDL_RenderCopyF(renderer_, line->fill.get(), nullptr, &dst);
+            }
+        }
+        y += lineHeight;
+    }
+    return true;
+}
+
+void TextPainter::EndFrame() {
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (!it->second.used) {
+            it = lines_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace backends::sdl

@@ -1,0 +1,59 @@
+#pragma once
+// Draws text with SDL2_ttf in DejaVu Sans: lines fitted to their box with "…", aligned, tinted,
+// bold text with a dark outline. Rendered lines are kept as textures while they are in use.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "backends/sdl/sdl_handles.hpp"
+#include "host/core/vec.hpp"
+
+namespace backends::sdl {
+
+enum class TextAlign { Left, Center, Right };
+
+/// How one piece of text is drawn.
+struct TextStyle {
+    float pixelSize = 36.0f;  ///< output pixels
+    host::Color color;        ///< fill colour
+    TextAlign align = TextAlign::Center;
+    bool bold = false;    ///< heavier strokes and a dark outline
+    bool shadow = false;  ///< a soft dark copy offset below, for text over busy pictures
+};
+
+class TextPainter {
+  public:
+    /// Opens nothing yet; fonts of `fontFile` are opened per size on first use.
+    TextPainter(SDL_Renderer* renderer, std::string fontFile);
+
+    /// Draws `text` (lines split at "\n") inside `box` (output pixels), centred vertically;
+    /// lines too wide end in "…". Returns false when the font cannot be opened.
+    bool Draw(std::string_view text, const SDL_FRect& box, const TextStyle& style);
+    /// Width in output pixels of one line of `text`.
+    float Measure(std::string_view text, float pixelSize, bool bold);
+    /// Height of a line, output pixels.
+    float LineHeight(float pixelSize, bool bold);
+    /// Forgets the lines not drawn since the previous call (call once per frame).
+    void EndFrame();
+
+  private:
+    struct Line {
+        TextureHandle fill;
+        TextureHandle outline;
+        int width = 0;
+        int height = 0;
+        int outlinePixels = 0;
+        bool used = true;
+    };
+    TTF_Font* Font(int size, bool bold, int outline);
+    Line* Render(const std::string& text, int size, bool bold);
+
+    SDL_Renderer* renderer_;
+    std::string fontFile_;
+    std::map<std::tuple<int, bool, int>, FontHandle> fonts_;
+    std::map<std::tuple<std::string, int, bool>, Line> lines_;
+};
+
+}  // namespace backends::sdl

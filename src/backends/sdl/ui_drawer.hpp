@@ -1,0 +1,35 @@
+#pragma once
+// Draws the user interface over the world: images (with fill amount), buttons in their normal,
+// pressed and switched-off looks, sliders, text input fields with their caret, and labels.
+
+#include "backends/sdl/painter.hpp"
+#include "backends/sdl/sprite_textures.hpp"
+#include "backends/sdl/text_painter.hpp"
+
+namespace host {
+class Engine;
+class Object;
+}  // namespace host
+
+namespace backends::sdl {
+
+class UiDrawer {
+  public:
+    UiDrawer(SpriteTextures& sprites, TextPainter& text) : sprites_(sprites), text_(text) {}
+
+    /// Draws every shown UI object of `engine`; `caretVisible` blinks the caret.
+    void Draw(const host::Engine& engine, const Painter& painter, bool caretVisible);
+
+  private:
+    void DrawImage(const host::Object& o, const Painter& painter, const SDL_FRect& rect);
+    void DrawButtonDefault(const host::Object& o, const Painter& painter, const SDL_FRect& rect);
+    void DrawSlider(const host::Object& o, const Painter& painter, bool ownTrack);
+    void DrawInputField(const host::Object& o, const Painter& painter, const SDL_FRect& rect,
+                        bool caretVisible);
+    void DrawLabel(const host::Object& o, const Painter& painter, const SDL_FRect& rect);
+
+    SpriteTextures& sprites_;
+    TextPainter& text_;
+};
+
+}  // namespace backends::sdl

@@ -1,0 +1,140 @@
+#include "backends/sdl/window.hpp"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace backends::sdl {
+
+namespace {
+
+std::string NoDisplayMessage(const std::string& cause) {
+    return "cannot open a window (" + cause +
+           "); run with --headless, or set SDL_VIDEODRIVER=offscreen to draw without a display";
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+    // With no desktop session named, the only display left is the console's; asking SDL for
+    // that alone spares the player the desktop libraries' own complaints before our error.
+    if (options.requireDisplay && std::getenv("SDL_VIDEODRIVER") == nullptr &&
+        std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw WindowError(NoDisplayMessage(SDL_GetError()));
+    }
+    const std::string_view driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : std::string_view();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (options.requireDisplay && (driver == "offscreen" || driver == "dummy") &&
+        (asked == nullptr || std::string_view(asked) != driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError(NoDisplayMessage("no display found"));
+    }
+    if (TTF_Init() != 0) {
+        const std::string cause = TTF_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError("cannot start the font renderer: " + cause);
+    }
+    // Touches are read as touches and the mouse as the mouse; SDL's emulation of one by the
+    // other would report every press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.rendererName.has_value()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.rendererName->c_str());
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        fullscreen_ = true;
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    if (!window_) {
+        const std::string cause = SDL_GetError();
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError(NoDisplayMessage(cause));
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+    const Uint32 rendererFlags =
+        options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
+    if (!renderer_) {
+        const std::string cause = SDL_GetError();
+        window_.reset();
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError("cannot create a renderer for the window: " + cause);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+Window::~Window() {
+    renderer_.reset();
+    window_.reset();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string Window::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? std::string(info.name)
+                                                            : std::string("unknown");
+}
+
+Letterbox Window::CurrentLetterbox() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return Letterbox::For(w, h);
+}
+
+host::Vec2 Window::WindowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+host::Vec2 Window::OutputPerWindowPixel() const {
+    int ow = 0;
+    int oh = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    if (ww <= 0 || wh <= 0) {
+        return {1.0f, 1.0f};
+    }
+    return {static_cast<float>(ow) / static_cast<float>(ww),
+            static_cast<float>(oh) / static_cast<float>(wh)};
+}
+
+void Window::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_.get(),
+                            fullscreen_ ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+}
+
+RgbaPicture Window::ReadPixels() const {
+    RgbaPicture picture;
+    SDL_GetRendererOutputSize(renderer_.get(), &picture.width, &picture.height);
+    picture.bytes.resize(static_cast<std::size_t>(picture.width) *
+                         static_cast<std::size_t>(picture.height) * 4u);
+    // ABGR8888 is R, G, B, A in memory order on little-endian machines; RGBA32 names that
+    // order on every machine.
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes.data(),
+                             picture.width * 4) != 0) {
+        throw WindowError(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    }
+    return picture;
+}
+
+}  // namespace backends::sdl

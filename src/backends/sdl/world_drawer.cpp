@@ -1,0 +1,234 @@
+#include "backends/sdl/world_drawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "backends/sdl/ui_order.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/camera.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/particle_system.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/render/trail_renderer.hpp"
+
+namespace backends::sdl {
+
+namespace {
+
+struct Item {
+    int order = 0;
+    const host::Component* component = nullptr;
+};
+
+host::Color Lerp(host::Color a, host::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+// World to output pixels through the camera and the letterbox.
+struct View {
+    const host::Camera& camera;
+    const Letterbox& box;
+    float pixelsPerUnit;  // output pixels
+
+    host::Vec2 Point(host::Vec3 world) const {
+        const host::Vec3 s = camera.WorldToScreenPoint(world);
+        return box.ToOutput({s.x, s.y});
+    }
+};
+
+SDL_Vertex Vertex(host::Vec2 p, host::Color c, host::Vec2 uv = {}) {
+    return {{p.x, p.y}, ToSdlColor(c), {uv.x, uv.y}};
+}
+
+// A disc as a fan of triangles (round caps of the band).
+void AddDisc(std::vector<SDL_Vertex>& v, std::vector<int>& idx, host::Vec2 centre, float radius,
+             host::Color color) {
+    const int segments = 16;
+    const int base = static_cast<int>(v.size());
+    v.push_back(Vertex(centre, color));
+    for (int i = 0; i < segments; ++i) {
+        const float a =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        v.push_back(Vertex(centre + host::Vec2{std::cos(a), std::sin(a)} * radius, color));
+    }
+    for (int i = 0; i < segments; ++i) {
+        idx.insert(idx.end(), {base, base + 1 + i, base + 1 + (i + 1) % segments});
+    }
+}
+
+// A strip through `points` with a width and colour per point: two vertices per point, offset
+// along the normal that averages the neighbouring segments' normals.
+void AddStrip(std::vector<SDL_Vertex>& v, std::vector<int>& idx,
+              const std::vector<host::Vec2>& points, const std::vector<float>& halfWidths,
+              const std::vector<host::Color>& colors) {
+    const std::size_t n = points.size();
+    if (n < 2) {
+        return;
+    }
+    const int base = static_cast<int>(v.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const host::Vec2 prev = points[i == 0 ? 0 : i - 1];
+        const host::Vec2 next = points[i + 1 < n ? i + 1 : n - 1];
+        host::Vec2 dir = (next - prev).Normalized();
+        if (dir == host::Vec2{}) {
+            dir = {1.0f, 0.0f};
+        }
+        const host::Vec2 normal{-dir.y, dir.x};
+        v.push_back(Vertex(points[i] + normal * halfWidths[i], colors[i]));
+        v.push_back(Vertex(points[i] - normal * halfWidths[i], colors[i]));
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const int a = base + static_cast<int>(i) * 2;
+        idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+}
+
+}  // namespace
+
+void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
+    const Letterbox& box = painter.Box();
+    const SDL_FRect screen{box.offset.x, box.offset.y, kLogicalWidth * box.scale,
+                           kLogicalHeight * box.scale};
+    const host::Camera* camera = engine.MainCamera();
+    if (camera == nullptr) {
+        painter.Fill(screen, {0.0f, 0.0f, 0.0f, 1.0f});
+        return;
+    }
+    painter.Fill(screen, {camera->background.r, camera->background.g, camera->background.b, 1.0f});
+    const View view{*camera, box, kLogicalHeight / (camera->orthographicSize * 2.0f) * box.scale};
+
+    std::vector<Item> items;
+    for (const host::Object* o : engine.Objects()) {
+        if (!o->ActiveInHierarchy() || IsUnderCanvas(*o)) {
+            continue;
+        }
+        for (const auto& c : o->Components()) {
+            if (!c->enabled) {
+                continue;
+            }
+            if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(c.get())) {
+                items.push_back({sr->sortingOrder, sr});
+            } else if (const auto* lr = dynamic_cast<const host::LineRenderer*>(c.get())) {
+                items.push_back({lr->sortingOrder, lr});
+            } else if (const auto* tr = dynamic_cast<const host::TrailRenderer*>(c.get())) {
+                items.push_back({tr->sortingOrder, tr});
+            } else if (const auto* ps = dynamic_cast<const host::ParticleSystem*>(c.get())) {
+                items.push_back({ps->sortingOrder, ps});
+            }
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
+
+    for (const Item& item : items) {
+        const host::Component* c = item.component;
+        vertices_.clear();
+        indices_.clear();
+        if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(c)) {
+            const SpriteTexture* tex = sr->sprite ? sprites_.Get(sr->sprite.name) : nullptr;
+            if (tex == nullptr) {
+                continue;
+            }
+            const host::Object& o = sr->GetObject();
+            const host::Vec3 scale = o.LossyScale();
+            const host::Vec2 size{sr->size.x * scale.x * view.pixelsPerUnit,
+                                  sr->size.y * scale.y * view.pixelsPerUnit};
+            const host::Vec2 centre = view.Point(o.Position());
+            const SDL_FRect dst{centre.x - std::fabs(size.x) * 0.5f,
+                                centre.y - std::fabs(size.y) * 0.5f, std::fabs(size.x),
+                                std::fabs(size.y)};
+            if (tex->border > 0) {
+                // A nine-slice sprite stretched into a long wall keeps its ends: the border
+                // scales with the sprite's shorter side.
+                const float fit = std::min(dst.w / static_cast<float>(tex->width),
+                                           dst.h / static_cast<float>(tex->height));
+                painter.NineSlice(*tex, dst, sr->color, fit);
+            } else {
+                painter.Texture(*tex, dst, sr->color, size.x < 0.0f, size.y < 0.0f);
+            }
+        } else if (const auto* lr = dynamic_cast<const host::LineRenderer*>(c)) {
+            if (lr->positions.empty()) {
+                continue;
+            }
+            std::vector<host::Vec2> points;
+            std::vector<float> along{0.0f};
+            for (const host::Vec3& p : lr->positions) {
+                points.push_back(view.Point(p));
+                if (points.size() > 1) {
+                    along.push_back(along.back() +
+                                    host::Vec2::Distance(points[points.size() - 2], points.back()));
+                }
+            }
+            const float total = along.back();
+            std::vector<float> halfWidths;
+            std::vector<host::Color> colors;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const float t =
+                    total > 0.0f
+                        ? along[i] / total
+                        : static_cast<float>(i) /
+                              static_cast<float>(std::max<std::size_t>(points.size() - 1, 1));
+                halfWidths.push_back((lr->startWidth + (lr->endWidth - lr->startWidth) * t) *
+                                     view.pixelsPerUnit * 0.5f);
+                colors.push_back(Lerp(lr->startColor, lr->endColor, t));
+            }
+            AddStrip(vertices_, indices_, points, halfWidths, colors);
+            if (lr->numCapVertices > 0) {
+                AddDisc(vertices_, indices_, points.front(), halfWidths.front(), colors.front());
+                AddDisc(vertices_, indices_, points.back(), halfWidths.back(), colors.back());
+            }
+            painter.Triangles(vertices_, indices_);
+        } else if (const auto* tr = dynamic_cast<const host::TrailRenderer*>(c)) {
+            const auto& recorded = tr->Points();
+            if (recorded.size() < 2) {
+                continue;
+            }
+            std::vector<host::Vec2> points;
+            std::vector<float> halfWidths;
+            std::vector<host::Color> colors;
+            const float last = static_cast<float>(recorded.size() - 1);
+            for (std::size_t i = 0; i < recorded.size(); ++i) {
+                // Oldest first: thin and clear at the tail, full width and colour at the object.
+                const float t = static_cast<float>(i) / last;
+                points.push_back(view.Point(recorded[i].position));
+                halfWidths.push_back((tr->endWidth + (tr->startWidth - tr->endWidth) * t) *
+                                     view.pixelsPerUnit * 0.5f);
+                colors.push_back({tr->color.r, tr->color.g, tr->color.b, tr->color.a * t});
+            }
+            AddStrip(vertices_, indices_, points, halfWidths, colors);
+            painter.Triangles(vertices_, indices_);
+        } else if (const auto* ps = dynamic_cast<const host::ParticleSystem*>(c)) {
+            if (ps->Particles().empty()) {
+                continue;
+            }
+            const SpriteTexture* tex =
+                sprites_.Get(ps->sprite ? std::string_view(ps->sprite.name) : "particle_dot");
+            if (tex == nullptr) {
+                continue;
+            }
+            for (const host::ParticleSystem::Particle& p : ps->Particles()) {
+                const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+                const float half =
+                    (ps->size.x + (ps->size.y - ps->size.x) * t) * view.pixelsPerUnit * 0.5f;
+                if (half <= 0.0f) {
+                    continue;
+                }
+                const host::Color color = Lerp(ps->startColor, ps->endColor, t);
+                const host::Vec2 centre = view.Point(p.position);
+                const int base = static_cast<int>(vertices_.size());
+                vertices_.push_back(Vertex(centre + host::Vec2{-half, -half}, color, {0.0f, 0.0f}));
+                vertices_.push_back(Vertex(centre + host::Vec2{half, -half}, color, {1.0f, 0.0f}));
+                vertices_.push_back(Vertex(centre + host::Vec2{half, half}, color, {1.0f, 1.0f}));
+                vertices_.push_back(Vertex(centre + host::Vec2{-half, half}, color, {0.0f, 1.0f}));
+                indices_.insert(indices_.end(),
+                                {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            painter.Triangles(vertices_, indices_, tex->texture);
+        }
+    }
+}
+
+}  // namespace backends::sdl

@@ -1,0 +1,28 @@
+#pragma once
+// Draws the scene's world through its main camera: the camera's background, then sprites,
+// lines (the slingshot band), trails and particles, by sorting order and, within one order,
+// in creation order.
+
+#include "backends/sdl/painter.hpp"
+#include "backends/sdl/sprite_textures.hpp"
+
+namespace host {
+class Engine;
+}
+
+namespace backends::sdl {
+
+class WorldDrawer {
+  public:
+    explicit WorldDrawer(SpriteTextures& sprites) : sprites_(sprites) {}
+
+    /// Draws the world of `engine`; without a camera only a black screen.
+    void Draw(const host::Engine& engine, const Painter& painter);
+
+  private:
+    SpriteTextures& sprites_;
+    std::vector<SDL_Vertex> vertices_;  // reused between frames
+    std::vector<int> indices_;
+};
+
+}  // namespace backends::sdl

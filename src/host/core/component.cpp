@@ -1,0 +1,26 @@
+#include "host/core/component.hpp"
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/scene/type_registry.hpp"
+
+namespace host {
+
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
+
+void Component::StartRoutine(Routine routine) {
+    GetEngine().StartRoutine(*this, std::move(routine));
+}
+
+std::string Component::TypeName() const {
+    const ComponentType* type = GetEngine().Types().FindComponent(std::type_index(typeid(*this)));
+    return type != nullptr ? type->name : std::string(typeid(*this).name());
+}
+
+void ReportCallbackError(const Object& owner, std::string_view where, const std::exception& e) {
+    owner.GetEngine().ReportError(std::string(where) + " on " + owner.name, e);
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#pragma once
+// Base class of everything attached to a scene object: the engine calls `Awake` at creation,
+// `Start` before the first frame in which the object is active, `Update` every frame while
+// it is active and enabled, and `OnCollisionEnter2D` on contact.
+
+#include <memory>
+#include <string>
+
+#include "host/core/routine.hpp"
+#include "host/core/vec.hpp"
+
+namespace host {
+
+class Engine;
+class Object;
+
+class Component {
+  public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// Runs once when the component is created, after the scene data has set its fields.
+    virtual void Awake() {}
+    /// Runs once before the first `Update` (in the frame after creation at the earliest).
+    virtual void Start() {}
+    /// Runs every frame while the component is enabled and its object active.
+    virtual void Update() {}
+    /// Runs when this object's collider begins touching `other`'s, after the physics step.
+    virtual void OnCollisionEnter2D(Object& other) { (void)other; }
+    /// Runs when a pointer enters this object's UI rectangle.
+    virtual void OnPointerEnter() {}
+    /// Runs when a pointer leaves this object's UI rectangle.
+    virtual void OnPointerExit() {}
+    /// Runs when the primary pointer button goes down over this object.
+    virtual void OnPointerDown() {}
+    /// Runs when the primary pointer button is released over this object.
+    virtual void OnPointerUp() {}
+
+    /// False skips `Update` (and drawing, for renderers).
+    bool enabled = true;
+
+    /// The object this component is attached to.
+    Object& GetObject() const { return *object_; }
+    /// The engine that owns the object.
+    Engine& GetEngine() const;
+    /// Starts a timed routine owned by this component: it runs up to its first wait now and
+    /// resumes between frames; it dies with this component's object.
+    void StartRoutine(Routine routine);
+    /// Name of the registered type of this component, for log lines and errors.
+    std::string TypeName() const;
+
+  private:
+    friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
+    friend class Engine;
+    Object* object_ = nullptr;  // set once when attached; the object owns this component
+    bool started_ = false;
+};
+
+}  // namespace host

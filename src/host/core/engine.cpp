@@ -1,0 +1,552 @@
+#include "host/core/engine.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "host/core/component.hpp"
+#include "host/core/object.hpp"
+#include "host/physics/physics_world.hpp"
+#include "host/render/camera.hpp"
+#include "host/scene/scene_error.hpp"
+#include "host/scene/scene_loader.hpp"
+#include "host/scene/scene_spec.hpp"
+#include "host/scene/type_registry.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/input_field.hpp"
+#include "host/ui/slider.hpp"
+
+namespace host {
+
+struct Engine::ComponentSlot {
+    Component* component = nullptr;
+    std::weak_ptr<Object> object;
+};
+
+struct Engine::RoutineSlot {
+    Routine::Handle handle;
+    std::weak_ptr<Object> owner;
+    std::string ownerName;
+    long startFrame = 0;
+    double resumeAt = 0.0;
+    bool done = false;
+};
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      physics_(std::make_unique<PhysicsWorld>()),
+      random_(config_.seed),
+      screenWidth_(config_.screenWidth),
+      screenHeight_(config_.screenHeight) {
+    assert(config_.types != nullptr && "an engine needs a type registry");
+    log_.AddSink([this](std::string_view line) { Trace(TraceKind::Log, line); });
+}
+
+Engine::~Engine() {
+    for (auto& r : routines_) {
+        if (r.handle) {
+            r.handle.destroy();
+        }
+    }
+    routines_.clear();
+    // Children before parents, newest first, so that nothing points at a freed object.
+    while (!objects_.empty()) {
+        objects_.pop_back();
+    }
+}
+
+// --- the frame loop ---------------------------------------------------------------------------
+
+void Engine::Step(FrameInput input) {
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+    } scope(inFrame_);
+    const std::vector<UiAction> actions = std::move(input.actions);
+    input.actions.clear();
+    input_.BeginFrame(std::move(input));
+    ApplyUiActions(actions);
+
+    physics_->Step(kDeltaTime);
+    DeliverContacts();
+
+    RunStarts();
+    RunUpdates();
+    RunRoutines();
+    EndOfFrame();
+
+    const double now = Time();
+    debugLines_.erase(std::remove_if(debugLines_.begin(), debugLines_.end(),
+                                     [now](const DebugLine& l) { return l.until <= now; }),
+                      debugLines_.end());
+    ++frame_;
+}
+
+template <class F>
+void Engine::Guard(Component& c, std::string_view what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ReportError(c.TypeName() + "." + std::string(what) + " on " + c.GetObject().name, e);
+    }
+}
+
+void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
+    for (const UiAction& a : actions) {
+        Object* target = a.target.Get();
+        if (target == nullptr) {
+            continue;
+        }
+        switch (a.kind) {
+            case UiAction::Kind::Click:
+                if (auto* button = target->GetComponent<Button>()) {
+                    button->Click();
+                }
+                break;
+            case UiAction::Kind::Text:
+                if (auto* field = target->GetComponent<InputField>()) {
+                    field->Type(a.text, a.submit);
+                }
+                break;
+            case UiAction::Kind::Slider:
+                if (auto* slider = target->GetComponent<Slider>()) {
+                    slider->SetValue(a.value);
+                }
+                break;
+            case UiAction::Kind::PointerEnter:
+            case UiAction::Kind::PointerExit:
+            case UiAction::Kind::PointerDown:
+            case UiAction::Kind::PointerUp: {
+                if (a.kind == UiAction::Kind::PointerDown) {
+                    input_.SetPrimaryButtonHeld(true);
+                } else if (a.kind == UiAction::Kind::PointerUp) {
+                    input_.SetPrimaryButtonHeld(false);
+                }
+                std::vector<Component*> targets;
+                for (const auto& c : target->Components()) {
+                    targets.push_back(c.get());
+                }
+                for (Component* c : targets) {
+                    Guard(*c, "pointer event", [&] {
+                        switch (a.kind) {
+                            case UiAction::Kind::PointerEnter:
+                                c->OnPointerEnter();
+                                break;
+                            case UiAction::Kind::PointerExit:
+                                c->OnPointerExit();
+                                break;
+                            case UiAction::Kind::PointerDown:
+                                c->OnPointerDown();
+                                break;
+                            default:
+                                c->OnPointerUp();
+                                break;
+                        }
+                    });
+                }
+                break;
+            }
+        }
+    }
+}
+
+void Engine::DeliverContacts() {
+    // A handler may add components, so each side's list is copied first; one buffer serves
+    // every contact of the frame.
+    std::vector<Component*> receivers;
+    for (const PhysicsWorld::Contact& contact : physics_->TakeContacts()) {
+        const auto a = contact.a.lock();
+        const auto b = contact.b.lock();
+        if (!a || !b) {
+            continue;
+        }
+        for (const auto& [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+            receivers.clear();
+            for (const auto& c : self->Components()) {
+                receivers.push_back(c.get());
+            }
+            for (Component* c : receivers) {
+                if (c->enabled) {
+                    Guard(*c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(*other); });
+                }
+            }
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    std::vector<ComponentSlot> due;
+    due.swap(pendingStarts_);
+    for (const ComponentSlot& slot : due) {
+        const auto object = slot.object.lock();
+        if (!object || object->IsDestroyRequested()) {
+            continue;
+        }
+        if (!object->ActiveInHierarchy()) {
+            pendingStarts_.push_back(slot);  // starts when its object is first shown
+            continue;
+        }
+        slot.component->started_ = true;
+        Guard(*slot.component, "Start", [&] { slot.component->Start(); });
+    }
+}
+
+void Engine::RunUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Objects are freed only at the end of the frame, so a live check is enough here and
+        // saves taking a reference on every component every frame.
+        if (components_[i].object.expired()) {
+            continue;
+        }
+        Component* c = components_[i].component;
+        if (!c->started_ || !c->enabled || !c->GetObject().ActiveInHierarchy()) {
+            continue;
+        }
+        Guard(*c, "Update", [&] { c->Update(); });
+    }
+}
+
+void Engine::StartRoutine(Component& owner, Routine routine) {
+    RoutineSlot slot;
+    slot.handle = routine.Release();
+    slot.owner = owner.GetObject().weak_from_this();
+    slot.ownerName = owner.TypeName() + " on " + owner.GetObject().name;
+    slot.handle.resume();  // up to the first wait
+    auto& promise = slot.handle.promise();
+    if (slot.handle.done()) {
+        if (promise.error) {
+            try {
+                std::rethrow_exception(promise.error);
+            } catch (const std::exception& e) {
+                ReportError("a routine of " + slot.ownerName, e);
+            }
+        }
+        slot.handle.destroy();
+        return;
+    }
+    slot.startFrame = frame_;
+    slot.resumeAt = promise.waitsForFrame ? Time() : Time() + promise.waitSeconds;
+    routines_.push_back(slot);
+}
+
+void Engine::RunRoutines() {
+    const std::size_t n = routines_.size();
+    const double now = Time();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineSlot& r = routines_[i];
+        if (r.done) {
+            continue;
+        }
+        if (r.owner.expired()) {
+            r.done = true;
+            continue;
+        }
+        // A tiny tolerance so that 240 frames of 1/60 s count as 4 seconds.
+        if (r.startFrame >= frame_ || now + 1e-9 < r.resumeAt) {
+            continue;
+        }
+        Routine::Handle h = r.handle;
+        h.resume();
+        RoutineSlot& again = routines_[i];  // resuming may have started routines
+        if (h.done()) {
+            if (h.promise().error) {
+                try {
+                    std::rethrow_exception(h.promise().error);
+                } catch (const std::exception& e) {
+                    ReportError("a routine of " + again.ownerName, e);
+                }
+            }
+            again.done = true;
+        } else {
+            again.startFrame = frame_;
+            again.resumeAt = h.promise().waitsForFrame ? now : now + h.promise().waitSeconds;
+        }
+    }
+    for (auto& r : routines_) {
+        if (r.done && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineSlot& r) { return r.done; }),
+                    routines_.end());
+}
+
+void Engine::EndOfFrame() {
+    FlushDestroys();
+    if (requestedScene_ < 0) {
+        return;
+    }
+    const int index = requestedScene_;
+    requestedScene_ = -1;
+    std::shared_ptr<const SceneSpec> spec;
+    try {
+        spec = SpecForIndex(index);
+    } catch (const std::exception& e) {
+        ReportError("loading scene " + std::to_string(index), e);
+        return;
+    }
+    UnloadForSceneChange();
+    FlushDestroys();
+    BuildScene(spec, index);
+    FlushDestroys();
+}
+
+void Engine::FlushDestroys() {
+    if (!destroysPending_) {
+        return;
+    }
+    destroysPending_ = false;
+    // Routines of dying objects end first, so that their frames never see freed components.
+    for (auto& r : routines_) {
+        const auto owner = r.owner.lock();
+        if (owner && owner->IsDestroyRequested()) {
+            r.handle.destroy();
+            r.handle = {};
+            r.done = true;
+        }
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineSlot& r) { return r.done && !r.handle; }),
+                    routines_.end());
+    for (auto& o : objects_) {
+        if (o->IsDestroyRequested() && o->parent_ != nullptr && !o->parent_->IsDestroyRequested()) {
+            auto& siblings = o->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o.get()), siblings.end());
+            o->parent_ = nullptr;
+        }
+    }
+    // Newest first, so children (always newer than their parents) go before them.
+    std::vector<std::shared_ptr<Object>> dying;
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        if ((*it)->IsDestroyRequested()) {
+            dying.push_back(*it);
+        }
+    }
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [](const std::shared_ptr<Object>& o) { return o->IsDestroyRequested(); }),
+        objects_.end());
+    dying.clear();
+    auto dead = [](const ComponentSlot& s) { return s.object.expired(); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
+                      components_.end());
+    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
+                         pendingStarts_.end());
+}
+
+// --- scenes -----------------------------------------------------------------------------------
+
+std::shared_ptr<const SceneSpec> Engine::SpecForIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(config_.buildList.size())) {
+        throw SceneError("there is no scene " + std::to_string(index) +
+                         " in the build list (it has " + std::to_string(config_.buildList.size()) +
+                         " scenes)");
+    }
+    auto it = sceneCache_.find(index);
+    if (it == sceneCache_.end()) {
+        it = sceneCache_
+                 .emplace(index, ParseSceneFile(config_.buildList[static_cast<std::size_t>(index)]))
+                 .first;
+    }
+    return it->second;
+}
+
+std::shared_ptr<const SceneSpec> Engine::ParseSceneFile(const std::string& path) const {
+    return host::ParseSceneFile(path, *config_.types, config_.assets);
+}
+
+void Engine::LoadSceneNow(int index) {
+    if (inFrame_) {
+        // Replacing the objects while the frame walks them would free the caller itself.
+        throw std::logic_error("LoadSceneNow(" + std::to_string(index) +
+                               ") was called inside a frame; use LoadScene(" +
+                               std::to_string(index) + "), which loads at the end of the frame");
+    }
+    const auto spec = SpecForIndex(index);
+    UnloadForSceneChange();
+    FlushDestroys();
+    BuildScene(spec, index);
+    FlushDestroys();
+}
+
+void Engine::LoadSceneFileNow(const std::string& path) {
+    if (inFrame_) {
+        throw std::logic_error(
+            "LoadSceneFileNow was called inside a frame; scenes change "
+            "during play with LoadScene, at the end of the frame");
+    }
+    const auto spec = ParseSceneFile(path);
+    UnloadForSceneChange();
+    FlushDestroys();
+    BuildScene(spec, -1);
+    FlushDestroys();
+}
+
+void Engine::LoadScene(int index) {
+    requestedScene_ = index;
+}
+
+void Engine::UnloadForSceneChange() {
+    for (auto& o : objects_) {
+        if (o->parent_ == nullptr && !o->SurvivesSceneLoads()) {
+            Destroy(*o);
+        }
+    }
+}
+
+void Engine::BuildScene(const std::shared_ptr<const SceneSpec>& spec, int index) {
+    activeScene_ = index;
+    Trace(TraceKind::Scene, std::to_string(index));
+    BuildSceneObjects(*this, spec);
+}
+
+// --- objects ----------------------------------------------------------------------------------
+
+Object& Engine::CreateObjectUnder(std::string name, Object* parent) {
+    auto object = std::make_shared<Object>(*this, nextId_++, std::move(name));
+    objects_.push_back(object);
+    if (parent != nullptr) {
+        object->parent_ = parent;
+        parent->children_.push_back(object.get());
+    }
+    return *object;
+}
+
+Object& Engine::CreateObject(std::string name) {
+    return CreateObjectUnder(std::move(name), nullptr);
+}
+
+Object& Engine::Instantiate(const TemplateRef& templ, Vec3 position) {
+    if (!templ) {
+        throw NullReferenceError(
+            "cannot copy a template that is not set; name one in the scene file");
+    }
+    return BuildTemplate(*this, templ.scene, *templ.spec, position);
+}
+
+void Engine::Destroy(Object& object) {
+    if (object.destroyRequested_) {
+        return;
+    }
+    object.destroyRequested_ = true;
+    destroysPending_ = true;
+    for (Object* child : object.children_) {
+        Destroy(*child);
+    }
+}
+
+void Engine::DontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    while (root->parent_ != nullptr) {
+        root = root->parent_;
+    }
+    root->surviveLoads_ = true;
+}
+
+Object* Engine::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        for (const auto& o : objects_) {
+            if (!o->destroyRequested_ && o->name == path) {
+                return o.get();
+            }
+        }
+        return nullptr;
+    }
+    const std::string_view rootName = path.substr(0, slash);
+    Object* current = nullptr;
+    for (const auto& o : objects_) {
+        if (!o->destroyRequested_ && o->parent_ == nullptr && o->name == rootName) {
+            current = o.get();
+            break;
+        }
+    }
+    std::string_view rest = path.substr(slash + 1);
+    while (current != nullptr && !rest.empty()) {
+        const auto next = rest.find('/');
+        current = current->FindChild(rest.substr(0, next));
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+    }
+    return current;
+}
+
+std::vector<Object*> Engine::Objects() const {
+    std::vector<Object*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_) {
+        out.push_back(o.get());
+    }
+    return out;
+}
+
+Camera* Engine::MainCamera() const {
+    Camera* first = nullptr;
+    for (const auto& o : objects_) {
+        if (o->destroyRequested_ || !o->ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* cam = o->GetComponent<Camera>()) {
+            if (o->tag == "MainCamera") {
+                return cam;
+            }
+            if (first == nullptr) {
+                first = cam;
+            }
+        }
+    }
+    return first;
+}
+
+void Engine::RegisterComponent(Component& component, bool awakeNow) {
+    ComponentSlot slot{&component, component.GetObject().weak_from_this()};
+    components_.push_back(slot);
+    pendingStarts_.push_back(slot);
+    if (awakeNow) {
+        RunAwake(component);
+    }
+}
+
+void Engine::RunAwake(Component& component) {
+    Guard(component, "Awake", [&] { component.Awake(); });
+}
+
+// --- services ---------------------------------------------------------------------------------
+
+void Engine::SetAudioDevice(AudioDevice* device) {
+    audio_ = device != nullptr ? device : &silent_;
+}
+
+Vec2 Engine::ScreenSize() const {
+    return {static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void Engine::SetTraceSink(std::function<void(TraceKind, std::string_view)> sink) {
+    traceSink_ = std::move(sink);
+}
+
+void Engine::Trace(TraceKind kind, std::string_view text) {
+    if (traceSink_) {
+        traceSink_(kind, text);
+    }
+}
+
+void Engine::ReportError(std::string_view where, const std::exception& e) {
+    log_.Log("Error in " + std::string(where) + ": " + e.what());
+}
+
+void Engine::DrawDebugLine(Vec3 from, Vec3 to, Color color, float seconds) {
+    debugLines_.push_back({from, to, color, Time() + seconds});
+}
+
+}  // namespace host

@@ -1,0 +1,199 @@
+#pragma once
+// The engine: owns the scene objects, runs the frame loop, loads scenes, schedules timed
+// routines and offers the services components use (time, input, random, log, physics, audio).
+//
+// One frame, in this order (`Step`):
+//   1. input for the frame is taken and UI actions (clicks, typed text, sliders, pointer
+//      events) are applied;
+//   2. physics steps once (1/60 s); then the begin-contacts queued during the step are
+//      delivered one at a time, each to both objects (first A with B, then B with A);
+//   3. `Start` for components created since the last frame, in creation order (components
+//      of hidden objects wait until their object is shown);
+//   4. `Update` of every enabled component of an active object, in creation order;
+//   5. timed routines that are due resume, in the order they were started;
+//   6. end of frame: requested destructions, then a requested scene load (and the
+//      destructions that load requests);
+//   7. the backend renders (outside the engine).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/debug_log.hpp"
+#include "host/core/input.hpp"
+#include "host/core/random.hpp"
+#include "host/core/routine.hpp"
+#include "host/core/vec.hpp"
+#include "host/media/audio_device.hpp"
+#include "host/scene/asset_refs.hpp"
+
+namespace host {
+
+class AssetCatalogue;
+class Camera;
+class Component;
+class Object;
+class PhysicsWorld;
+class TypeRegistry;
+struct ObjectSpec;
+struct SceneSpec;
+
+/// Kinds of events a trace records.
+enum class TraceKind { Log, Sound, Scene, Video };
+
+struct EngineConfig {
+    const TypeRegistry* types = nullptr;     ///< required: component types for scene files
+    const AssetCatalogue* assets = nullptr;  ///< asset names scene files are checked against
+    std::vector<std::string> buildList;      ///< scene file per build index
+    std::uint64_t seed = 0;                  ///< seed of the random source
+    int screenWidth = 1920;                  ///< pixels
+    int screenHeight = 1080;                 ///< pixels
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- the frame loop -------------------------------------------------------------------
+    /// Runs one frame with the given input (see the order above).
+    void Step(FrameInput input);
+    /// Length of every frame in seconds (1/60).
+    float DeltaTime() const { return kDeltaTime; }
+    /// Game seconds at the current frame (frame × 1/60).
+    double Time() const { return static_cast<double>(frame_) * kDeltaTime; }
+    /// Index of the current frame, counted from 0 (the first frame the start scene runs).
+    long Frame() const { return frame_; }
+
+    // --- scenes ---------------------------------------------------------------------------
+    /// Loads build-list scene `index` at once (start-up); throws `SceneError` and keeps the
+    /// current objects when the file is bad. Between frames only: inside one it throws
+    /// `std::logic_error` (use `LoadScene`).
+    void LoadSceneNow(int index);
+    /// Loads a scene file that is not in the build list at once (tests, `--scene-file`);
+    /// between frames only, as `LoadSceneNow`.
+    void LoadSceneFileNow(const std::string& path);
+    /// Requests build-list scene `index`; it is loaded at the end of the frame.
+    void LoadScene(int index);
+    /// Build index of the scene loaded last (-1 for a file outside the build list).
+    int ActiveScene() const { return activeScene_; }
+    /// Parses and checks a scene file without building it; throws `SceneError`.
+    std::shared_ptr<const SceneSpec> ParseSceneFile(const std::string& path) const;
+    /// The build list.
+    const std::vector<std::string>& BuildList() const { return config_.buildList; }
+
+    // --- objects --------------------------------------------------------------------------
+    /// Creates an empty root object (its components are added with `AddComponent`).
+    Object& CreateObject(std::string name);
+    /// Copies a template at `position` (no rotation) as a new root object, with `Awake` for
+    /// all its components; throws when the template is empty.
+    Object& Instantiate(const TemplateRef& templ, Vec3 position);
+    /// Requests destruction of `object` and its children at the end of the frame.
+    void Destroy(Object& object);
+    /// Marks a root object (with its children) to survive scene loads.
+    void DontDestroyOnLoad(Object& object);
+    /// The object at `path` ("A/B/C": root A, its child B, B's child C) or, for a bare name,
+    /// the first object of that name; objects already marked for destruction are skipped.
+    Object* Find(std::string_view path) const;
+    /// Every live object in creation order (valid until the next structural change).
+    std::vector<Object*> Objects() const;
+    /// The camera of the scene: the first active camera on an object tagged "MainCamera",
+    /// else the first active camera; null when there is none.
+    Camera* MainCamera() const;
+
+    // --- services -------------------------------------------------------------------------
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+    Random& GetRandom() { return random_; }
+    DebugLog& Log() { return log_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    const TypeRegistry& Types() const { return *config_.types; }
+    const AssetCatalogue* Assets() const { return config_.assets; }
+    /// Sends audio to `device` from now on (the engine starts silent).
+    void SetAudioDevice(AudioDevice* device);
+    AudioDevice& Audio() { return *audio_; }
+    /// Screen size in pixels, for camera conversions.
+    Vec2 ScreenSize() const;
+    /// Sets the screen size in pixels (the backend does, on resize).
+    void SetScreenSize(int width, int height);
+    /// Receives every trace event: log lines, sounds started, scenes loaded, videos started.
+    void SetTraceSink(std::function<void(TraceKind, std::string_view)> sink);
+    /// Reports a trace event (used by audio and video components).
+    void Trace(TraceKind kind, std::string_view text);
+    /// Writes an exception that ended a callback to the debug log.
+    void ReportError(std::string_view where, const std::exception& e);
+
+    /// A debug line (development views only).
+    struct DebugLine {
+        Vec3 from;
+        Vec3 to;
+        Color color;
+        double until = 0.0;  ///< game seconds
+    };
+    /// Draws a debug line for `seconds`.
+    void DrawDebugLine(Vec3 from, Vec3 to, Color color, float seconds);
+    /// Debug lines still showing.
+    const std::vector<DebugLine>& DebugLines() const { return debugLines_; }
+
+    // --- used by components and the loader -------------------------------------------------
+    /// Starts `routine` for `owner` (see `Component::StartRoutine`).
+    void StartRoutine(Component& owner, Routine routine);
+    /// Registers a newly attached component; runs `Awake` when asked.
+    void RegisterComponent(Component& component, bool awakeNow);
+    /// Runs `Awake` of `component`, logging an exception instead of passing it on.
+    void RunAwake(Component& component);
+    /// Creates an object for the loader (not yet awake). `parent` may be null.
+    Object& CreateObjectUnder(std::string name, Object* parent);
+
+    static constexpr float kDeltaTime = 1.0f / 60.0f;
+    /// Seconds by which a float sum of frame times may fall short of the whole seconds it makes
+    /// (120 frames of 1/60 s add up to just under 2 s); timers compare with this slack.
+    static constexpr float kFrameSumSlack = 1e-4f;
+
+  private:
+    struct ComponentSlot;
+    struct RoutineSlot;
+    void DeliverContacts();
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void EndOfFrame();
+    void FlushDestroys();
+    void ApplyUiActions(const std::vector<UiAction>& actions);
+    void BuildScene(const std::shared_ptr<const SceneSpec>& spec, int index);
+    std::shared_ptr<const SceneSpec> SpecForIndex(int index);
+    void UnloadForSceneChange();
+    template <class F>
+    void Guard(Component& c, std::string_view what, F&& f);
+
+    EngineConfig config_;
+    std::unique_ptr<PhysicsWorld> physics_;  // declared before the objects: bodies die first
+    std::vector<std::shared_ptr<Object>> objects_;
+    std::vector<ComponentSlot> components_;
+    std::vector<ComponentSlot> pendingStarts_;
+    std::vector<RoutineSlot> routines_;
+    Input input_;
+    Random random_;
+    DebugLog log_;
+    SilentAudioDevice silent_;
+    AudioDevice* audio_ = &silent_;
+    std::function<void(TraceKind, std::string_view)> traceSink_;
+    std::vector<DebugLine> debugLines_;
+    std::map<int, std::shared_ptr<const SceneSpec>> sceneCache_;
+    int nextId_ = 1;
+    long frame_ = 0;
+    int activeScene_ = -1;
+    int requestedScene_ = -1;
+    bool destroysPending_ = false;
+    bool inFrame_ = false;  // inside `Step`: objects must not be replaced at once
+    int screenWidth_;
+    int screenHeight_;
+};
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#pragma once
+// What the players did in one frame: touches, held keys, pointer and UI events. Backends
+// fill a `FrameInput`; the engine applies it at the start of the frame.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/core/ref.hpp"
+#include "host/core/vec.hpp"
+
+namespace host {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger in one frame.
+struct Touch {
+    int fingerId = 0;  ///< stable while the finger is down
+    Vec2 position;     ///< screen pixels, origin bottom-left, y up
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Left, Right, Up, Down, Enter, Escape, F11, Backspace };
+
+/// An action on a UI control or pointer target, already resolved to its object.
+struct UiAction {
+    enum class Kind { Click, Text, Slider, PointerEnter, PointerDown, PointerUp, PointerExit };
+    Kind kind = Kind::Click;
+    Ref<Object> target;
+    std::string text;     ///< new text of an input field (Kind::Text)
+    bool submit = false;  ///< confirm the field after setting the text (Kind::Text)
+    float value = 0.0f;   ///< new slider value (Kind::Slider)
+};
+
+/// Everything a backend hands the engine for one frame.
+struct FrameInput {
+    std::vector<Touch> touches;     ///< fingers in the order they went down
+    std::set<Key> heldKeys;         ///< keys down during this frame
+    std::vector<UiAction> actions;  ///< applied in order at the start of the frame
+};
+
+/// The engine's view of the current frame's input, read by components.
+class Input {
+  public:
+    /// Number of touches this frame.
+    int TouchCount() const { return static_cast<int>(frame_.touches.size()); }
+    /// Touch `index` (0-based, in the order the fingers went down).
+    const Touch& GetTouch(int index) const {
+        return frame_.touches.at(static_cast<std::size_t>(index));
+    }
+    /// All touches of this frame.
+    const std::vector<Touch>& Touches() const { return frame_.touches; }
+    /// True while `key` is held.
+    bool GetKey(Key key) const { return frame_.heldKeys.count(key) != 0; }
+    /// True while the primary pointer button (mouse button 0 or the pointer's touch) is down.
+    bool PrimaryButtonHeld() const { return primaryHeld_; }
+
+    /// Takes the new frame's input (the engine calls this).
+    void BeginFrame(FrameInput frame);
+    /// Records the primary button state from pointer events (the engine calls this).
+    void SetPrimaryButtonHeld(bool held) { primaryHeld_ = held; }
+
+  private:
+    FrameInput frame_;
+    bool primaryHeld_ = false;
+};
+
+}  // namespace host

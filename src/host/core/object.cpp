@@ -1,0 +1,127 @@
+#include "host/core/object.hpp"
+
+#include <algorithm>
+
+#include "host/core/engine.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+
+namespace host {
+
+Object::Object(Engine& engine, int id, std::string nameIn)
+    : name(std::move(nameIn)), engine_(engine), id_(id) {}
+
+Object::~Object() = default;
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (!o->active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (active_ == active) {
+        return;
+    }
+    active_ = active;
+    NotifyActiveChanged();
+}
+
+void Object::NotifyActiveChanged() {
+    if (body_ != nullptr) {
+        body_->SyncEnabled();
+    }
+    for (Object* child : children_) {
+        child->NotifyActiveChanged();
+    }
+}
+
+Vec3 Object::Position() const {
+    return parent_ != nullptr ? parent_->Position() + localPosition_ : localPosition_;
+}
+
+void Object::SetPosition(Vec3 world) {
+    SetLocalPosition(parent_ != nullptr ? world - parent_->Position() : world);
+}
+
+void Object::SetLocalPosition(Vec3 local) {
+    localPosition_ = local;
+    NotifyTransformChanged();
+}
+
+void Object::NotifyTransformChanged() {
+    if (body_ != nullptr) {
+        body_->SyncTransform();
+    }
+    for (Object* child : children_) {
+        child->NotifyTransformChanged();
+    }
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    if (body_ != nullptr) {
+        body_->SyncShapes();
+    }
+}
+
+Vec3 Object::LossyScale() const {
+    Vec3 s = localScale_;
+    for (const Object* o = parent_; o != nullptr; o = o->parent_) {
+        s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
+    }
+    return s;
+}
+
+void Object::SetParent(Object* parent) {
+    const Vec3 world = Position();
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    }
+    SetPosition(world);
+    NotifyActiveChanged();
+}
+
+Object* Object::Child(int index) const {
+    if (index < 0 || index >= static_cast<int>(children_.size())) {
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Object* Object::FindChild(std::string_view childName) const {
+    for (Object* child : children_) {
+        if (!child->destroyRequested_ && child->name == childName) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool Object::SurvivesSceneLoads() const {
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (o->surviveLoads_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AttachComponent(Object& object, std::unique_ptr<Component> component, bool awakeNow) {
+    Component& c = *component;
+    c.object_ = &object;
+    if (auto* body = dynamic_cast<RigidBody2D*>(&c); body != nullptr && object.body_ == nullptr) {
+        object.body_ = body;
+    }
+    object.components_.push_back(std::move(component));
+    object.GetEngine().RegisterComponent(c, awakeNow);
+}
+
+}  // namespace host

@@ -1,0 +1,141 @@
+#pragma once
+// A scene object: name, tag, identity, active flag, transform, hierarchy and components.
+// Objects are owned by the engine; hold them with `Ref<Object>` across frames.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/vec.hpp"
+
+namespace host {
+
+class Component;
+class Engine;
+class RigidBody2D;
+
+class Object : public std::enable_shared_from_this<Object> {
+  public:
+    Object(Engine& engine, int id, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;              ///< compared exactly; found by `Engine::Find`
+    std::string tag = "Untagged";  ///< compared exactly
+
+    /// Identity no other live object shares; later objects get larger ids.
+    int Id() const { return id_; }
+    /// The engine that owns this object.
+    Engine& GetEngine() const { return engine_; }
+
+    /// The object's own active flag.
+    bool ActiveSelf() const { return active_; }
+    /// Active and every ancestor active: only then are its components updated and drawn.
+    bool ActiveInHierarchy() const;
+    /// Shows or hides the object (and so its children); hidden bodies stop colliding.
+    void SetActive(bool active);
+
+    /// World position (the parent's world position plus the local position), world units.
+    Vec3 Position() const;
+    /// Moves the object to a world position; a rigid body on it is moved along.
+    void SetPosition(Vec3 world);
+    /// Position relative to the parent, world units (canvas pixels under a `Canvas`).
+    Vec3 LocalPosition() const { return localPosition_; }
+    /// Sets the position relative to the parent.
+    void SetLocalPosition(Vec3 local);
+    /// Scale relative to the parent.
+    Vec3 LocalScale() const { return localScale_; }
+    /// Sets the scale relative to the parent; colliders follow.
+    void SetLocalScale(Vec3 scale);
+    /// Product of this and every ancestor's local scale.
+    Vec3 LossyScale() const;
+
+    /// The parent, or null for a root object.
+    Object* Parent() const { return parent_; }
+    /// Re-parents the object keeping its world position; null makes it a root.
+    void SetParent(Object* parent);
+    /// Direct children in the order they were added.
+    const std::vector<Object*>& Children() const { return children_; }
+    /// Direct child at `index`, or null when out of range.
+    Object* Child(int index) const;
+    /// First direct child named exactly `childName` (hidden ones included), or null.
+    Object* FindChild(std::string_view childName) const;
+
+    /// True once `Engine::Destroy` was requested; the object goes at the end of the frame.
+    bool IsDestroyRequested() const { return destroyRequested_; }
+    /// True when marked to survive scene loads (an ancestor's mark counts too).
+    bool SurvivesSceneLoads() const;
+
+    /// The components in the order they were added.
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// First component of type T on this object, or null.
+    template <class T>
+    T* GetComponent() const;
+    /// First component of type T on this object or its descendants (depth first), or null.
+    template <class T>
+    T* GetComponentInChildren() const;
+    /// Adds a component of type T and runs its `Awake`.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+  private:
+    friend class Engine;
+    friend class RigidBody2D;
+    friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
+    void NotifyTransformChanged();
+    void NotifyActiveChanged();
+
+    Engine& engine_;
+    int id_;
+    bool active_ = true;
+    bool destroyRequested_ = false;
+    bool surviveLoads_ = false;
+    Vec3 localPosition_;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    RigidBody2D* body_ = nullptr;  // the rigid body component on this object, if any
+};
+
+}  // namespace host
+
+#include "host/core/component.hpp"
+#include "host/core/engine_fwd.hpp"
+
+namespace host {
+
+template <class T>
+T* Object::GetComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren() const {
+    if (T* own = GetComponent<T>()) {
+        return own;
+    }
+    for (const Object* child : children_) {
+        if (T* found = child->GetComponentInChildren<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T, class... Args>
+T& Object::AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(*this, std::move(component), true);
+    return ref;
+}
+
+}  // namespace host

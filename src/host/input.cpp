@@ -1,9 +1,0 @@
-#include "host/input.hpp"
-
-namespace host {
-
-void Input::BeginFrame(FrameInput frame) {
-    frame_ = std::move(frame);
-}
-
-}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+// Plays sound clips: overlapping one-shots and one looping clip, all at the source's volume.
+
+#include "host/core/component.hpp"
+#include "host/scene/asset_refs.hpp"
+
+namespace host {
+
+template <class C>
+class TypeDescription;
+
+class AudioSource : public Component {
+  public:
+    AudioClipRef clip;         ///< the clip `Play` starts
+    bool loop = false;         ///< `Play` repeats the clip
+    bool playOnAwake = false;  ///< `Play` at creation
+
+    void Awake() override;
+    /// Plays `c` once, overlapping whatever plays already; an empty clip plays nothing.
+    void PlayOneShot(const AudioClipRef& c);
+    /// Starts `clip` (looping when `loop`).
+    void Play();
+    /// Stops everything this source plays.
+    void Stop();
+    /// True between `Play` of a looping clip and `Stop`.
+    bool IsPlaying() const { return playing_; }
+    /// Volume, 0–1.
+    float Volume() const { return volume_; }
+    /// Sets the volume, kept within 0–1, for everything this source plays.
+    void SetVolume(float volume);
+
+    static void Describe(TypeDescription<AudioSource>& d);
+
+  private:
+    float volume_ = 1.0f;
+    bool playing_ = false;
+};
+
+}  // namespace host

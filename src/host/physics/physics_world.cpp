@@ -1,0 +1,68 @@
+#include "host/physics/physics_world.hpp"
+
+#include <box2d/box2d.h>
+
+#include "host/core/object.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+
+namespace host {
+
+namespace {
+
+RigidBody2D* BodyOf(b2Fixture* f) {
+    return reinterpret_cast<RigidBody2D*>(f->GetBody()->GetUserData().pointer);
+}
+
+class ContactQueue : public b2ContactListener {
+  public:
+    void BeginContact(b2Contact* contact) override {
+        RigidBody2D* a = BodyOf(contact->GetFixtureA());
+        RigidBody2D* b = BodyOf(contact->GetFixtureB());
+        if (a == nullptr || b == nullptr || a == b) {
+            return;
+        }
+        queued.push_back({a->GetObject().weak_from_this(), b->GetObject().weak_from_this()});
+    }
+    std::vector<PhysicsWorld::Contact> queued;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    b2World world{b2Vec2(0.0f, 0.0f)};
+    ContactQueue contacts;
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->world.SetContactListener(&impl_->contacts);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step(float seconds) {
+    impl_->world.Step(seconds, 8, 3);
+    for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) {
+            continue;
+        }
+        if (auto* rb = reinterpret_cast<RigidBody2D*>(b->GetUserData().pointer)) {
+            rb->PullPosition();
+        }
+    }
+}
+
+std::vector<PhysicsWorld::Contact> PhysicsWorld::TakeContacts() {
+    std::vector<Contact> out;
+    out.swap(impl_->contacts.queued);
+    return out;
+}
+
+int PhysicsWorld::BodyCount() const {
+    return impl_->world.GetBodyCount();
+}
+
+void* PhysicsWorld::NativeWorld() const {
+    return &impl_->world;
+}
+
+}  // namespace host

@@ -1,0 +1,67 @@
+#pragma once
+// A 2D rigid body: velocity, mass, body type, linear damping and continuous forces. Its shape
+// comes from the colliders on the same object; a collider without a rigid body gets a static
+// one. Bodies never rotate.
+
+#include "host/core/component.hpp"
+#include "host/core/vec.hpp"
+
+class b2Body;
+
+namespace host {
+
+template <class C>
+class TypeDescription;
+
+class RigidBody2D : public Component {
+  public:
+    enum class BodyType { Dynamic, Kinematic, Static };
+
+    RigidBody2D() = default;
+    ~RigidBody2D() override;
+
+    /// Creates the body with the colliders on this object.
+    void Awake() override;
+
+    /// Velocity in world units per second.
+    Vec2 Velocity() const;
+    /// Sets the velocity in world units per second.
+    void SetVelocity(Vec2 velocity);
+    /// Adds a force (mass × units/s²) that acts through the next physics step only.
+    void AddForce(Vec2 force);
+    /// Mass in mass units (default 1).
+    float Mass() const { return mass_; }
+    /// Sets the mass; forces then accelerate the body less.
+    void SetMass(float mass);
+    /// Dynamic, kinematic or static.
+    BodyType Type() const { return type_; }
+    /// Changes the body type; a static body stops and is no longer moved, but still collides.
+    void SetBodyType(BodyType type);
+    /// Linear damping per second.
+    float LinearDamping() const { return damping_; }
+    /// Sets the linear damping per second.
+    void SetLinearDamping(float damping);
+
+    static void Describe(TypeDescription<RigidBody2D>& d);
+
+    // Called by the object when its transform, scale or active state changes.
+    void SyncTransform();
+    /// Re-reads the colliders on this object (shape, size, friction, bounciness, trigger);
+    /// call it after changing a collider's fields in code.
+    void SyncShapes();
+    void SyncEnabled();
+    /// Called by the world after a step: copies the body's position onto the object.
+    void PullPosition();
+
+  private:
+    void CreateBody();
+
+    BodyType type_ = BodyType::Dynamic;
+    float mass_ = 1.0f;
+    float damping_ = 0.0f;
+    b2Body* body_ = nullptr;  // owned by the world; destroyed with this component
+    Vec2 velocityBeforeAwake_;
+    bool pulling_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#include "host/render/animator.hpp"
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/scene/type_registry.hpp"
+
+namespace host {
+
+void Animator::Awake() {
+    if (!defaultState.empty()) {
+        Play(defaultState);
+    }
+}
+
+void Animator::Play(const std::string& state) {
+    for (const AnimatorState& s : states) {
+        if (s.name == state) {
+            current_ = state;
+            if (auto* sr = GetObject().GetComponent<SpriteRenderer>()) {
+                sr->sprite = s.sprite;
+            }
+            return;
+        }
+    }
+    GetEngine().Log().Log("Animator on " + GetObject().name + " has no state \"" + state + "\"");
+}
+
+void Animator::Describe(TypeDescription<Animator>& d) {
+    d.Field("states", &Animator::states);
+    d.Field("defaultState", &Animator::defaultState);
+}
+
+void SpriteRenderer::Describe(TypeDescription<SpriteRenderer>& d) {
+    d.Field("sprite", &SpriteRenderer::sprite);
+    d.Field("color", &SpriteRenderer::color);
+    d.Field("size", &SpriteRenderer::size);
+    d.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    d.Field("enabled", &SpriteRenderer::enabled);
+}
+
+}  // namespace host

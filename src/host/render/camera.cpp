@@ -1,0 +1,36 @@
+#include "host/render/camera.hpp"
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/scene/type_registry.hpp"
+
+namespace host {
+
+Vec2 Camera::ViewSize() const {
+    const Vec2 screen = GetEngine().ScreenSize();
+    const float height = orthographicSize * 2.0f;
+    return {height * screen.x / screen.y, height};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec2 size = GetEngine().ScreenSize();
+    const float unitsPerPixel = orthographicSize * 2.0f / size.y;
+    const Vec3 c = GetObject().Position();
+    return {c.x + (screen.x - size.x * 0.5f) * unitsPerPixel,
+            c.y + (screen.y - size.y * 0.5f) * unitsPerPixel, screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec2 size = GetEngine().ScreenSize();
+    const float pixelsPerUnit = size.y / (orthographicSize * 2.0f);
+    const Vec3 c = GetObject().Position();
+    return {(world.x - c.x) * pixelsPerUnit + size.x * 0.5f,
+            (world.y - c.y) * pixelsPerUnit + size.y * 0.5f, world.z};
+}
+
+void Camera::Describe(TypeDescription<Camera>& d) {
+    d.Field("orthographicSize", &Camera::orthographicSize);
+    d.Field("background", &Camera::background);
+}
+
+}  // namespace host

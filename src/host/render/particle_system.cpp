@@ -1,0 +1,116 @@
+#include "host/render/particle_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/scene/type_registry.hpp"
+
+namespace host {
+
+void ParticleSystem::Awake() {
+    rng_ = static_cast<std::uint32_t>(GetObject().Id()) * 2654435761u + 1u;
+    if (playOnAwake) {
+        Play();
+    }
+}
+
+float ParticleSystem::Uniform(float a, float b) {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return a + (b - a) * static_cast<float>(rng_ & 0xFFFFFF) / 16777215.0f;
+}
+
+void ParticleSystem::Play() {
+    // Only a system paused while playing resumes; one paused before it ever played starts.
+    const bool resume = paused_ && playing_;
+    paused_ = false;
+    if (resume) {
+        return;
+    }
+    playing_ = true;
+    emitting_ = true;
+    elapsed_ = 0.0f;
+    Emit(burst);
+}
+
+void ParticleSystem::Pause() {
+    paused_ = true;
+}
+
+void ParticleSystem::Stop() {
+    emitting_ = false;
+    paused_ = false;
+}
+
+void ParticleSystem::Emit(int count) {
+    const Vec3 origin = GetObject().Position();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        const float angle = Uniform(0.0f, 2.0f * std::numbers::pi_v<float>);
+        const Vec2 dir{std::cos(angle), std::sin(angle)};
+        Particle p;
+        p.position = origin + Vec3(dir * Uniform(0.0f, radius));
+        p.velocity = dir * Uniform(speed.x, speed.y);
+        p.life = std::max(0.01f, Uniform(lifetime.x, lifetime.y));
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::Update() {
+    if (paused_ || !playing_) {
+        return;
+    }
+    const float dt = GetEngine().DeltaTime();
+    elapsed_ += dt;
+    if (emitting_) {
+        rateCarry_ += rate * dt;
+        const int n = static_cast<int>(rateCarry_);
+        rateCarry_ -= static_cast<float>(n);
+        Emit(n);
+        if (elapsed_ >= duration) {
+            if (loop) {
+                elapsed_ = 0.0f;
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += Vec3(p.velocity * dt);
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.life; }),
+                     particles_.end());
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+        if (stopAction == StopAction::Destroy) {
+            GetEngine().Destroy(GetObject());
+        }
+    }
+}
+
+void ParticleSystem::Describe(TypeDescription<ParticleSystem>& d) {
+    d.Field("sprite", &ParticleSystem::sprite);
+    d.Field("burst", &ParticleSystem::burst);
+    d.Field("rate", &ParticleSystem::rate);
+    d.Field("duration", &ParticleSystem::duration);
+    d.Field("loop", &ParticleSystem::loop);
+    d.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    d.Field("lifetime", &ParticleSystem::lifetime);
+    d.Field("speed", &ParticleSystem::speed);
+    d.Field("size", &ParticleSystem::size);
+    d.Field("radius", &ParticleSystem::radius);
+    d.Field("gravity", &ParticleSystem::gravity);
+    d.Field("startColor", &ParticleSystem::startColor);
+    d.Field("endColor", &ParticleSystem::endColor);
+    d.Field("maxParticles", &ParticleSystem::maxParticles);
+    d.Field("stopAction", &ParticleSystem::stopAction);
+    d.Field("sortingOrder", &ParticleSystem::sortingOrder);
+}
+
+}  // namespace host

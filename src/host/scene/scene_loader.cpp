@@ -1,0 +1,443 @@
+#include "host/scene/scene_loader.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/scene/asset_catalogue.hpp"
+#include "host/scene/load_context.hpp"
+#include "host/scene/scene_error.hpp"
+#include "host/scene/scene_spec.hpp"
+#include "host/scene/type_registry.hpp"
+
+namespace host {
+
+using nlohmann::json;
+
+namespace {
+
+std::string FileName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) {
+        out += (out.empty() ? "" : ", ") + n;
+    }
+    return out;
+}
+
+// --- structure: objects, templates, component entries -----------------------------------------
+
+class StructureReader {
+  public:
+    StructureReader(const TypeRegistry& types, std::string file)
+        : types_(types), file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
+        throw SceneError(file_ + ": " + path + ": " + what);
+    }
+
+    ObjectSpec ReadObject(const json& j, const std::string& path) const {
+        if (!j.is_object()) {
+            Fail(path, codec::Expected("an object {\"name\": ..., \"components\": [...]}", j));
+        }
+        ObjectSpec spec;
+        spec.path = path;
+        bool hasName = false;
+        for (const auto& [key, value] : j.items()) {
+            const std::string at = path + "." + key;
+            if (key == "name") {
+                if (!value.is_string() || value.get<std::string>().empty()) {
+                    Fail(at, codec::Expected("a non-empty text", value));
+                }
+                spec.name = value.get<std::string>();
+                hasName = true;
+            } else if (key == "tag") {
+                if (!value.is_string()) {
+                    Fail(at, codec::Expected("a text", value));
+                }
+                spec.tag = value.get<std::string>();
+            } else if (key == "position") {
+                spec.position = ReadVec3(value, at);
+            } else if (key == "scale") {
+                spec.scale = ReadVec3(value, at);
+            } else if (key == "active") {
+                if (!value.is_boolean()) {
+                    Fail(at, codec::Expected("true or false", value));
+                }
+                spec.active = value.get<bool>();
+            } else if (key == "components") {
+                if (!value.is_array()) {
+                    Fail(at, codec::Expected("a list of components", value));
+                }
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    spec.components.push_back(
+                        ReadComponent(value[i], at + "[" + std::to_string(i) + "]"));
+                }
+            } else if (key == "children") {
+                if (!value.is_array()) {
+                    Fail(at, codec::Expected("a list of objects", value));
+                }
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    spec.children.push_back(
+                        ReadObject(value[i], at + "[" + std::to_string(i) + "]"));
+                }
+            } else {
+                Fail(at,
+                     "unknown key (an object has name, tag, position, scale, active, components, "
+                     "children)");
+            }
+        }
+        if (!hasName) {
+            Fail(path, "missing \"name\"");
+        }
+        return spec;
+    }
+
+  private:
+    Vec3 ReadVec3(const json& j, const std::string& path) const {
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) {
+            Fail(path, codec::Expected("[x, y] or [x, y, z]", j));
+        }
+        float v[3] = {0.0f, 0.0f, 0.0f};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) {
+                Fail(path + "[" + std::to_string(i) + "]", codec::Expected("a number", j[i]));
+            }
+            v[i] = j[i].get<float>();
+        }
+        return {v[0], v[1], v[2]};
+    }
+
+    ComponentSpec ReadComponent(const json& j, const std::string& path) const {
+        if (!j.is_object()) {
+            Fail(path, codec::Expected("a component {\"type\": ..., fields...}", j));
+        }
+        const auto type = j.find("type");
+        if (type == j.end() || !type->is_string()) {
+            Fail(path, "missing \"type\" (the component's type name)");
+        }
+        const std::string typeName = type->get<std::string>();
+        const ComponentType* ct = types_.FindComponent(typeName);
+        if (ct == nullptr) {
+            Fail(path + ".type", "unknown component type \"" + typeName +
+                                     "\" (known: " + Join(types_.ComponentNames()) + ")");
+        }
+        ComponentSpec spec;
+        spec.type = ct;
+        spec.path = path;
+        spec.fields = j;
+        spec.fields.erase("type");
+        return spec;
+    }
+
+    const TypeRegistry& types_;
+    std::string file_;
+};
+
+// --- checking field values against the parsed file ------------------------------------------
+
+const ObjectSpec* FindSpec(const std::vector<ObjectSpec>& roots, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const ObjectSpec* current = nullptr;
+    for (const auto& o : roots) {
+        if (o.name == head) {
+            current = &o;
+            break;
+        }
+    }
+    if (slash == std::string_view::npos) {
+        if (current == nullptr) {
+            // A bare name finds an object at any depth, as a live lookup would.
+            for (const auto& o : roots) {
+                if (const ObjectSpec* found = FindSpec(o.children, path)) {
+                    return found;
+                }
+            }
+        }
+        return current;
+    }
+    std::string_view rest = path.substr(slash + 1);
+    while (current != nullptr && !rest.empty()) {
+        const auto next = rest.find('/');
+        const std::string_view part = rest.substr(0, next);
+        const ObjectSpec* child = nullptr;
+        for (const auto& c : current->children) {
+            if (c.name == part) {
+                child = &c;
+                break;
+            }
+        }
+        current = child;
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+    }
+    return current;
+}
+
+void ForEachSpec(const std::vector<ObjectSpec>& roots,
+                 const std::function<void(const ObjectSpec&)>& f) {
+    for (const auto& o : roots) {
+        f(o);
+        ForEachSpec(o.children, f);
+    }
+}
+
+class CheckContext final : public LoadContext {
+  public:
+    CheckContext(const TypeRegistry& types, const AssetCatalogue* assets, std::string file,
+                 std::shared_ptr<const SceneSpec> scene)
+        : LoadContext(types, assets, std::move(file), false), scene_(std::move(scene)) {}
+
+    std::string CheckObject(std::string_view objectPath,
+                            const std::function<bool(const Component&)>* isA) const override {
+        const ObjectSpec* target = FindSpec(scene_->objects, objectPath);
+        if (target == nullptr) {
+            return "no object \"" + std::string(objectPath) + "\" in this scene";
+        }
+        if (isA == nullptr) {
+            return {};
+        }
+        for (const auto& c : target->components) {
+            if ((*isA)(*c.type->prototype)) {
+                return {};
+            }
+        }
+        return "object \"" + std::string(objectPath) +
+               "\" has no component of the kind this field needs";
+    }
+    Object* FindObject(std::string_view) const override { return nullptr; }
+    TemplateRef FindTemplate(std::string_view name) const override {
+        const auto it = scene_->templates.find(name);
+        if (it == scene_->templates.end()) {
+            return {};
+        }
+        return {std::string(name), scene_, &it->second};
+    }
+    std::string CheckComponentInScene(const ComponentType& type) const override {
+        bool found = false;
+        ForEachSpec(scene_->objects, [&](const ObjectSpec& o) {
+            for (const auto& c : o.components) {
+                found = found || c.type == &type;
+            }
+        });
+        return found ? std::string() : "no object of this scene has a " + type.name + " component";
+    }
+    Component* FirstComponentInScene(const ComponentType&) const override { return nullptr; }
+
+  private:
+    std::shared_ptr<const SceneSpec> scene_;
+};
+
+void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
+    const auto probe = spec.type->create();
+    for (const auto& [key, value] : spec.fields.items()) {
+        const FieldInfo* field = spec.type->FindField(key);
+        if (field == nullptr) {
+            std::vector<std::string> names;
+            for (const auto& f : spec.type->fields) {
+                names.push_back(f.name);
+            }
+            ctx.Fail(spec.path + "." + key, "unknown field of " + spec.type->name +
+                                                (names.empty() ? " (it has no fields)"
+                                                               : " (fields: " + Join(names) + ")"));
+        }
+        field->read(probe.get(), value, ctx, spec.path + "." + key);
+    }
+    for (const auto& f : spec.type->fields) {
+        if (f.required && !spec.fields.contains(f.name)) {
+            ctx.Fail(spec.path + "." + f.name, "missing; " + spec.type->name + " needs this field");
+        }
+    }
+}
+
+void CheckObjectTree(const ObjectSpec& o, const LoadContext& ctx) {
+    for (const auto& c : o.components) {
+        CheckFields(c, ctx);
+    }
+    for (const auto& child : o.children) {
+        CheckObjectTree(child, ctx);
+    }
+}
+
+// --- building live objects --------------------------------------------------------------------
+
+class BuildContext final : public LoadContext {
+  public:
+    BuildContext(Engine& engine, std::shared_ptr<const SceneSpec> scene)
+        : LoadContext(engine.Types(), engine.Assets(), scene->file, true),
+          engine_(engine),
+          scene_(std::move(scene)) {}
+
+    std::string CheckObject(std::string_view,
+                            const std::function<bool(const Component&)>*) const override {
+        return {};
+    }
+    Object* FindObject(std::string_view objectPath) const override {
+        return engine_.Find(objectPath);
+    }
+    TemplateRef FindTemplate(std::string_view name) const override {
+        const auto it = scene_->templates.find(name);
+        if (it == scene_->templates.end()) {
+            return {};
+        }
+        return {std::string(name), scene_, &it->second};
+    }
+    std::string CheckComponentInScene(const ComponentType&) const override { return {}; }
+    Component* FirstComponentInScene(const ComponentType& type) const override {
+        for (const auto& made : created) {
+            const auto object = made.object.lock();
+            if (object && made.component != nullptr &&
+                std::type_index(typeid(*made.component)) == type.type) {
+                return made.component;
+            }
+        }
+        return nullptr;
+    }
+
+    struct Made {
+        std::weak_ptr<Object> object;
+        Component* component = nullptr;
+        const ComponentSpec* spec = nullptr;
+    };
+    std::vector<Made> created;
+
+    Object& Create(const ObjectSpec& spec, Object* parent) {
+        Object& o = engine_.CreateObjectUnder(spec.name, parent);
+        o.tag = spec.tag;
+        o.SetLocalPosition(spec.position);
+        o.SetLocalScale(spec.scale);
+        o.SetActive(spec.active);
+        for (const auto& c : spec.components) {
+            auto component = c.type->create();
+            Component* raw = component.get();
+            AttachComponent(o, std::move(component), false);
+            created.push_back({o.weak_from_this(), raw, &c});
+        }
+        for (const auto& child : spec.children) {
+            Create(child, &o);
+        }
+        return o;
+    }
+
+    void ApplyFieldsAndAwake() {
+        for (const auto& made : created) {
+            if (made.object.expired()) {
+                continue;
+            }
+            for (const auto& [key, value] : made.spec->fields.items()) {
+                const FieldInfo* field = made.spec->type->FindField(key);
+                try {
+                    field->read(made.component, value, *this, made.spec->path + "." + key);
+                } catch (const std::exception& e) {
+                    engine_.ReportError("setting " + made.spec->path + "." + key, e);
+                }
+            }
+        }
+        for (const auto& made : created) {
+            if (!made.object.expired()) {
+                engine_.RunAwake(*made.component);
+            }
+        }
+    }
+
+  private:
+    Engine& engine_;
+    std::shared_ptr<const SceneSpec> scene_;
+};
+
+}  // namespace
+
+std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::string& text,
+                                            const TypeRegistry& types,
+                                            const AssetCatalogue* assets) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // nlohmann's message says "parse error at line L, column C: ..." after an id in
+        // brackets; only the id is dropped, so that the line and column stay.
+        const std::string what = e.what();
+        const auto id = what.find("] ");
+        throw SceneError(
+            file + ": malformed JSON: " + (id == std::string::npos ? what : what.substr(id + 2)));
+    }
+    StructureReader reader(types, file);
+    if (!doc.is_object()) {
+        reader.Fail("(top)",
+                    codec::Expected("an object {\"objects\": [...], \"templates\": {...}}", doc));
+    }
+    auto scene = std::make_shared<SceneSpec>();
+    scene->file = file;
+    bool hasObjects = false;
+    for (const auto& [key, value] : doc.items()) {
+        if (key == "objects") {
+            if (!value.is_array()) {
+                reader.Fail("objects", codec::Expected("a list of objects", value));
+            }
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                scene->objects.push_back(
+                    reader.ReadObject(value[i], "objects[" + std::to_string(i) + "]"));
+            }
+            hasObjects = true;
+        } else if (key == "templates") {
+            if (!value.is_object()) {
+                reader.Fail("templates", codec::Expected("an object of named templates", value));
+            }
+            for (const auto& [name, t] : value.items()) {
+                scene->templates.emplace(name, reader.ReadObject(t, "templates." + name));
+            }
+        } else if (key != "comment") {
+            reader.Fail(key, "unknown key (a scene has objects, templates and comment)");
+        }
+    }
+    if (!hasObjects) {
+        reader.Fail("objects", "missing (a scene needs a list of objects, which may be empty)");
+    }
+    const CheckContext ctx(types, assets, file, scene);
+    for (const auto& o : scene->objects) {
+        CheckObjectTree(o, ctx);
+    }
+    for (const auto& [name, t] : scene->templates) {
+        CheckObjectTree(t, ctx);
+    }
+    return scene;
+}
+
+std::shared_ptr<const SceneSpec> ParseSceneFile(const std::string& path, const TypeRegistry& types,
+                                                const AssetCatalogue* assets) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw SceneError(FileName(path) + ": cannot read the file " + path);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScene(FileName(path), text.str(), types, assets);
+}
+
+void BuildSceneObjects(Engine& engine, const std::shared_ptr<const SceneSpec>& scene) {
+    BuildContext ctx(engine, scene);
+    for (const auto& o : scene->objects) {
+        ctx.Create(o, nullptr);
+    }
+    ctx.ApplyFieldsAndAwake();
+}
+
+Object& BuildTemplate(Engine& engine, const std::shared_ptr<const SceneSpec>& scene,
+                      const ObjectSpec& templ, Vec3 position) {
+    BuildContext ctx(engine, scene);
+    Object& root = ctx.Create(templ, nullptr);
+    root.SetPosition(position);
+    ctx.ApplyFieldsAndAwake();
+    return root;
+}
+
+void LoadContext::Fail(const std::string& path, const std::string& what) const {
+    throw SceneError(file_ + ": " + path + ": " + what);
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+// A scene file after parsing and checking: objects and templates with their components'
+// field values, ready to be built without further errors.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/vec.hpp"
+
+namespace host {
+
+struct ComponentType;
+
+struct ComponentSpec {
+    const ComponentType* type = nullptr;
+    nlohmann::json fields;  ///< the component's JSON object without "type"
+    std::string path;       ///< JSON path, for messages
+};
+
+struct ObjectSpec {
+    std::string name;
+    std::string tag = "Untagged";
+    Vec3 position;
+    Vec3 scale{1.0f, 1.0f, 1.0f};
+    bool active = true;
+    std::vector<ComponentSpec> components;
+    std::vector<ObjectSpec> children;
+    std::string path;  ///< JSON path, for messages
+};
+
+struct SceneSpec {
+    std::string file;  ///< file name as shown in messages
+    std::vector<ObjectSpec> objects;
+    std::map<std::string, ObjectSpec, std::less<>> templates;
+};
+
+}  // namespace host

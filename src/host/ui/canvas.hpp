@@ -1,0 +1,30 @@
+#pragma once
+// The root of a screen-space user interface. Objects below it are laid out in canvas pixels
+// of a 1920 × 1080 reference screen (origin bottom-left, y up); backends scale it to the window.
+
+#include "host/core/component.hpp"
+#include "host/core/vec.hpp"
+
+namespace host {
+
+template <class C>
+class TypeDescription;
+
+class Canvas : public Component {
+  public:
+    int sortingOrder = 0;  ///< canvases with larger values are drawn on top
+    static constexpr float kReferenceWidth = 1920.0f;   ///< canvas pixels
+    static constexpr float kReferenceHeight = 1080.0f;  ///< canvas pixels
+    static void Describe(TypeDescription<Canvas>& d);
+};
+
+/// The rectangle of a UI object: centred on the object's position, in canvas pixels.
+class UiRect : public Component {
+  public:
+    Vec2 size{100.0f, 100.0f};  ///< width and height, canvas pixels
+    /// True when canvas point `p` lies inside the rectangle.
+    bool Contains(Vec2 p) const;
+    static void Describe(TypeDescription<UiRect>& d);
+};
+
+}  // namespace host

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "frontend/manager_audio.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frontend/manager_panels.hpp"
 #include "host/media/audio_source.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 
 namespace {
 

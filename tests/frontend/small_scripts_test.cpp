@@ -11,7 +11,7 @@
 #include "host/ui/canvas.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text_label.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 
 namespace {
 

@@ -117,7 +117,7 @@ inline const host::TypeRegistry& TestTypes() {
 
 /// Folder of the scene fixtures of these tests.
 inline std::filesystem::path FixtureDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "host";
+    return std::filesystem::path(CC_TEST_DATA) / "host";
 }
 
 /// An engine with the test types whose log and trace lines are kept in `lines`.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/line_renderer.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "outcome/manager_colliders.hpp"
 
 namespace {

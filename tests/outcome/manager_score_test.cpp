@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text_label.hpp"
 #include "outcome/container_winner.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/ui/slider.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "spawning/container_balance.hpp"
 #include "spawning/game_settings.hpp"
 #include "spawning/manager_balance.hpp"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "tournament/container_players.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/ui/input_field.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "tournament/container_players.hpp"
 #include "tournament/manager_tournament.hpp"
 #include "tournament/manager_tournament_progress.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "outcome/container_winner.hpp"
 #include "tournament/container_players.hpp"
 #include "tournament/manager_tournament_progress.hpp"

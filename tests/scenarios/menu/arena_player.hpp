@@ -12,7 +12,7 @@
 #include "elements/recipe.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 
 namespace menu_test {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/ui/button.hpp"
-#include "menu/arena_player.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/arena_player.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "outcome/container_winner.hpp"
 #include "spawning/container_balance.hpp"
 #include "tournament/container_players.hpp"

@@ -28,8 +28,7 @@ namespace arena_test {
 
 /// Path of a test scene under tests/data/arena/.
 inline std::string TestScene(const std::string& file) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "arena" / file)
-        .string();
+    return (std::filesystem::path(CC_TEST_DATA) / "arena" / file).string();
 }
 
 using test_support::GameConfig;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/media/audio_source.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "spawning/container_balance.hpp"
 
 namespace menu_test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "outcome/manager_score.hpp"
 #include "support/scenario.hpp"
 

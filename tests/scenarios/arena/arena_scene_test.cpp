@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "host/render/animator.hpp"
 #include "host/render/particle_system.hpp"
 #include "host/scene/scene_spec.hpp"

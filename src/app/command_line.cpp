@@ -24,7 +24,7 @@ std::string Usage() {
     return "usage: cauldron-clash [--headless] [--seed N] [--scene I | --scene-file F] [--input "
            "F]\n"
            "                      [--frames N] [--until-scene I] [--trace] [--screenshot FILE]\n"
-           "                      [--fullscreen]\n"
+           "                      [--fullscreen] [--frame-times]\n"
            "  --headless        run without a window, 1/60 s per frame\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
@@ -35,7 +35,9 @@ std::string Usage() {
            "  --until-scene I   stop at the end of the frame that loads scene I\n"
            "  --trace           write log lines, sounds, scene loads and clips to standard output\n"
            "  --screenshot FILE write the window's last frame to FILE as PNG (needs --frames)\n"
-           "  --fullscreen      open the window in full screen (F11 toggles)\n";
+           "  --fullscreen      open the window in full screen (F11 toggles)\n"
+           "  --frame-times     at exit, write where the frames' time went, phase by phase,\n"
+           "                    to standard error\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCount) {
@@ -58,6 +60,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             cl.trace = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (flag == "--frame-times") {
+            cl.frameTimes = true;
         } else if (flag == "--seed") {
             cl.seed = ParseNumber<std::uint64_t>(flag, value(), 0,
                                                  std::numeric_limits<std::uint64_t>::max(),

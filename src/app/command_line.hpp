@@ -28,6 +28,7 @@ struct CommandLine {
     bool trace = false;                     ///< --trace: write the trace to standard output
     std::optional<std::string> screenshot;  ///< --screenshot FILE: PNG of the last frame
     bool fullscreen = false;                ///< --fullscreen: start in full screen
+    bool frameTimes = false;                ///< --frame-times: per-phase frame times at exit
 };
 
 /// Parses the arguments after the program name; `sceneCount` is the size of the build list.

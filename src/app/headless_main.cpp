@@ -19,6 +19,7 @@ int RunHeadlessGame(const CommandLine& cl, std::ostream& out, std::ostream& err)
     options.frames = cl.frames;
     options.untilScene = cl.untilScene;
     options.trace = cl.trace;
+    options.frameTimes = cl.frameTimes;
     if (cl.input.has_value()) {
         try {
             options.input = backends::replay::LoadInputScript(*cl.input);

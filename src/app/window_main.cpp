@@ -100,9 +100,22 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     };
     // One game frame: with a script, the script alone drives the game so that a run replays
     // exactly; the window still takes the close button, F11 and skips.
+    using Phase = host::FrameTimer::Phase;
+    engine.Timer().Enable(cl.frameTimes);
     const auto step = [&] {
-        host::FrameInput live = input.TakeFrame();
-        engine.Step(script.has_value() ? script->NextFrame(engine) : std::move(live));
+        host::FrameInput frameInput;
+        {
+            // Part of the frame's input phase; the engine counts the call when it applies it.
+            const host::FrameTimer::Scope timed(engine.Timer(), Phase::Input, false);
+            host::FrameInput live = input.TakeFrame();
+            frameInput = script.has_value() ? script->NextFrame(engine) : std::move(live);
+        }
+        engine.Step(std::move(frameInput));
+    };
+    const auto draw = [&](double seconds) {
+        const host::FrameTimer::Scope timed(engine.Timer(), Phase::Draw);
+        renderer.Draw(engine, seconds);
+        SDL_RenderPresent(window->Renderer());
     };
     try {
         if (cl.sceneFile.has_value()) {
@@ -120,14 +133,16 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
                 }
                 step();
             }
-            renderer.Draw(engine, engine.Time());
+            {
+                const host::FrameTimer::Scope timed(engine.Timer(), Phase::Draw);
+                renderer.Draw(engine, engine.Time());
+            }
             backends::sdl::WritePng(*cl.screenshot, window->ReadPixels());
             SDL_RenderPresent(window->Renderer());
         } else {
             // Every sprite is drawn now, while the opening plays its first frame, so that no
             // craft later waits for its product's picture.
-            renderer.Draw(engine, 0.0);
-            SDL_RenderPresent(window->Renderer());
+            draw(0.0);
             renderer.Sprites().Preload();
             double accumulator = 0.0;
             Uint64 last = SDL_GetPerformanceCounter();
@@ -155,8 +170,7 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
                 if (steps == kMaxStepsPerDraw) {
                     accumulator = 0.0;
                 }
-                renderer.Draw(engine, Seconds(now - start));
-                SDL_RenderPresent(window->Renderer());
+                draw(Seconds(now - start));
                 if (!window->HasVsync()) {
                     // Without vsync, sleep until the next step is due instead of spinning.
                     const double wait = kStep - accumulator;
@@ -182,6 +196,9 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out.flush();
+    if (cl.frameTimes) {
+        err << engine.Timer().Report();
+    }
     if (cl.untilScene.has_value() && !reached && !input.QuitRequested()) {
         err << "error: scene " << *cl.untilScene << " was not loaded within " << engine.Frame()
             << " frames\n";

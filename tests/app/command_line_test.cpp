@@ -132,4 +132,19 @@ TEST(CommandLine, AGoodHeadlessRunExitsZero) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(CommandLine, FrameTimesPrintEveryPhaseAtExitBesideAnUnchangedTrace) {
+    const std::string demo = app::DataDir() + "/scenes/demo.json";
+    const std::string run = "--headless --trace --frames 40 --scene-file '" + demo + "'";
+    const Result plain = RunGame(run);
+    const Result timed = RunGame(run + " --frame-times");
+    EXPECT_EQ(timed.exit, 0) << timed.err;
+    EXPECT_EQ(timed.out, plain.out) << "the timer changes nothing the game does";
+    EXPECT_EQ(timed.err.rfind("frame times over 40 frames\n", 0), 0u) << timed.err;
+    for (const char* phase : {"input", "physics", "contacts", "start", "update", "routines",
+                              "end of frame", "draw", "total"}) {
+        EXPECT_NE(timed.err.find("\n  " + std::string(phase) + " "), std::string::npos) << phase;
+    }
+    EXPECT_EQ(plain.err, "");
+}
+
 }  // namespace

@@ -32,8 +32,16 @@ int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std
         const long limit = options.frames.value_or(options.untilScene.has_value() ? kUntilSceneLimit
                                                                                   : kDefaultFrames);
         // The start scene itself may be the one waited for.
+        engine.Timer().Enable(options.frameTimes);
         while (!reached && engine.Frame() < limit) {
-            engine.Step(player.has_value() ? player->NextFrame(engine) : host::FrameInput{});
+            host::FrameInput input;
+            if (player.has_value()) {
+                // Part of the frame's input phase; the engine counts the call when it applies it.
+                const host::FrameTimer::Scope timed(engine.Timer(), host::FrameTimer::Phase::Input,
+                                                    false);
+                input = player->NextFrame(engine);
+            }
+            engine.Step(std::move(input));
         }
     } catch (const host::SceneError& e) {
         out.flush();
@@ -45,6 +53,9 @@ int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std
         return kRunBadInput;
     }
     out.flush();
+    if (options.frameTimes) {
+        err << engine.Timer().Report();
+    }
     if (options.untilScene.has_value() && !reached) {
         err << "error: scene " << *options.untilScene << " was not loaded within " << engine.Frame()
             << " frames\n";

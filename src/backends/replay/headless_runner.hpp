@@ -19,6 +19,7 @@ struct RunOptions {
     std::optional<long> frames;            ///< stop after this many frames
     std::optional<int> untilScene;         ///< stop at the end of the frame that loads this scene
     bool trace = false;                    ///< write the trace to the output stream
+    bool frameTimes = false;               ///< write the per-phase frame times to `err` at the end
 };
 
 /// Exit codes of a run.

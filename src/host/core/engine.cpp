@@ -65,23 +65,43 @@ void Engine::Step(FrameInput input) {
         FrameScope(const FrameScope&) = delete;
         FrameScope& operator=(const FrameScope&) = delete;
     } scope(inFrame_);
-    const std::vector<UiAction> actions = std::move(input.actions);
-    input.actions.clear();
-    input_.BeginFrame(std::move(input));
-    ApplyUiActions(actions);
-
-    physics_->Step(kDeltaTime);
-    DeliverContacts();
-
-    RunStarts();
-    RunUpdates();
-    RunRoutines();
-    EndOfFrame();
-
-    const double now = Time();
-    debugLines_.erase(std::remove_if(debugLines_.begin(), debugLines_.end(),
-                                     [now](const DebugLine& l) { return l.until <= now; }),
-                      debugLines_.end());
+    using Phase = FrameTimer::Phase;
+    {
+        const FrameTimer::Scope timed(timer_, Phase::Input);
+        const std::vector<UiAction> actions = std::move(input.actions);
+        input.actions.clear();
+        input_.BeginFrame(std::move(input));
+        ApplyUiActions(actions);
+    }
+    {
+        const FrameTimer::Scope timed(timer_, Phase::Physics);
+        physics_->Step(kDeltaTime);
+    }
+    {
+        const FrameTimer::Scope timed(timer_, Phase::Contacts);
+        DeliverContacts();
+    }
+    {
+        const FrameTimer::Scope timed(timer_, Phase::Start);
+        RunStarts();
+    }
+    {
+        const FrameTimer::Scope timed(timer_, Phase::Update);
+        RunUpdates();
+    }
+    {
+        const FrameTimer::Scope timed(timer_, Phase::Routines);
+        RunRoutines();
+    }
+    {
+        const FrameTimer::Scope timed(timer_, Phase::EndOfFrame);
+        EndOfFrame();
+        const double now = Time();
+        debugLines_.erase(std::remove_if(debugLines_.begin(), debugLines_.end(),
+                                         [now](const DebugLine& l) { return l.until <= now; }),
+                          debugLines_.end());
+    }
+    timer_.CountFrame();
     ++frame_;
 }
 

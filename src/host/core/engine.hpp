@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "host/core/debug_log.hpp"
+#include "host/core/frame_timer.hpp"
 #include "host/core/input.hpp"
 #include "host/core/random.hpp"
 #include "host/core/routine.hpp"
@@ -70,6 +71,9 @@ class Engine {
     double Time() const { return static_cast<double>(frame_) * kDeltaTime; }
     /// Index of the current frame, counted from 0 (the first frame the start scene runs).
     long Frame() const { return frame_; }
+    /// Per-phase wall time of the frames (off until enabled); the backend adds its input
+    /// taking and drawing to it.
+    FrameTimer& Timer() { return timer_; }
 
     // --- scenes ---------------------------------------------------------------------------
     /// Loads build-list scene `index` at once (start-up); throws `SceneError` and keeps the
@@ -181,6 +185,7 @@ class Engine {
     Input input_;
     Random random_;
     DebugLog log_;
+    FrameTimer timer_;
     SilentAudioDevice silent_;
     AudioDevice* audio_ = &silent_;
     std::function<void(TraceKind, std::string_view)> traceSink_;

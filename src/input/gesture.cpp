@@ -26,6 +26,9 @@ Gesture::Gesture(int touchId, host::Object& element, host::Vec3 posLaunch, host:
       rdElement(RefTo<host::RigidBody2D>(element)),
       lrElement(RefTo<host::LineRenderer>(element)),
       posOrigin(posOrigin),
+      // The aim starts on the anchor, so a release before any move only nudges the element
+      // toward the touch-down point instead of flinging it at the world origin.
+      posTarget(posOrigin),
       _posLaunch(posLaunch) {}
 
 void Gesture::SetPosLaunch(host::Vec3 value) {

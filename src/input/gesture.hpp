@@ -15,7 +15,7 @@ class ElementController;
 class Gesture {
   public:
     /// Starts a drag of `element` by finger `touchId`; `posLaunch` and `posOrigin` in world
-    /// units. `posTarget` stays zero until the first write of `PosLaunch`.
+    /// units. `posTarget` starts at `posOrigin` until the first write of `PosLaunch`.
     Gesture(int touchId, host::Object& element, host::Vec3 posLaunch, host::Vec3 posOrigin);
 
     int touchId = 0;                          ///< finger id of the touch that owns the drag

@@ -47,7 +47,7 @@ TEST_F(Slingshot, TheAimPointIsTheFingerMirroredThroughTheAnchor) {
     };
     for (const auto& c : cases) {
         Gesture g(0, *element, c.anchor, c.anchor);
-        ExpectNear(g.posTarget, {0, 0, 0}, "zero until the first move");
+        ExpectNear(g.posTarget, c.anchor, "on the anchor until the first move");
         g.SetPosLaunch(c.finger);
         ExpectNear(g.PosLaunch(), c.finger, c.what);
         ExpectNear(g.posTarget, c.target, c.what);

@@ -47,9 +47,7 @@ void MultipleTouch::Update() {
         const host::Vec2 xy = GetTouchPosition(touch.position);
         const host::Vec3 world{xy.x, xy.y, 0.0f};
         if (touch.phase == host::TouchPhase::Began) {
-            if (!TakeElement(touch.fingerId, world)) {
-                break;
-            }
+            TakeElement(touch.fingerId, world);
         } else if (touch.phase == host::TouchPhase::Moved) {
             if (FingerIdHasGesture(touch.fingerId)) {
                 const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId);
@@ -68,7 +66,7 @@ void MultipleTouch::Update() {
     }
 }
 
-bool MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
+void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
     // The earliest-placed free element in reach, not the nearest: list order decides.
     host::Object* found = nullptr;
     for (const host::Ref<host::Object>& entry : elements) {
@@ -81,20 +79,19 @@ bool MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
         }
     }
     if (found == nullptr) {
-        return true;
+        return;
     }
     const ElementController& controller = ControllerOf(*found);
     if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
-        // An ice wall cannot be taken, and it ends this frame's scan of touches. A release
-        // skipped by that is handled as a lost release once its finger is gone.
-        return false;
+        // An ice wall cannot be taken; only this touch is refused, the frame's other touches
+        // are handled as usual.
+        return;
     }
     auto gesture = std::make_shared<Gesture>(fingerId, *found, world, world);
     gesture->lrElement->enabled = true;
     gesture->UpdateLineRenderer(world);
     gestures.push_back(gesture);
     PlaySound("Stretch");
-    return true;
 }
 
 void MultipleTouch::ReleaseLostGestures() {
@@ -105,8 +102,8 @@ void MultipleTouch::ReleaseLostGestures() {
             std::any_of(input.Touches().begin(), input.Touches().end(),
                         [&](const host::Touch& t) { return t.fingerId == gesture->touchId; });
         if (!present) {
-            // Its finger lifted in a frame whose scan ended early; release it where the finger
-            // was last seen.
+            // Its finger vanished without an end or a cancel (a release the backend lost);
+            // release it where the finger was last seen.
             Release(gesture, gesture->PosLaunch());
         }
     }

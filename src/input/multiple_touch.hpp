@@ -59,7 +59,7 @@ class MultipleTouch : public host::Component {
     bool FingerIdHasGesture(int fingerId) const;
     std::shared_ptr<Gesture> FindGestureWithElement(const host::Object& element) const;
     std::shared_ptr<Gesture> FindGestureWithTouchId(int touchId) const;
-    bool TakeElement(int fingerId, host::Vec3 world);  // false: the scan of touches ends
+    void TakeElement(int fingerId, host::Vec3 world);
     void ReleaseLostGestures();
     void Release(const std::shared_ptr<Gesture>& gesture, host::Vec3 worldPoint);
 };

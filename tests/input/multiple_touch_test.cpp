@@ -93,7 +93,7 @@ TEST_F(TouchLoop, AFingerThatBeganOnEmptySpaceNeverTakesAnything) {
     EXPECT_EQ(run.Count("sound", "Spring"), 0);
 }
 
-TEST_F(TouchLoop, AnIceWallBlocksTheTouchAndTheRestOfTheFramesTouches) {
+TEST_F(TouchLoop, AnIceWallRefusesOnlyTheTouchThatLandsOnIt) {
     host::Object& held = run.Place(Kind::earth, {-3.0f, 2.0f, 0.0f});
     host::Object& wall = run.Place(Kind::ice, {0.0f, 0.0f, 0.0f});
     run.Place(Kind::fire, {0.5f, 0.0f, 0.0f});  // grabbable and in reach, but later
@@ -102,37 +102,46 @@ TEST_F(TouchLoop, AnIceWallBlocksTheTouchAndTheRestOfTheFramesTouches) {
     run.Step({run.TouchAt(0, held.Position(), TouchPhase::Began)});
     ASSERT_EQ(Held(), (std::vector<std::string>{held.name}));
     run.Step({run.TouchAt(0, {-4.0f, 2.0f, 0.0f}, TouchPhase::Moved)});
-    held.SetPosition({-3.5f, 2.0f, 0.0f});  // knocked off its anchor
 
-    // The wall's touch ends the scan: the later finger on a free element and the held
-    // finger's release listed after it are not handled in this frame.
+    // The wall is the first free element in reach of finger 1: that touch takes nothing, not
+    // even the fire behind it. Finger 2 on a free element and finger 0's release, listed after
+    // it in the same frame, are handled as usual.
     run.Step({run.TouchAt(1, {0.1f, 0.0f, 0.0f}, TouchPhase::Began),
               run.TouchAt(2, other.Position(), TouchPhase::Began),
               run.TouchAt(0, {-4.0f, 2.0f, 0.0f}, TouchPhase::Ended)});
-    EXPECT_EQ(Held(), (std::vector<std::string>{held.name}));
-    EXPECT_FALSE(Controller(held).IsFired());
-    // The attraction pass still ran for the held element: pulled toward its anchor.
-    const host::Vec2 pull = held.GetComponent<host::RigidBody2D>()->Velocity();
-    EXPECT_NEAR(pull.x, -3.0f - held.Position().x, 1e-4f);
-
-    // Next frame finger 0 is gone: its lost release launches the element as an end would.
-    run.Step({run.TouchAt(1, {0.1f, 0.0f, 0.0f}, TouchPhase::Stationary),
-              run.TouchAt(2, other.Position(), TouchPhase::Stationary)});
-    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_EQ(Held(), (std::vector<std::string>{other.name}));
     EXPECT_TRUE(Controller(held).IsFired());
     EXPECT_FALSE(BandShown(held));
+    EXPECT_EQ(run.Count("sound", "Stretch"), 2);
+    EXPECT_EQ(run.Count("sound", "Spring"), 1);
+    EXPECT_FALSE(BandShown(wall));
+}
+
+TEST_F(TouchLoop, AFingerThatVanishesWithoutAnEndIsReleasedWhereLastSeen) {
+    host::Object& e = run.Place(Kind::earth, {-3.0f, 2.0f, 0.0f});
+    run.Step({run.TouchAt(0, e.Position(), TouchPhase::Began)});
+    run.Step({run.TouchAt(0, {-4.0f, 2.0f, 0.0f}, TouchPhase::Moved)});
+    run.Step();  // the backend lost the release: finger 0 is simply gone
+    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_TRUE(Controller(e).IsFired());
+    EXPECT_GT(e.GetComponent<host::RigidBody2D>()->Velocity().x, 0.0f);
     EXPECT_EQ(run.Count("sound", "Spring"), 1);
 }
 
-TEST_F(TouchLoop, ATapLaunchesTowardTheWorldOrigin) {
-    host::Object& e = run.Place(Kind::fire, {2.0f, 1.0f, 0.0f});
-    run.Step({run.TouchAt(0, {2.1f, 1.1f, 0.0f}, TouchPhase::Began)});
-    run.Step({run.TouchAt(0, {2.1f, 1.1f, 0.0f}, TouchPhase::Ended)});
+TEST_F(TouchLoop, ATapOnlyNudgesTheElementTowardTheTouchDownPoint) {
+    // Far from the world origin, so a fling toward it would be fast and easy to tell apart.
+    host::Object& e = run.Place(Kind::fire, {6.0f, 3.0f, 0.0f});
+    const host::Touch down = run.TouchAt(0, {6.3f, 3.2f, 0.0f}, TouchPhase::Began);
+    run.Step({down});
+    run.Step({run.TouchAt(0, {6.3f, 3.2f, 0.0f}, TouchPhase::Ended)});
     const Vec3 p = e.Position();
+    const Vec3 anchor = run.WorldOf(down);
     const float factor = run.Registry().launchSpeedFactor;
     const host::Vec2 v = e.GetComponent<host::RigidBody2D>()->Velocity();
-    EXPECT_NEAR(v.x, -p.x * factor, 1e-3f);
-    EXPECT_NEAR(v.y, -p.y * factor, 1e-3f);
+    EXPECT_NEAR(v.x, (anchor.x - p.x) * factor, 1e-3f);
+    EXPECT_NEAR(v.y, (anchor.y - p.y) * factor, 1e-3f);
+    // Within the grab radius of the anchor, so the push is at most minDistance × factor.
+    EXPECT_LE(std::hypot(v.x, v.y), run.Registry().minDistance * factor + 1e-3f);
     EXPECT_TRUE(Controller(e).IsFired());
 }
 
@@ -190,9 +199,9 @@ TEST_F(TouchLoop, AStationaryFingerLeavesTheBandAsLastDrawn) {
     EXPECT_TRUE(BandShown(e));
 }
 
-TEST_F(TouchLoop, WhileTwoGesturesShareAFingerTheEarlierOneAnswers) {
-    // A finger whose release was skipped at an ice wall comes back down on another element in
-    // the very next frame, so it is never missing from a frame and two gestures carry its id.
+TEST_F(TouchLoop, AReleaseAfterAnIceWallTouchLeavesTheFingerFreeForTheNextElement) {
+    // A finger lifts in the frame another finger lands on an ice wall and comes straight back
+    // down on another element: its old gesture is gone, so it carries exactly one.
     host::Object& first = run.Place(Kind::fire, {-3.0f, 0.0f, 0.0f});
     host::Object& wall = run.Place(Kind::ice, {0.0f, 0.0f, 0.0f});
     host::Object& second = run.Place(Kind::water, {3.0f, 0.0f, 0.0f});
@@ -200,15 +209,12 @@ TEST_F(TouchLoop, WhileTwoGesturesShareAFingerTheEarlierOneAnswers) {
     run.Step({run.TouchAt(0, first.Position(), TouchPhase::Began)});
     run.Step({run.TouchAt(1, wall.Position(), TouchPhase::Began),
               run.TouchAt(0, first.Position(), TouchPhase::Ended)});
+    EXPECT_TRUE(Controller(first).IsFired());
     run.Step({run.TouchAt(1, wall.Position(), TouchPhase::Stationary),
               run.TouchAt(0, second.Position(), TouchPhase::Began)});
-    ASSERT_EQ(Held(), (std::vector<std::string>{first.name, second.name}));
+    ASSERT_EQ(Held(), (std::vector<std::string>{second.name}));
     run.Step({run.TouchAt(1, wall.Position(), TouchPhase::Stationary),
               run.TouchAt(0, {4.0f, 0.0f, 0.0f}, TouchPhase::Ended)});
-    EXPECT_TRUE(Controller(first).IsFired());
-    EXPECT_FALSE(Controller(second).IsFired());
-    // The next frame without finger 0 releases the remaining one.
-    run.Step({run.TouchAt(1, wall.Position(), TouchPhase::Stationary)});
     EXPECT_TRUE(Controller(second).IsFired());
     EXPECT_TRUE(run.Registry().gestures.empty());
 }

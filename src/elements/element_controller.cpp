@@ -192,6 +192,22 @@ void ElementController::OnCollisionEnter2D(host::Object& other) {
     }
     recipes->Collision(own, partner);
     // Skipped when the dispatch failed: the report ends where the error arose.
+    ClearFired(own, partner, other);
+}
+
+void ElementController::ClearFired(const cauldron::Collision& own,
+                                   const cauldron::Collision& partner, host::Object& other) {
+    // Two base elements can craft only in the report of the smaller id, and the physics picks
+    // which report comes first. Were the larger one to clear its flag in its own earlier
+    // report, that report would see a lying pair and nothing would be crafted; so both flags
+    // are cleared by the smaller id's report, and the larger id's report leaves its flag.
+    if (IsBaseKind(own.Element()) && IsBaseKind(partner.Element())) {
+        if (own.Id() < partner.Id()) {
+            SetIsFired(false);
+            other.GetComponent<ElementController>()->SetIsFired(false);
+        }
+        return;
+    }
     SetIsFired(false);
 }
 

@@ -39,10 +39,13 @@ class ElementController : public host::Component {
 
     /// Caches the element's own components, prepares the band and pauses the charge effect.
     void Awake() override;
-    /// The contact report: builds both records, dispatches them, then clears `IsFired`.
+    /// The contact report: builds both records, dispatches them, then clears `IsFired`; in a
+    /// meeting of two base elements the smaller id's report clears both flags instead, so the
+    /// meeting crafts once whichever report comes first.
     void OnCollisionEnter2D(host::Object& other) override;
 
-    /// True from the element's launch to the end of its next contact report.
+    /// True from the element's launch to the end of its next contact (of both reports, when it
+    /// meets another base element).
     bool IsFired() const { return _isFired; }
     /// Stores the flag; the trail is shown for true and hidden for false.
     void SetIsFired(bool value);
@@ -68,6 +71,8 @@ class ElementController : public host::Component {
     static void Describe(host::TypeDescription<ElementController>& d);
 
   private:
+    void ClearFired(const cauldron::Collision& own, const cauldron::Collision& partner,
+                    host::Object& other);
     void AirPush();
     void IceFreeze();
     void EnergyChargeGrowth();

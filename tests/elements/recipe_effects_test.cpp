@@ -301,6 +301,54 @@ TEST_F(ArenaFixture, ReportClearsTheReportersFiredFlagAfterTheDispatch) {
     EXPECT_FALSE(Ctl("Earth1").IsFired());
 }
 
+// Both reports of one meeting of two base elements, in either delivery order and with either
+// element launched: exactly one craft, and neither flag survives the meeting.
+struct MeetingCase {
+    const char* what;
+    const char* launched;
+    const char* firstReporter;
+};
+
+class MeetingOfBaseElements : public ArenaFixture,
+                              public ::testing::WithParamInterface<MeetingCase> {};
+
+TEST_P(MeetingOfBaseElements, CraftsOnceWhicheverReportComesFirst) {
+    const MeetingCase& c = GetParam();
+    // Fire1 is created first, so it has the smaller id.
+    Load(Scene({ElementObject("Fire1", "fire", -0.5f, 3.0f),
+                ElementObject("Water1", "water", 0.5f, 3.0f)}));
+    Ctl(c.launched).SetIsFired(true);
+    const std::string first = c.firstReporter;
+    const std::string second = first == "Fire1" ? "Water1" : "Fire1";
+    Report(first, second);
+    Report(second, first);
+    EXPECT_EQ(trace, (Lines{"burst BurstSparkle", "sound Sparkles", "Craft"}));
+    EXPECT_FALSE(Ctl("Fire1").IsFired());
+    EXPECT_FALSE(Ctl("Water1").IsFired());
+    EXPECT_EQ(Registry(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothOrders, MeetingOfBaseElements,
+    ::testing::Values(MeetingCase{"LaunchedSmallerIdReportsFirst", "Fire1", "Fire1"},
+                      MeetingCase{"LaunchedSmallerIdReportsSecond", "Fire1", "Water1"},
+                      MeetingCase{"LaunchedLargerIdReportsFirst", "Water1", "Water1"},
+                      MeetingCase{"LaunchedLargerIdReportsSecond", "Water1", "Fire1"}),
+    [](const ::testing::TestParamInfo<MeetingCase>& info) { return info.param.what; });
+
+TEST_F(ArenaFixture, AMeetingOfBaseElementsWithNoRecipeClearsBothFlags) {
+    Load(Scene({ElementObject("Earth1", "earth", -0.5f, 3.0f),
+                ElementObject("Earth2", "earth", 0.5f, 3.0f)}));
+    cauldron::ManagerRecipe::Instance->recipes.clear();
+    Ctl("Earth2").SetIsFired(true);
+    Report("Earth2", "Earth1");
+    EXPECT_TRUE(Ctl("Earth2").IsFired()) << "kept for the smaller id's report";
+    Report("Earth1", "Earth2");
+    EXPECT_EQ(trace, (Lines{"Craft"}));
+    EXPECT_FALSE(Ctl("Earth2").IsFired());
+    EXPECT_EQ(Registry(), (Lines{"Earth1", "Earth2"}));
+}
+
 TEST_F(ArenaFixture, EachBurstSpawnerCopiesItsTemplateAtTheExactPosition) {
     Load(Scene({}));
     cauldron::ManagerRecipe& recipes = *cauldron::ManagerRecipe::Instance;

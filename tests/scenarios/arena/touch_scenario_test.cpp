@@ -1,0 +1,80 @@
+// Touches as players make them, replayed on the real engine: a tap, a launch whose contact
+// report comes before its partner's, and two fingers landing in one frame, one of them on ice.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenarios/arena/arena_fixture.hpp"
+#include "host/core/input.hpp"
+#include "support/scenario.hpp"
+
+namespace {
+
+std::string Touch(long frame, int finger, const char* phase, float x, float y) {
+    return "{\"frame\": " + std::to_string(frame) +
+           ", \"touch\": {\"finger\": " + std::to_string(finger) + ", \"phase\": \"" + phase +
+           "\", \"world\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}}\n";
+}
+
+test_support::ScenarioResult Play(const std::string& scene, const std::string& script) {
+    test_support::Scenario s;
+    s.sceneFile = arena_test::TestScene(scene);
+    s.script = script;
+    s.frames = 240;
+    return test_support::RunScenario(s);
+}
+
+TEST(TouchScenario, ATapOnAnElementDoesNotFlingIt) {
+    // The fire element lies at (-3, 0), the water element at the world origin: a fling toward
+    // the origin would craft.
+    const test_support::ScenarioResult r =
+        Play("craft.json", Touch(5, 0, "began", -3.0f, 0.1f) + Touch(6, 0, "ended", -3.0f, 0.1f));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.Count(" sound Stretch"), 1);
+    EXPECT_EQ(r.Count(" sound Spring"), 1);
+    EXPECT_EQ(r.Count(" log Craft"), 0);
+}
+
+TEST(TouchScenario, ALaunchedNewerElementWhoseReportComesFirstStillCrafts) {
+    // The physics names the two sides of a contact in the order of its own body slots, which
+    // are reused once a body is gone: the launched element is newer (the larger id) than the
+    // one it hits but takes the slot of an element destroyed before it, so its report comes
+    // first. Long matches meet this all the time.
+    using Kind = cauldron::Recipe::Elements;
+    using host::TouchPhase;
+    arena_test::ArenaRun run(arena_test::TestScene("fixture.json"));
+    run.Step();
+    host::Object& gone = run.Place(Kind::earth, {-6.0f, 3.0f, 0.0f});
+    host::Object& lying = run.Place(Kind::water, {0.0f, 0.0f, 0.0f});
+    run.Registry().DestroyElement(gone.name);
+    run.Step();
+    host::Object& launched = run.Place(Kind::fire, {-3.0f, 0.0f, 0.0f});
+    ASSERT_GT(launched.Id(), lying.Id());
+    run.Step({run.TouchAt(0, {-3.0f, 0.0f, 0.0f}, TouchPhase::Began)});
+    run.Step({run.TouchAt(0, {-4.0f, 0.0f, 0.0f}, TouchPhase::Moved)});
+    run.Step({run.TouchAt(0, {-4.0f, 0.0f, 0.0f}, TouchPhase::Ended)});
+    run.Run(120);
+    EXPECT_EQ(run.Count("log", "Craft"), 1);
+    EXPECT_EQ(run.Count("sound", "Sparkles"), 1);
+}
+
+TEST(TouchScenario, ATouchOnAnIceWallRefusesOnlyThatTouch) {
+    // The ice element freezes on the bottom wall within the first frames. In frame 8 one finger
+    // lands on the wall and another on the fire element, listed after it; the second one's drag
+    // launches the fire into the water.
+    const test_support::ScenarioResult r =
+        Play("ice_touch.json",
+             Touch(8, 0, "began", 5.0f, -4.5f) + Touch(8, 1, "began", -3.0f, 0.0f) +
+                 Touch(12, 1, "moved", -4.0f, 0.0f) + Touch(22, 1, "ended", -4.0f, 0.0f) +
+                 Touch(22, 0, "ended", 5.0f, -4.5f));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.Count(" log Ice Wall Created"), 1);
+    EXPECT_LT(r.FrameOf(r.Find(" log Ice Wall Created")), 8);
+    ASSERT_EQ(r.Count(" sound Stretch"), 1);
+    EXPECT_EQ(r.FrameOf(r.Find(" sound Stretch")), 8);
+    EXPECT_EQ(r.Count(" sound Spring"), 1);
+    EXPECT_EQ(r.Count(" log Craft"), 1);
+}
+
+}  // namespace

@@ -37,7 +37,9 @@ class ArenaRun {
   public:
     /// Loads `sceneFile` (a path) on a fresh engine; nothing has run yet.
     explicit ArenaRun(const std::string& sceneFile, std::uint64_t seed = 1)
-        : engine(GameConfig(seed)) {
+        : ArenaRun(sceneFile, GameConfig(seed)) {}
+    /// The same on an engine set up by `config` (a fixture's own types, say).
+    ArenaRun(const std::string& sceneFile, host::EngineConfig config) : engine(std::move(config)) {
         test_support::CollectTrace(engine, trace);
         engine.LoadSceneFileNow(sceneFile);
     }

@@ -120,6 +120,17 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
         if (target == nullptr) {
             continue;
         }
+        if (a.kind == UiAction::Kind::PointerUp) {
+            input_.SetPrimaryButtonHeld(false);
+        }
+        // A pointer whose finger holds something in the world drives no control; it may still
+        // leave one, so that a control it pressed before the capture lets go. Typing is not the
+        // pointer's.
+        const bool pointerMade =
+            a.kind != UiAction::Kind::Text && a.kind != UiAction::Kind::PointerExit;
+        if (pointerMade && input_.PointerCaptured()) {
+            continue;
+        }
         switch (a.kind) {
             case UiAction::Kind::Click:
                 if (auto* button = target->GetComponent<Button>()) {
@@ -142,8 +153,6 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
             case UiAction::Kind::PointerUp: {
                 if (a.kind == UiAction::Kind::PointerDown) {
                     input_.SetPrimaryButtonHeld(true);
-                } else if (a.kind == UiAction::Kind::PointerUp) {
-                    input_.SetPrimaryButtonHeld(false);
                 }
                 std::vector<Component*> targets;
                 for (const auto& c : target->Components()) {

@@ -2,6 +2,7 @@
 // What the players did in one frame: touches, held keys, pointer and UI events. Backends
 // fill a `FrameInput`; the engine applies it at the start of the frame.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,9 +35,10 @@ struct UiAction {
 
 /// Everything a backend hands the engine for one frame.
 struct FrameInput {
-    std::vector<Touch> touches;     ///< fingers in the order they went down
-    std::set<Key> heldKeys;         ///< keys down during this frame
-    std::vector<UiAction> actions;  ///< applied in order at the start of the frame
+    std::vector<Touch> touches;        ///< fingers in the order they went down
+    std::set<Key> heldKeys;            ///< keys down during this frame
+    std::vector<UiAction> actions;     ///< applied in order at the start of the frame
+    std::optional<int> pointerFinger;  ///< the touch that is the interface pointer, if a finger is
 };
 
 /// The engine's view of the current frame's input, read by components.
@@ -52,10 +54,19 @@ class Input {
     const std::vector<Touch>& Touches() const { return frame_.touches; }
     /// True while `key` is held.
     bool GetKey(Key key) const { return frame_.heldKeys.count(key) != 0; }
-    /// True while the primary pointer button (mouse button 0 or the pointer's touch) is down.
-    bool PrimaryButtonHeld() const { return primaryHeld_; }
+    /// True while the primary pointer button (mouse button 0 or the pointer's touch) is down,
+    /// unless the pointer's finger has been captured.
+    bool PrimaryButtonHeld() const { return primaryHeld_ && !PointerCaptured(); }
+    /// Marks finger `fingerId` as the game's (it holds something in the world): until it is
+    /// lifted it drives no interface control, even when it is the pointer.
+    void CaptureFinger(int fingerId) { captured_.insert(fingerId); }
+    /// True while the pointer is a finger that the game has captured.
+    bool PointerCaptured() const {
+        return frame_.pointerFinger.has_value() && captured_.count(*frame_.pointerFinger) != 0;
+    }
 
-    /// Takes the new frame's input (the engine calls this).
+    /// Takes the new frame's input and forgets captures of lifted fingers (the engine calls
+    /// this).
     void BeginFrame(FrameInput frame);
     /// Records the primary button state from pointer events (the engine calls this).
     void SetPrimaryButtonHeld(bool held) { primaryHeld_ = held; }
@@ -63,6 +74,7 @@ class Input {
   private:
     FrameInput frame_;
     bool primaryHeld_ = false;
+    std::set<int> captured_;  // finger ids, kept through the frame the finger lifts in
 };
 
 }  // namespace host

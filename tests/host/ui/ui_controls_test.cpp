@@ -1,5 +1,6 @@
 // UI controls as the game uses them: the input field's character limit, the slider's range
-// and change events, and a button that is off or hidden ignoring clicks.
+// and change events, a button that is off or hidden ignoring clicks, and a pointer whose
+// finger the game has captured driving no control.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,71 @@ TEST(Button, OnlyAShownButtonThatIsOnRunsItsHandlers) {
     button.enabled = true;
     button.Click();
     EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts what reaches a control.
+class PointerCount : public host::Component {
+  public:
+    int enters = 0, downs = 0, ups = 0, exits = 0;
+    void OnPointerEnter() override { ++enters; }
+    void OnPointerDown() override { ++downs; }
+    void OnPointerUp() override { ++ups; }
+    void OnPointerExit() override { ++exits; }
+};
+
+host::UiAction Act(host::UiAction::Kind kind, host::Object& target) {
+    host::UiAction a;
+    a.kind = kind;
+    a.target = host::Ref<host::Object>(target);
+    return a;
+}
+
+TEST(PointerCapture, ACapturedFingerDrivesNoControlUntilItLifts) {
+    using Kind = host::UiAction::Kind;
+    Harness h;
+    host::Object& o = h.engine().CreateObject("Quit");
+    auto& button = o.AddComponent<host::Button>();
+    auto& count = o.AddComponent<PointerCount>();
+    int clicks = 0;
+    button.onClick.AddListener(o, [&clicks] { ++clicks; });
+    auto frame = [](std::vector<host::UiAction> actions, host::TouchPhase phase) {
+        host::FrameInput in;
+        in.touches = {host::Touch{4, {10.0f, 10.0f}, phase}};
+        in.pointerFinger = 4;
+        in.actions = std::move(actions);
+        return in;
+    };
+
+    // Finger 4 lands on the control and is taken by the game in the same frame.
+    h.engine().Step(
+        frame({Act(Kind::PointerEnter, o), Act(Kind::PointerDown, o)}, host::TouchPhase::Began));
+    EXPECT_EQ(count.downs, 1);
+    h.engine().GetInput().CaptureFinger(4);
+    EXPECT_FALSE(h.engine().GetInput().PrimaryButtonHeld());
+    // Its later presses, releases and clicks reach nothing, the frame of the lift included;
+    // leaving still does, so the control lets go.
+    h.engine().Step(frame({Act(Kind::PointerDown, o)}, host::TouchPhase::Stationary));
+    EXPECT_FALSE(h.engine().GetInput().PrimaryButtonHeld());
+    h.engine().Step(frame({Act(Kind::PointerUp, o), Act(Kind::Click, o), Act(Kind::PointerExit, o)},
+                          host::TouchPhase::Ended));
+    EXPECT_EQ(count.downs, 1);
+    EXPECT_EQ(count.ups, 0);
+    EXPECT_EQ(count.exits, 1);
+    EXPECT_EQ(clicks, 0);
+
+    // Once lifted the finger id is free again: a new touch with it is a plain pointer.
+    h.engine().Step(
+        frame({Act(Kind::PointerEnter, o), Act(Kind::PointerDown, o)}, host::TouchPhase::Began));
+    EXPECT_TRUE(h.engine().GetInput().PrimaryButtonHeld());
+    h.engine().Step(frame({Act(Kind::PointerUp, o), Act(Kind::Click, o)}, host::TouchPhase::Ended));
+    EXPECT_EQ(count.downs, 2);
+    EXPECT_EQ(count.ups, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(h.engine().GetInput().PrimaryButtonHeld());
 }
 
 }  // namespace

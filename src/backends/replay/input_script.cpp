@@ -187,7 +187,17 @@ ScriptEvent ParseLine(const LineReader& r, const std::string& text) {
         ev.kind = ScriptEvent::Kind::Pointer;
         ev.pointer = ParsePointer(r, r.String(j, "pointer", "a pointer event"));
         ev.target = r.String(j, "target", "a pointer event");
-        allowed.insert(allowed.end(), {"pointer", "target"});
+        if (j.contains("finger")) {
+            // The pointer is that finger's touch, as on a touch screen, until the finger lifts.
+            const json& finger = j["finger"];
+            if (!finger.is_number_integer() || finger.get<long long>() < 0 ||
+                finger.get<long long>() > std::numeric_limits<int>::max()) {
+                r.Fail("\"finger\" must be a whole number 0 or more, got " + finger.dump());
+            }
+            ev.finger = static_cast<int>(finger.get<long long>());
+            ev.pointerFinger = true;
+        }
+        allowed.insert(allowed.end(), {"pointer", "target", "finger"});
     } else {
         ev.kind = ScriptEvent::Kind::Key;
         ev.key = ParseKey(r, r.String(j, "key", "a key event"));

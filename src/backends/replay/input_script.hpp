@@ -38,6 +38,7 @@ struct ScriptEvent {
     bool submit = false;
     float value = 0.0f;                                                ///< Slider
     host::UiAction::Kind pointer = host::UiAction::Kind::PointerDown;  ///< Pointer
+    bool pointerFinger = false;  ///< Pointer: `finger` is the touch that is the pointer
     // Key
     host::Key key = host::Key::Left;
     bool held = false;

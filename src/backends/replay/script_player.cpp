@@ -117,10 +117,20 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
                 }
                 break;
             default:
+                if (e.kind == ScriptEvent::Kind::Pointer && e.pointerFinger) {
+                    if (std::none_of(fingers_.begin(), fingers_.end(),
+                                     [&](const Finger& f) { return f.id == e.finger; })) {
+                        Fail(e, "finger " + std::to_string(e.finger) +
+                                    " is not down; list the pointer event after the touch's "
+                                    "\"began\"");
+                    }
+                    pointerFinger_ = e.finger;
+                }
                 in.actions.push_back(Action(e, engine));
                 break;
         }
     }
+    in.pointerFinger = pointerFinger_;
     for (const Finger& f : fingers_) {
         const auto t = touched.find(f.id);
         in.touches.push_back(t != touched.end()
@@ -135,6 +145,12 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
                                               t->second.phase == host::TouchPhase::Canceled);
                                   }),
                    fingers_.end());
+    // The pointer's finger stays the pointer until it is up.
+    if (pointerFinger_.has_value() &&
+        std::none_of(fingers_.begin(), fingers_.end(),
+                     [&](const Finger& f) { return f.id == *pointerFinger_; })) {
+        pointerFinger_.reset();
+    }
     in.heldKeys = held_;
     return in;
 }

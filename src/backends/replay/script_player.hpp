@@ -4,6 +4,7 @@
 // resolves named targets against the live objects of the frame.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -21,7 +22,8 @@ class ScriptPlayer {
     explicit ScriptPlayer(InputScript script);
     /// Input for the engine's current frame. Throws `InputScriptError` naming the script line
     /// of an event that names no live object (or one without the control it needs), a world
-    /// point with no camera in the scene, or a finger that is not down (or already down).
+    /// point with no camera in the scene, or a finger that is not down (or already down). A
+    /// pointer event that names a finger makes that touch the pointer until the finger lifts.
     host::FrameInput NextFrame(host::Engine& engine);
     /// Frame of the last scripted event, or -1 for an empty script.
     long LastFrame() const;
@@ -39,6 +41,7 @@ class ScriptPlayer {
     std::size_t next_ = 0;
     std::vector<Finger> fingers_;  // in the order they went down
     std::set<host::Key> held_;
+    std::optional<int> pointerFinger_;  // the finger a pointer event named, while it is down
 };
 
 }  // namespace backends::replay

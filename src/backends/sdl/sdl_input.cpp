@@ -239,6 +239,7 @@ void SdlInput::Handle(const SDL_Event& e, host::Engine& engine) {
             }
             if (SDL_GetNumTouchDevices() == 0) {
                 FingerDown(kMouseFinger, p);
+                framePointer_ = kMouseFinger;
             }
             PointerDown(engine, p);
             break;
@@ -275,6 +276,7 @@ void SdlInput::Handle(const SDL_Event& e, host::Engine& engine) {
                 FingerDown(id, p);
                 if (!pointerFinger_.has_value()) {
                     pointerFinger_ = id;
+                    framePointer_ = id;
                     PointerDown(engine, p);
                 }
             } else if (Has(swallowed_, id)) {
@@ -312,6 +314,18 @@ void SdlInput::Handle(const SDL_Event& e, host::Engine& engine) {
 
 host::FrameInput SdlInput::TakeFrame() {
     host::FrameInput in;
+    // The engine learns which touch the pointer is, so a finger the game holds drives no
+    // control; the pointer stays that finger's through the frame it lifts in.
+    if (framePointer_.has_value()) {
+        const auto f = std::find_if(fingers_.begin(), fingers_.end(),
+                                    [&](const Finger& g) { return g.sdlId == *framePointer_; });
+        if (f != fingers_.end()) {
+            in.pointerFinger = f->id;
+        }
+        if (f == fingers_.end() || f->ended || f->canceled) {
+            framePointer_.reset();
+        }
+    }
     for (Finger& f : fingers_) {
         host::TouchPhase phase = host::TouchPhase::Stationary;
         if (f.beganPending) {

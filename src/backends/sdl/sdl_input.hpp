@@ -61,6 +61,8 @@ class SdlInput {
     std::vector<Finger> fingers_;                // in the order they went down
     std::vector<SDL_FingerID> swallowed_;        // presses that skipped a clip, until released
     std::optional<SDL_FingerID> pointerFinger_;  // the finger acting as the pointer
+    std::optional<SDL_FingerID> framePointer_;   // the same (or the mouse finger) until a frame
+                                                 // has listed its lift
     host::Ref<host::Object> hovered_;
     host::Ref<host::Object> pressed_;
     host::Ref<host::Object> dragged_;  // slider under the pointer's drag

@@ -93,6 +93,8 @@ TEST(InputScript, EachBadLineNamesItsLineAndWhatIsWrong) {
          "a touch needs \"finger\""},
         {R"({"frame": 1, "touch": {"finger": -2, "phase": "began", "world": [0, 0]}})",
          "\"finger\" must be a whole number 0 or more, got -2"},
+        {R"({"frame": 1, "pointer": "down", "target": "A", "finger": "one"})",
+         "\"finger\" must be a whole number 0 or more, got \"one\""},
         {R"({"frame": 1, "touch": {"finger": 0, "world": [0, 0]}})", "a touch needs \"phase\""},
         {R"({"frame": 1, "touch": {"finger": 0, "phase": "pressed", "world": [0, 0]}})",
          "unknown touch phase \"pressed\" (use began, moved, stationary, ended or canceled)"},

@@ -179,6 +179,9 @@ TEST(ScriptPlayer, BadEventsNameTheirLine) {
          "\n"
          R"({"frame": 1, "touch": {"finger": 0, "phase": "moved", "screen": [2, 1]}})",
          "script:2: finger 0 already has an event in frame 1"},
+        {"pointer on a finger that is not down",
+         R"({"frame": 1, "pointer": "down", "target": "Button", "finger": 2})",
+         "script:1: finger 2 is not down; list the pointer event after the touch's \"began\""},
         {"world point without a camera",
          R"({"frame": 0, "touch": {"finger": 0, "phase": "began", "world": [1, 1]}})",
          "script:1: a \"world\" point needs a camera in the scene; give the point as \"screen\"",

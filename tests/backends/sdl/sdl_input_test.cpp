@@ -133,6 +133,13 @@ TEST_F(SdlInputTest, FingersKeepTheirIdsAndPhasesAcrossFrames) {
     host::FrameInput f5 = input_->TakeFrame();
     EXPECT_EQ(Phases(f5), (std::vector<TouchPhase>{TouchPhase::Stationary, TouchPhase::Ended}));
     EXPECT_EQ(input_->TakeFrame().touches.size(), 1u);
+    // The first finger down has been the pointer all along, through the frame it lifts in.
+    for (const host::FrameInput* f : {&f1, &f2, &f3, &f4, &f5}) {
+        EXPECT_EQ(f->pointerFinger, std::optional<int>(0));
+    }
+    Finger(SDL_FINGERUP, 501, 140.0f, 80.0f);
+    EXPECT_EQ(input_->TakeFrame().pointerFinger, std::optional<int>(0));
+    EXPECT_EQ(input_->TakeFrame().pointerFinger, std::nullopt);
 }
 
 TEST_F(SdlInputTest, MouseIsAFingerAndSdlCopiesAreIgnored) {

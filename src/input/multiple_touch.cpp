@@ -91,6 +91,9 @@ void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
     gesture->lrElement->enabled = true;
     gesture->UpdateLineRenderer(world);
     gestures.push_back(gesture);
+    // The finger is the element's now: should it also be the interface pointer (landing on
+    // the hold-to-leave button, say), it drives no control until it lifts.
+    GetEngine().GetInput().CaptureFinger(fingerId);
     PlaySound("Stretch");
 }
 

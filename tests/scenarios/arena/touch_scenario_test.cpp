@@ -1,5 +1,6 @@
 // Touches as players make them, replayed on the real engine: a tap, a launch whose contact
-// report comes before its partner's, and two fingers landing in one frame, one of them on ice.
+// report comes before its partner's, two fingers landing in one frame, one of them on ice, and
+// a finger on the hold-to-leave button with an element under it.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,30 @@ TEST(TouchScenario, ATouchOnAnIceWallRefusesOnlyThatTouch) {
     EXPECT_EQ(r.FrameOf(r.Find(" sound Stretch")), 8);
     EXPECT_EQ(r.Count(" sound Spring"), 1);
     EXPECT_EQ(r.Count(" log Craft"), 1);
+}
+
+TEST(TouchScenario, AFingerThatTookAnElementDrivesNoControl) {
+    // A finger lands on the hold-to-leave button, where it is also the interface pointer, and
+    // holds still for over three seconds. Taking the element under the button makes it the
+    // element's; beside the element it is the button's, which leaves after two seconds.
+    const struct {
+        const char* what;
+        float x;
+        int stretches;
+        int menuLoads;
+    } cases[] = {{"on the element under the button", 0.0f, 1, 0},
+                 {"on the button beside the element", 1.0f, 0, 1}};
+    for (const auto& c : cases) {
+        const std::string pointer =
+            "{\"frame\": 5, \"pointer\": \"down\", \"target\": "
+            "\"Canvas/QuitButton\", \"finger\": 0}\n";
+        const test_support::ScenarioResult r =
+            Play("quit_touch.json",
+                 Touch(5, 0, "began", c.x, 4.6f) + pointer + Touch(220, 0, "ended", c.x, 4.6f));
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(r.Count(" sound Stretch"), c.stretches) << c.what;
+        EXPECT_EQ(r.Count(" scene 0"), c.menuLoads) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The arena scene as shipped: what the rest of the game relies on in its data, and a match
 // left to itself that runs without errors and keeps the element count in bounds.
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "scenarios/arena/arena_fixture.hpp"
+#include "host/physics/collider_2d.hpp"
 #include "host/render/animator.hpp"
+#include "host/render/camera.hpp"
 #include "host/render/particle_system.hpp"
 #include "host/scene/scene_spec.hpp"
+#include "host/ui/canvas.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
@@ -19,6 +24,42 @@ namespace {
 
 std::string ArenaFile() {
     return app::BuildList().at(1);
+}
+
+// Every point under the hold-to-leave button and the hearts lies inside a wall's collider,
+// so no element can come to rest under a control or be taken there.
+TEST(ArenaScene, TheControlsAndHeartsSitOnWallsOutsideTheElementField) {
+    arena_test::ArenaRun run(ArenaFile());
+    std::vector<const host::BoxCollider2D*> walls;
+    for (host::Object* o : run.engine.Objects()) {
+        if (o->tag == "Wall") {
+            if (const auto* box = o->GetComponent<host::BoxCollider2D>()) {
+                walls.push_back(box);
+            }
+        }
+    }
+    const host::Camera& camera = *run.engine.MainCamera();
+    for (const char* path : {"Canvas/QuitButton", "Canvas/HealthP1", "Canvas/HealthP2"}) {
+        const host::Object& control = *run.engine.Find(path);
+        const host::Vec2 size = control.GetComponent<host::UiRect>()->size;
+        const host::Vec3 centre = control.Position();
+        int outside = 0;
+        constexpr int kSteps = 20;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                const float sx = centre.x + size.x * (static_cast<float>(i) / kSteps - 0.5f);
+                const float sy = centre.y + size.y * (static_cast<float>(j) / kSteps - 0.5f);
+                const host::Vec3 w = camera.ScreenToWorldPoint({sx, sy, 0.0f});
+                const bool covered = std::any_of(walls.begin(), walls.end(), [&](const auto* b) {
+                    const host::Vec3 at = b->GetObject().Position();
+                    return std::abs(w.x - at.x - b->offset.x) <= b->size.x * 0.5f &&
+                           std::abs(w.y - at.y - b->offset.y) <= b->size.y * 0.5f;
+                });
+                outside += covered ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(outside, 0) << path << ": points of it lie in the element field";
+    }
 }
 
 TEST(ArenaScene, EveryEffectTemplateRemovesItselfWhenPlayedOut) {

@@ -33,6 +33,8 @@ void RegisterHostTypes(TypeRegistry& types) {
                                                     {"horizontal", Image::FillMethod::Horizontal},
                                                     {"vertical", Image::FillMethod::Vertical},
                                                     {"radial", Image::FillMethod::Radial}});
+    types.AddEnum<AudioBus>("AudioBus",
+                            {{"effects", AudioBus::Effects}, {"music", AudioBus::Music}});
     types.AddEnum<TextLabel::Align>("Align", {{"left", TextLabel::Align::Left},
                                               {"center", TextLabel::Align::Center},
                                               {"right", TextLabel::Align::Right}});

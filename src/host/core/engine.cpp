@@ -6,6 +6,7 @@
 
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
+#include "host/media/audio_source.hpp"
 #include "host/physics/physics_world.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene/scene_error.hpp"
@@ -549,6 +550,17 @@ void Engine::RunAwake(Component& component) {
 
 void Engine::SetAudioDevice(AudioDevice* device) {
     audio_ = device != nullptr ? device : &silent_;
+}
+
+void Engine::SetAudioMix(const AudioMix& mix) {
+    audioMix_ = mix;
+    for (Object* o : Objects()) {
+        for (const auto& c : o->Components()) {
+            if (auto* source = dynamic_cast<AudioSource*>(c.get())) {
+                source->SendVolume();
+            }
+        }
+    }
 }
 
 Vec2 Engine::ScreenSize() const {

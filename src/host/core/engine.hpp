@@ -30,6 +30,7 @@
 #include "host/core/routine.hpp"
 #include "host/core/vec.hpp"
 #include "host/media/audio_device.hpp"
+#include "host/media/audio_mix.hpp"
 #include "host/scene/asset_refs.hpp"
 
 namespace host {
@@ -122,6 +123,10 @@ class Engine {
     /// Sends audio to `device` from now on (the engine starts silent).
     void SetAudioDevice(AudioDevice* device);
     AudioDevice& Audio() { return *audio_; }
+    /// The run's listening levels (they outlive scene loads).
+    const AudioMix& GetAudioMix() const { return audioMix_; }
+    /// Takes new levels and applies them at once to every audio source, playing or not.
+    void SetAudioMix(const AudioMix& mix);
     /// Screen size in pixels, for camera conversions.
     Vec2 ScreenSize() const;
     /// Sets the screen size in pixels (the backend does, on resize).
@@ -188,6 +193,7 @@ class Engine {
     FrameTimer timer_;
     SilentAudioDevice silent_;
     AudioDevice* audio_ = &silent_;
+    AudioMix audioMix_;
     std::function<void(TraceKind, std::string_view)> traceSink_;
     std::vector<DebugLine> debugLines_;
     std::map<int, std::shared_ptr<const SceneSpec>> sceneCache_;

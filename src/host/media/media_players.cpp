@@ -22,7 +22,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& c) {
         return;
     }
     GetEngine().Trace(TraceKind::Sound, c.name);
-    GetEngine().Audio().Play(GetObject().Id(), c.name, volume_, false);
+    GetEngine().Audio().Play(GetObject().Id(), c.name, HeardVolume(), false);
 }
 
 void AudioSource::Play() {
@@ -31,7 +31,7 @@ void AudioSource::Play() {
     }
     playing_ = loop;
     GetEngine().Trace(TraceKind::Sound, clip.name);
-    GetEngine().Audio().Play(GetObject().Id(), clip.name, volume_, loop);
+    GetEngine().Audio().Play(GetObject().Id(), clip.name, HeardVolume(), loop);
 }
 
 void AudioSource::Stop() {
@@ -41,13 +41,22 @@ void AudioSource::Stop() {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    GetEngine().Audio().SetVolume(GetObject().Id(), volume_);
+    SendVolume();
+}
+
+float AudioSource::HeardVolume() const {
+    return volume_ * GetEngine().GetAudioMix().Gain(bus);
+}
+
+void AudioSource::SendVolume() {
+    GetEngine().Audio().SetVolume(GetObject().Id(), HeardVolume());
 }
 
 void AudioSource::Describe(TypeDescription<AudioSource>& d) {
     d.Field("clip", &AudioSource::clip);
     d.Field("loop", &AudioSource::loop);
     d.Field("playOnAwake", &AudioSource::playOnAwake);
+    d.Field("bus", &AudioSource::bus);
     d.Field("volume", &AudioSource::volume_);
 }
 

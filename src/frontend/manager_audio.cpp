@@ -41,12 +41,42 @@ void ManagerAudio::PlayFanfare() {
     musicData->PlayOneShot(fanfareList[static_cast<std::size_t>(i)]);
 }
 
+namespace {
+
+// Mix changes go through the engine, which applies them to every source at once.
+template <class Change>
+void ChangeMix(host::Engine& engine, Change change) {
+    host::AudioMix mix = engine.GetAudioMix();
+    change(mix);
+    engine.SetAudioMix(mix);
+}
+
+}  // namespace
+
 void ManagerAudio::SetVolumeSFX(float value) {
-    sfxData->SetVolume(value);
+    ChangeMix(GetEngine(),
+              [value](host::AudioMix& m) { m.SetLevel(host::AudioBus::Effects, value); });
 }
 
 void ManagerAudio::SetVolumeMusic(float value) {
-    musicData->SetVolume(value);
+    ChangeMix(GetEngine(),
+              [value](host::AudioMix& m) { m.SetLevel(host::AudioBus::Music, value); });
+}
+
+float ManagerAudio::VolumeSFX() const {
+    return GetEngine().GetAudioMix().Level(host::AudioBus::Effects);
+}
+
+float ManagerAudio::VolumeMusic() const {
+    return GetEngine().GetAudioMix().Level(host::AudioBus::Music);
+}
+
+void ManagerAudio::SetMuted(bool muted) {
+    ChangeMix(GetEngine(), [muted](host::AudioMix& m) { m.SetMuted(muted); });
+}
+
+bool ManagerAudio::Muted() const {
+    return GetEngine().GetAudioMix().Muted();
 }
 
 void ManagerAudio::Describe(host::TypeDescription<ManagerAudio>& d) {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays every sound: effects by clip name (every clip of that exact name) and a random fanfare.
-// Both fields name the first audio source of the manager's own object, so effects and fanfare
-// share one volume.
+// Both fields name the first audio source of the manager's own object. The player's volumes
+// (effects, music) and the mute switch are the engine's mix, so they hold for the whole run.
 
 #include <string>
 #include <vector>
@@ -33,10 +33,18 @@ class ManagerAudio : public host::Component {
     void PlaySoundEffect(const std::string& clipToPlay);
     /// Plays one fanfare clip drawn at random; nothing when the list is empty.
     void PlayFanfare();
-    /// Sets the volume of the effects source, 0–1.
+    /// Sets the level of every sound effect and fanfare, 0–1, at once and for the run.
     void SetVolumeSFX(float value);
-    /// Sets the volume of the fanfare source, 0–1.
+    /// Sets the level of every music source, 0–1, at once and for the run.
     void SetVolumeMusic(float value);
+    /// The effects level in force, 0–1.
+    float VolumeSFX() const;
+    /// The music level in force, 0–1.
+    float VolumeMusic() const;
+    /// Silences every sound (true) or gives back the levels (false), at once and for the run.
+    void SetMuted(bool muted);
+    /// True while every sound is silenced.
+    bool Muted() const;
 
     static void Describe(host::TypeDescription<ManagerAudio>& d);
 

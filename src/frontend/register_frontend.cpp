@@ -1,5 +1,6 @@
 #include "frontend/register_frontend.hpp"
 
+#include "frontend/audio_settings.hpp"
 #include "frontend/dont_destroy.hpp"
 #include "frontend/identifier.hpp"
 #include "frontend/manager_audio.hpp"
@@ -14,6 +15,7 @@ namespace cauldron {
 
 void RegisterFrontendTypes(host::TypeRegistry& types) {
     types.Add<ManagerAudio>("ManagerAudio");
+    types.Add<AudioSettings>("AudioSettings");
     types.Add<ManagerPanels>("ManagerPanels");
     types.Add<Startup>("Startup");
     types.Add<QuickStart>("QuickStart");

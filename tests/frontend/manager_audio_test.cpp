@@ -1,10 +1,11 @@
 // The audio manager: effects by exact clip name (all clips of that name), the fanfare drawn from
-// its list, and the one source that effects and fanfare share.
+// its list, and the player's levels for effects and music and the mute switch.
 
 #include <gtest/gtest.h>
 
 #include "scenarios/arena/arena_fixture.hpp"
 #include "frontend/manager_audio.hpp"
+#include "host/media/audio_source.hpp"
 
 namespace {
 
@@ -44,14 +45,41 @@ TEST(ManagerAudio, TheFanfareComesFromItsList) {
     EXPECT_TRUE(run.trace.empty());
 }
 
-TEST(ManagerAudio, EffectsAndFanfareShareOneVolume) {
+TEST(ManagerAudio, EffectsAndMusicHaveTheirOwnLevelsAndMuteSilencesBoth) {
     ArenaRun run(arena_test::TestScene("audio.json"));
     ManagerAudio& audio = *ManagerAudio::Instance;
+    // Effects and fanfare still share the manager's one source, on the effects bus.
     ASSERT_EQ(audio.sfxData.Get(), audio.musicData.Get());
-    audio.SetVolumeSFX(0.0f);
-    EXPECT_EQ(audio.musicData->Volume(), 0.0f);
-    audio.SetVolumeMusic(0.6f);
-    EXPECT_FLOAT_EQ(audio.sfxData->Volume(), 0.6f);
+    host::AudioSource& effects = *audio.sfxData;
+    host::AudioSource& music = run.engine.CreateObject("Music").AddComponent<host::AudioSource>();
+    music.bus = host::AudioBus::Music;
+    const float own = effects.Volume();
+    const struct {
+        const char* what;
+        float sfx;
+        float music;
+        bool muted;
+        float heardEffects;
+        float heardMusic;
+    } cases[] = {
+        {"both full", 1.0f, 1.0f, false, 1.0f, 1.0f},
+        {"effects off leaves the music", 0.0f, 1.0f, false, 0.0f, 1.0f},
+        {"music off leaves the effects", 0.6f, 0.0f, false, 0.6f, 0.0f},
+        {"levels beyond the range are kept to it", 1.7f, -0.3f, false, 1.0f, 0.0f},
+        {"mute silences both", 0.6f, 0.5f, true, 0.0f, 0.0f},
+        {"unmuting gives the levels back", 0.6f, 0.5f, false, 0.6f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        audio.SetVolumeSFX(c.sfx);
+        audio.SetVolumeMusic(c.music);
+        audio.SetMuted(c.muted);
+        EXPECT_FLOAT_EQ(effects.HeardVolume(), own * c.heardEffects) << c.what;
+        EXPECT_FLOAT_EQ(music.HeardVolume(), c.heardMusic) << c.what;
+        EXPECT_EQ(audio.Muted(), c.muted) << c.what;
+        // The sources' own volumes (which the music fade works on) are not touched.
+        EXPECT_FLOAT_EQ(effects.Volume(), own) << c.what;
+        EXPECT_FLOAT_EQ(music.Volume(), 1.0f) << c.what;
+    }
 }
 
 }  // namespace

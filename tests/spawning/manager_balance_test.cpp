@@ -115,7 +115,8 @@ TEST(ManagerBalance, SlidersKeepToTheirRangesAndWholeNumbers) {
 TEST(GameSettings, AMovedSliderChangesOnlyItsOwnLabel) {
     MenuRun run;
     run.Run(1);
-    const std::string p = "Canvas/PanelSettings/";
+    // The second slider panel is kept in the menu, hidden: no button shows it to a player.
+    const std::string p = "Canvas/PanelGameSettings/";
     const char* labels[] = {"FireSpawnText", "WaterSpawnText", "EarthSpawnText",
                             "FireStartText", "WaterStartText", "EarthStartText"};
     std::vector<std::string> before;

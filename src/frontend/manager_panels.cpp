@@ -97,16 +97,7 @@ void ManagerPanels::CheckOver(host::VideoPlayer& vp) {
 }
 
 void ManagerPanels::StartGame() {
-    const ManagerBalance& source = *ManagerBalance::Instance;
-    ContainerBalance& target = *ContainerBalance::Instance;
-    target.MaxElements = source.MaxElements;
-    target.Health = source.Health;
-    target.SpawnStartFire = source.FireStartRatio;
-    target.SpawnStartWater = source.WaterStartRatio;
-    target.SpawnStartEarth = source.EarthStartRatio;
-    target.SpawnRatioFire = source.FireSpawnRatio;
-    target.SpawnRatioWater = source.WaterSpawnRatio;
-    target.SpawnRatioEarth = source.EarthSpawnRatio;
+    ManagerBalance::Instance->CopyToRecord();
     GetEngine().LoadScene(1);
 }
 

@@ -2,10 +2,15 @@
 
 #include "host/core/engine.hpp"
 #include "host/scene/type_registry.hpp"
+#include "spawning/manager_balance.hpp"
 
 namespace cauldron {
 
 void QuickStart::StartGame() {
+    // A start from the menu plays with what its balance screen shows, like the intro start.
+    if (ManagerBalance* balance = ManagerBalance::Instance.Get()) {
+        balance->CopyToRecord();
+    }
     GetEngine().LoadScene(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A start button's script: loads the arena directly, with the balance record as it stands.
+// A start button's script: loads the arena directly, without the intro video, with the values
+// the balance screen shows (when the scene has one) copied into the balance record.
 
 #include "host/core/component.hpp"
 
@@ -12,7 +13,8 @@ namespace cauldron {
 
 class Startup : public host::Component {
   public:
-    /// Loads scene 1 (the arena) without copying the balance screen's values.
+    /// Copies the balance screen's values into the record, if there is a screen, and loads
+    /// scene 1 (the arena).
     void StartTheGame();
 
     static void Describe(host::TypeDescription<Startup>& d);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "spawning/container_balance.hpp"
 
 namespace cauldron {
 
@@ -34,6 +36,41 @@ void ManagerBalance::Mirror(const host::Slider& slider, std::int32_t& value,
 
 void ManagerBalance::Awake() {
     host::ClaimSingleton(Instance, *this);
+}
+
+void ManagerBalance::Start() {
+    const ContainerBalance* record = ContainerBalance::Instance.Get();
+    if (record == nullptr) {
+        return;  // nothing in force yet: the scene's positions stand
+    }
+    MaxElementSlider->SetValue(static_cast<float>(record->MaxElements));
+    HealthSlider->SetValue(static_cast<float>(record->Health));
+    FireStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartFire));
+    WaterStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartWater));
+    EarthStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartEarth));
+    FireSpawnRatioSlider->SetValue(static_cast<float>(record->SpawnRatioFire));
+    WaterSpawnRatioSlider->SetValue(static_cast<float>(record->SpawnRatioWater));
+    EarthSpawnRatioSlider->SetValue(static_cast<float>(record->SpawnRatioEarth));
+    Update();
+}
+
+void ManagerBalance::CopyToRecord() {
+    // A slider moved in this very frame has not been mirrored yet.
+    Update();
+    ContainerBalance* record = ContainerBalance::Instance.Get();
+    if (record == nullptr) {
+        throw std::runtime_error(
+            "the balance screen found no ContainerBalance to write to; the "
+            "menu scene needs one on its \"Container\" object");
+    }
+    record->MaxElements = MaxElements;
+    record->Health = Health;
+    record->SpawnStartFire = FireStartRatio;
+    record->SpawnStartWater = WaterStartRatio;
+    record->SpawnStartEarth = EarthStartRatio;
+    record->SpawnRatioFire = FireSpawnRatio;
+    record->SpawnRatioWater = WaterSpawnRatio;
+    record->SpawnRatioEarth = EarthSpawnRatio;
 }
 
 void ManagerBalance::Update() {

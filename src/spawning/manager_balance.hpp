@@ -1,6 +1,7 @@
 #pragma once
 // The menu's balance screen: eight sliders mirrored every frame into eight whole numbers and
-// eight labels. The menu's game start copies the numbers into the balance record.
+// eight labels. The screen opens on the values in force (the balance record's), and every
+// start of a match from the menu copies the numbers into the record.
 
 #include <cstdint>
 
@@ -56,8 +57,13 @@ class ManagerBalance : public host::Component {
 
     /// Claims `Instance` (a duplicate destroys its object).
     void Awake() override;
+    /// Puts every slider at the balance record's value, so the screen shows what is in force.
+    void Start() override;
     /// Reads every slider into its number, then writes every number into its label.
     void Update() override;
+    /// Reads the sliders once more and writes the eight numbers into the balance record; every
+    /// start of a match from the menu calls it.
+    void CopyToRecord();
 
     static void Describe(host::TypeDescription<ManagerBalance>& d);
 };

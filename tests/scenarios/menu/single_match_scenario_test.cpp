@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/media/audio_source.hpp"
+#include "host/ui/slider.hpp"
 #include "scenarios/menu/menu_run.hpp"
 #include "spawning/container_balance.hpp"
 
@@ -75,9 +76,10 @@ TEST(SingleMatchScenario, LoadingTheMenuAgainKeepsTheCopiedValues) {
     ASSERT_TRUE(run.RunUntilScene(1, 60 * 5));
     run.engine.LoadScene(0);
     run.Run(2);
-    // The menu's own record copy destroyed itself; its sliders start from the scene again.
+    // The menu's own record copy destroyed itself; its sliders show the values in force.
     EXPECT_EQ(cauldron::ContainerBalance::Instance->Health, 9);
-    EXPECT_EQ(run.Text("Canvas/PanelBalance/HealthText"), "5");
+    EXPECT_EQ(run.Text("Canvas/PanelBalance/HealthText"), "9");
+    EXPECT_EQ(run.Get<host::Slider>("Canvas/PanelBalance/HealthSlider").Value(), 9.0f);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "outcome/manager_score.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "outcome/container_winner.hpp"
+#include "outcome/health_picture.hpp"
 #include "spawning/container_balance.hpp"
 #include "tournament/container_players.hpp"
 
@@ -47,8 +47,10 @@ void ManagerScore::Awake() {
 }
 
 void ManagerScore::Start() {
-    ShowSprite(uiImageP1, 0);
-    ShowSprite(uiImageP2, 0);
+    if (!images.empty()) {
+        uiImageP1->sprite = images.front();
+        uiImageP2->sprite = images.front();
+    }
 }
 
 void ManagerScore::SetDamageP1(std::int32_t value) {
@@ -69,7 +71,7 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     const host::Ref<host::Image>& image = playerOne ? uiImageP1 : uiImageP2;
     if (value < health) {
         (playerOne ? _damageP1 : _damageP2) = value;
-        ShowSprite(image, value);
+        ShowSprite(image, value, health);
         return;
     }
     ContainerWinner& winnerRecord = *ContainerWinner::Instance;
@@ -80,8 +82,8 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
         text = "Game Over! " + (playerOne ? players.playerBName : players.playerAName) + " wins!";
     }
     (playerOne ? _damageP1 : _damageP2) = value;
-    // The final sprite is the one of the configured health, also when a strike jumps past it.
-    ShowSprite(image, health);
+    // The empty heart, also when a strike jumps past the health.
+    ShowSprite(image, value, health);
     winnerRecord.winner =
         playerOne ? ContainerWinner::Winner::PlayerB : ContainerWinner::Winner::PlayerA;
     if (tournament) {
@@ -91,13 +93,13 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     }
 }
 
-void ManagerScore::ShowSprite(const host::Ref<host::Image>& image, std::int32_t index) {
+void ManagerScore::ShowSprite(const host::Ref<host::Image>& image, std::int32_t damage,
+                              std::int32_t health) {
     if (images.empty()) {
         return;
     }
-    // A damage without a sprite of its own (negative, or past the list) shows the nearest one.
-    const std::int32_t last = static_cast<std::int32_t>(images.size()) - 1;
-    image->sprite = images[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    const int pictures = static_cast<int>(images.size());
+    image->sprite = images[static_cast<std::size_t>(HealthPicture(damage, health, pictures))];
 }
 
 void ManagerScore::EnableBanner(std::string text) {

@@ -30,12 +30,12 @@ class ManagerScore : public host::Component {
     host::Ref<host::Image> uiImageP1;     ///< player 1's health image
     host::Ref<host::Image> uiImageP2;     ///< player 2's health image
     host::Ref<host::Object> banner;       ///< the match-end banner, hidden until the end
-    std::vector<host::SpriteRef> images;  ///< health sprites indexed by damage (0 = unhurt)
+    std::vector<host::SpriteRef> images;  ///< health sprites, unhurt first, empty last
     host::Ref<host::TextLabel> tmp;       ///< the banner's text
 
     /// Claims `Instance`.
     void Awake() override;
-    /// Shows sprite 0 on both health images.
+    /// Shows the first (unhurt) sprite on both health images.
     void Start() override;
 
     /// Player 1's damage (hits on "GoalP1").
@@ -59,7 +59,7 @@ class ManagerScore : public host::Component {
 
   private:
     void UpdateDamage(bool playerOne, std::int32_t value);
-    void ShowSprite(const host::Ref<host::Image>& image, std::int32_t index);
+    void ShowSprite(const host::Ref<host::Image>& image, std::int32_t damage, std::int32_t health);
     void EndMatch(std::string text);
     host::Routine SwitchScene(int scene);
 

@@ -1,5 +1,5 @@
-// The score: health images by damage, the end of the match at `Health`, the frozen damage
-// after it, the banner texts, the fanfare and the winner-video scene four seconds later.
+// The score: health images by damage and health, the end of the match at `Health`, the frozen
+// damage after it, the banner texts, the fanfare and the winner-video scene four seconds later.
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST_F(Score, DamageShowsItsSpriteAndEndsTheMatchAtTheHealth) {
          {{true, 1}, {true, 1}},
          2,
          0,
-         "health_2",
+         "health_4",
          "health_0",
          false,
          Winner::None,
@@ -75,7 +75,7 @@ TEST_F(Score, DamageShowsItsSpriteAndEndsTheMatchAtTheHealth) {
          {{true, 3}, {true, 4}},
          7,
          0,
-         "health_5",
+         "health_10",
          "health_0",
          true,
          Winner::PlayerB,
@@ -86,7 +86,7 @@ TEST_F(Score, DamageShowsItsSpriteAndEndsTheMatchAtTheHealth) {
          0,
          3,
          "health_0",
-         "health_3",
+         "health_10",
          true,
          Winner::PlayerA,
          "Game Over! Player 1 wins!"},
@@ -95,7 +95,7 @@ TEST_F(Score, DamageShowsItsSpriteAndEndsTheMatchAtTheHealth) {
          {{true, 2}, {false, 5}, {true, 1}},
          2,
          0,
-         "health_2",
+         "health_10",
          "health_0",
          true,
          Winner::PlayerB,
@@ -106,7 +106,7 @@ TEST_F(Score, DamageShowsItsSpriteAndEndsTheMatchAtTheHealth) {
          0,
          1,
          "health_0",
-         "health_0",
+         "health_10",
          true,
          Winner::PlayerA,
          "Game Over! Player 1 wins!"},
@@ -120,13 +120,13 @@ TEST_F(Score, DamageShowsItsSpriteAndEndsTheMatchAtTheHealth) {
          false,
          Winner::None,
          ""},
-        {"a damage past the sprites shows the last one",
+        {"below a health longer than the list the heart is not yet empty",
          20,
-         {{false, 14}},
+         {{false, 19}},
          0,
-         14,
+         19,
          "health_0",
-         "health_10",
+         "health_9",
          false,
          Winner::None,
          ""},

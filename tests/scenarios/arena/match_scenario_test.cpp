@@ -108,7 +108,10 @@ TEST(MatchScenario, TheBannerNamesTheWinner) {
         EXPECT_EQ(score.tmp->text, side.banner) << side.what;
         EXPECT_EQ(side.playerOneHit ? score.DamageP1() : score.DamageP2(), 2) << side.what;
         EXPECT_EQ(side.playerOneHit ? score.DamageP2() : score.DamageP1(), 0) << side.what;
-        EXPECT_EQ((side.playerOneHit ? score.uiImageP1 : score.uiImageP2)->sprite.name, "health_2")
+        // The loser's heart is empty at the loss, the winner's full.
+        EXPECT_EQ((side.playerOneHit ? score.uiImageP1 : score.uiImageP2)->sprite.name, "health_10")
+            << side.what;
+        EXPECT_EQ((side.playerOneHit ? score.uiImageP2 : score.uiImageP1)->sprite.name, "health_0")
             << side.what;
     }
 }

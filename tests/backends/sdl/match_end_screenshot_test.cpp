@@ -1,10 +1,12 @@
-// The end of a match: the banner with its text over the arena, and then the winner's clip.
+// The end of a match: the banner with its text over the arena, the loser's empty heart, and
+// then the winner's clip.
 
 #include <gtest/gtest.h>
 
 #include "assets/catalogue.hpp"
 #include "host/media/video_player.hpp"
 #include "host/ui/canvas.hpp"
+#include "host/ui/image.hpp"
 #include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
@@ -38,10 +40,19 @@ TEST(MatchEndScreenshot, BannerAnnouncesTheWinnerThenTheClipPlays) {
     host::Vec2 size;
     host::Vec2 textCentre;
     host::Vec2 textSize;
+    host::Vec2 hearts[2];
+    host::Vec2 heartSize;
+    std::string heartSprites[2];
     {
         sdl_test::Sim sim(bannerShot);
         sim.RunTo(bannerShot.frames);
         EXPECT_EQ(cauldron::ContainerBalance::Instance->Health, 1);
+        for (int i = 0; i < 2; ++i) {
+            host::Object& heart = sim.Find(i == 0 ? "Canvas/HealthP1" : "Canvas/HealthP2");
+            hearts[i] = heart.Position().XY();
+            heartSize = heart.GetComponent<host::UiRect>()->size;
+            heartSprites[i] = heart.GetComponent<host::Image>()->sprite.name;
+        }
         host::Object& banner = sim.Find("Canvas/Banner");
         centre = banner.Position().XY();
         size = banner.GetComponent<host::UiRect>()->size;
@@ -68,6 +79,17 @@ TEST(MatchEndScreenshot, BannerAnnouncesTheWinnerThenTheClipPlays) {
     EXPECT_LT(sdl_test::ShareIn(banner, centre + host::Vec2{size.x * 0.5f + 40.0f, 0.0f},
                                 {40.0f, size.y * 0.6f}, pale),
               0.02f);
+
+    // The loser's heart is empty at the loss, the winner's full: red fills the lower part of
+    // the one and none of the other.
+    const int loser = text.find("Player 1 wins") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(heartSprites[loser], "health_10");
+    EXPECT_EQ(heartSprites[1 - loser], "health_0");
+    const auto red = [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 110; };
+    const host::Vec2 lower{0.0f, -heartSize.y * 0.1f};
+    const host::Vec2 patch = heartSize * 0.25f;
+    EXPECT_LT(sdl_test::ShareIn(banner, hearts[loser] + lower, patch, red), 0.05f);
+    EXPECT_GT(sdl_test::ShareIn(banner, hearts[1 - loser] + lower, patch, red), 0.6f);
 
     // The winner clip, a second and a half in.
     ASSERT_GT(plan.winnerScene, 0) << "the winner scene did not follow the banner";

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "frontend/manager_audio.hpp"
 #include "host/media/audio_source.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 
 namespace {
 

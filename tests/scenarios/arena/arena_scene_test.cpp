@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/render/animator.hpp"
 #include "host/render/camera.hpp"
@@ -17,6 +16,7 @@
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "spawning/container_balance.hpp"
 #include "tournament/container_players.hpp"
 

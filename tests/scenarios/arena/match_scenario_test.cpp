@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "outcome/manager_score.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "support/scenario.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "host/core/input.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "support/scenario.hpp"
 
 namespace {

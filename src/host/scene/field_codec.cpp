@@ -1,11 +1,92 @@
 #include "host/scene/field_codec.hpp"
 
+#include <cmath>
+#include <cstdio>
+
+#include "host/scene/json_value.hpp"
+#include "host/scene/object_path.hpp"
 #include "host/scene/scene_spec.hpp"
 #include "host/scene/type_registry.hpp"
 
-namespace host::codec {
+namespace host {
 
-using nlohmann::json;
+namespace scene_json {
+
+namespace {
+
+// Writes `j` into `out` until `out` holds more than `limit` characters. Each level of nesting
+// writes at least one character first, so the recursion is no deeper than `limit`.
+void Write(const json& j, std::string& out, std::size_t limit) {
+    if (out.size() > limit) {
+        return;
+    }
+    if (j.is_array()) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : j) {
+            if (out.size() > limit) {
+                return;
+            }
+            out += first ? "" : ",";
+            first = false;
+            Write(item, out, limit);
+        }
+        out += ']';
+    } else if (j.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : j.items()) {
+            if (out.size() > limit) {
+                return;
+            }
+            out += first ? "" : ",";
+            first = false;
+            out += json(key.size() > limit ? key.substr(0, limit) : key).dump();
+            out += ':';
+            Write(item, out, limit);
+        }
+        out += '}';
+    } else if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        out += json(s.size() > limit ? s.substr(0, limit) : s)
+                   .dump(-1, ' ', false, json::error_handler_t::replace);
+    } else {
+        out += j.dump();
+    }
+}
+
+}  // namespace
+
+std::string ShortText(const json& j, std::size_t limit) {
+    std::string out;
+    Write(j, out, limit);
+    if (out.size() > limit) {
+        out = out.substr(0, limit - 3) + "...";
+    }
+    return out;
+}
+
+}  // namespace scene_json
+
+std::string NumberRange::Text(bool whole) const {
+    const char* kind = whole ? "a whole number" : "a number";
+    if (!stated) {
+        return kind;
+    }
+    char buf[96];
+    if (aboveMin) {
+        std::snprintf(buf, sizeof buf, "%s above %g up to %g", kind, min, max);
+    } else {
+        std::snprintf(buf, sizeof buf, "%s from %g to %g", kind, min, max);
+    }
+    return buf;
+}
+
+namespace codec {
+
+using scene_json::json;
+using scene_json::Open;
+using scene_json::Wrap;
 
 std::string WantedComponent(const std::type_info& type, const LoadContext& ctx) {
     const ComponentType* registered = ctx.Types().FindComponent(type);
@@ -13,64 +94,107 @@ std::string WantedComponent(const std::type_info& type, const LoadContext& ctx) 
            (registered != nullptr ? registered->name : std::string("matching")) + " component";
 }
 
-std::string Expected(const std::string& what, const json& got) {
-    std::string text = got.dump();
-    if (text.size() > 60) {
-        text = text.substr(0, 57) + "...";
-    }
-    return "expected " + what + ", got " + text;
+std::string Expected(const std::string& what, SceneValue got) {
+    return "expected " + what + ", got " + scene_json::ShortText(Open(got));
 }
 
-float ReadFloat(const json& j, const LoadContext& ctx, const std::string& path) {
+bool ReadBool(SceneValue v, const LoadContext& ctx, const std::string& path) {
+    const json& j = Open(v);
+    if (!j.is_boolean()) {
+        ctx.Fail(path, Expected("true or false", v));
+    }
+    return j.get<bool>();
+}
+
+std::string ReadString(SceneValue v, const LoadContext& ctx, const std::string& path) {
+    const json& j = Open(v);
+    if (!j.is_string()) {
+        ctx.Fail(path, Expected("a text in quotes", v));
+    }
+    return j.get<std::string>();
+}
+
+float ReadFloat(SceneValue v, const LoadContext& ctx, const std::string& path,
+                const NumberRange& range) {
+    const json& j = Open(v);
     if (!j.is_number()) {
-        ctx.Fail(path, Expected("a number", j));
+        ctx.Fail(path, Expected("a number", v));
     }
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!range.Contains(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        ctx.Fail(path, Expected(range.Text(false), v));
+    }
+    return static_cast<float>(d);
 }
 
-int ReadInt(const json& j, const LoadContext& ctx, const std::string& path) {
+int ReadInt(SceneValue v, const LoadContext& ctx, const std::string& path,
+            const NumberRange& range) {
+    const json& j = Open(v);
+    double d = 0.5;  // not whole: refused below
     if (j.is_number_integer()) {
-        const auto v = j.get<std::int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(v);
-        }
+        // Beyond 2^53 a double loses whole numbers, but those are far outside any range.
+        d = j.is_number_unsigned() ? static_cast<double>(j.get<std::uint64_t>())
+                                   : static_cast<double>(j.get<std::int64_t>());
     } else if (j.is_number_float()) {
-        const double v = j.get<double>();
-        if (std::floor(v) == v && std::fabs(v) < 2147483647.0) {
-            return static_cast<int>(v);
-        }
+        d = j.get<double>();
     }
-    ctx.Fail(path, Expected("a whole number", j));
+    if (std::floor(d) != d) {
+        ctx.Fail(path, Expected("a whole number", v));
+    }
+    if (!range.Contains(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
+        ctx.Fail(path, Expected(range.Text(true), v));
+    }
+    return static_cast<int>(d);
 }
 
-Vec2 ReadVec2(const json& j, const LoadContext& ctx, const std::string& path) {
+std::size_t ListSize(SceneValue v, const LoadContext& ctx, const std::string& path,
+                     const char* what) {
+    const json& j = Open(v);
+    if (!j.is_array()) {
+        ctx.Fail(path, Expected(what, v));
+    }
+    return j.size();
+}
+
+SceneValue ListItem(SceneValue v, std::size_t i) {
+    return Wrap(Open(v)[i]);
+}
+
+Vec2 ReadVec2(SceneValue v, const LoadContext& ctx, const std::string& path,
+              const NumberRange& range) {
+    const json& j = Open(v);
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-        ctx.Fail(path, Expected("[x, y]", j));
+        ctx.Fail(path, Expected("[x, y]", v));
     }
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {ReadFloat(Wrap(j[0]), ctx, path + "[0]", range),
+            ReadFloat(Wrap(j[1]), ctx, path + "[1]", range)};
 }
 
-Vec3 ReadVec3(const json& j, const LoadContext& ctx, const std::string& path) {
+Vec3 ReadVec3(SceneValue v, const LoadContext& ctx, const std::string& path,
+              const NumberRange& range) {
+    const json& j = Open(v);
     if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-        ctx.Fail(path, Expected("[x, y] or [x, y, z]", j));
+        ctx.Fail(path, Expected("[x, y] or [x, y, z]", v));
     }
-    float v[3] = {0.0f, 0.0f, 0.0f};
+    float xyz[3] = {0.0f, 0.0f, 0.0f};
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
-            ctx.Fail(path, Expected("[x, y] or [x, y, z]", j));
+            ctx.Fail(path, Expected("[x, y] or [x, y, z]", v));
         }
-        v[i] = j[i].get<float>();
+        xyz[i] = ReadFloat(Wrap(j[i]), ctx, path + "[" + std::to_string(i) + "]", range);
     }
-    return {v[0], v[1], v[2]};
+    return {xyz[0], xyz[1], xyz[2]};
 }
 
-Color ReadColor(const json& j, const LoadContext& ctx, const std::string& path) {
+Color ReadColor(SceneValue v, const LoadContext& ctx, const std::string& path) {
+    const json& j = Open(v);
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
         const bool shape = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!shape) {
-            ctx.Fail(path, Expected("a colour \"#rrggbb\" or \"#rrggbbaa\"", j));
+            ctx.Fail(path, Expected("a colour \"#rrggbb\" or \"#rrggbbaa\"", v));
         }
         auto channel = [&](std::size_t at) {
             return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
@@ -78,20 +202,22 @@ Color ReadColor(const json& j, const LoadContext& ctx, const std::string& path) 
         return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     }
     if (!j.is_array() || j.size() < 3 || j.size() > 4) {
-        ctx.Fail(path, Expected("a colour [r, g, b] or [r, g, b, a] with channels 0 to 1", j));
+        ctx.Fail(path, Expected("a colour [r, g, b] or [r, g, b, a] with channels 0 to 1", v));
     }
-    float v[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float rgba[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const NumberRange channel{0.0, 1.0, false, true};
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
-            ctx.Fail(path, Expected("a colour [r, g, b] or [r, g, b, a] with channels 0 to 1", j));
+            ctx.Fail(path, Expected("a colour [r, g, b] or [r, g, b, a] with channels 0 to 1", v));
         }
-        v[i] = j[i].get<float>();
+        rgba[i] = ReadFloat(Wrap(j[i]), ctx, path + "[" + std::to_string(i) + "]", channel);
     }
-    return {v[0], v[1], v[2], v[3]};
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
-int ReadEnum(const std::type_info& type, const json& j, const LoadContext& ctx,
+int ReadEnum(const std::type_info& type, SceneValue v, const LoadContext& ctx,
              const std::string& path) {
+    const json& j = Open(v);
     const EnumType* e = ctx.Types().FindEnum(std::type_index(type));
     if (e == nullptr) {
         ctx.Fail(path, "this field's kind is not registered for scene files (a programming error)");
@@ -104,17 +230,18 @@ int ReadEnum(const std::type_info& type, const json& j, const LoadContext& ctx,
         }
         names += (names.empty() ? "" : ", ") + n;
     }
-    ctx.Fail(path, Expected("one of " + names, j));
+    ctx.Fail(path, Expected("one of " + names, v));
 }
 
-void ReadRecord(const std::type_info& type, void* owner, const json& j, const LoadContext& ctx,
+void ReadRecord(const std::type_info& type, void* owner, SceneValue v, const LoadContext& ctx,
                 const std::string& path) {
+    const json& j = Open(v);
     const RecordType* r = ctx.Types().FindRecord(std::type_index(type));
     if (r == nullptr) {
         ctx.Fail(path, "this field's kind is not registered for scene files (a programming error)");
     }
     if (!j.is_object()) {
-        ctx.Fail(path, Expected("a " + r->name + " {...}", j));
+        ctx.Fail(path, Expected("a " + r->name + " {...}", v));
     }
     for (const auto& [key, value] : j.items()) {
         const FieldInfo* field = nullptr;
@@ -130,7 +257,7 @@ void ReadRecord(const std::type_info& type, void* owner, const json& j, const Lo
             }
             ctx.Fail(path + "." + key, "unknown field of " + r->name + " (fields: " + names + ")");
         }
-        field->read(owner, value, ctx, path + "." + key);
+        field->read(owner, Wrap(value), ctx, path + "." + key, field->range);
     }
     for (const auto& f : r->fields) {
         if (f.required && !j.contains(f.name)) {
@@ -139,16 +266,20 @@ void ReadRecord(const std::type_info& type, void* owner, const json& j, const Lo
     }
 }
 
-Object* ReadObjectPath(const json& j, const LoadContext& ctx, const std::string& path,
+Object* ReadObjectPath(SceneValue v, const LoadContext& ctx, const std::string& path,
                        const std::function<bool(const Component&)>* isA,
                        const std::string& wanted) {
+    const json& j = Open(v);
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
         return nullptr;
     }
     if (!j.is_string()) {
-        ctx.Fail(path, Expected("the path of " + wanted + " (\"Parent/Child\" or a name)", j));
+        ctx.Fail(path, Expected("the path of " + wanted + " (\"Parent/Child\" or a name)", v));
     }
     const std::string target = j.get<std::string>();
+    if (const std::string bad = ObjectPathProblem(target); !bad.empty()) {
+        ctx.Fail(path, bad + ", got " + Quoted(target));
+    }
     if (!ctx.Building()) {
         const std::string why = ctx.CheckObject(target, isA);
         if (!why.empty()) {
@@ -159,22 +290,25 @@ Object* ReadObjectPath(const json& j, const LoadContext& ctx, const std::string&
     return ctx.FindObject(target);
 }
 
-TemplateRef ReadTemplate(const json& j, const LoadContext& ctx, const std::string& path) {
+TemplateRef ReadTemplate(SceneValue v, const LoadContext& ctx, const std::string& path) {
+    const json& j = Open(v);
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
         return {};
     }
     if (!j.is_string()) {
-        ctx.Fail(path, Expected("the name of a template of this file", j));
+        ctx.Fail(path, Expected("the name of a template of this file", v));
     }
     TemplateRef t = ctx.FindTemplate(j.get<std::string>());
     if (!t) {
-        ctx.Fail(path, "no template \"" + j.get<std::string>() + "\" in this file's \"templates\"");
+        ctx.Fail(path,
+                 "no template " + Quoted(j.get<std::string>()) + " in this file's \"templates\"");
     }
     return t;
 }
 
-std::string ReadAssetName(AssetKind kind, const json& j, const LoadContext& ctx,
+std::string ReadAssetName(AssetKind kind, SceneValue v, const LoadContext& ctx,
                           const std::string& path) {
+    const json& j = Open(v);
     const char* what = kind == AssetKind::Sprite
                            ? "sprite"
                            : (kind == AssetKind::Sound ? "sound clip" : "video clip");
@@ -182,7 +316,7 @@ std::string ReadAssetName(AssetKind kind, const json& j, const LoadContext& ctx,
         return {};
     }
     if (!j.is_string()) {
-        ctx.Fail(path, Expected(std::string("the name of a ") + what, j));
+        ctx.Fail(path, Expected(std::string("the name of a ") + what, v));
     }
     const std::string name = j.get<std::string>();
     const AssetCatalogue* assets = ctx.Assets();
@@ -200,16 +334,17 @@ std::string ReadAssetName(AssetKind kind, const json& j, const LoadContext& ctx,
         for (const auto& n : names) {
             list += (list.empty() ? "" : ", ") + n;
         }
-        ctx.Fail(path,
-                 std::string("no ") + what + " named \"" + name + "\" (there are: " + list + ")");
+        ctx.Fail(path, std::string("no ") + what + " named " + Quoted(name) +
+                           " (there are: " + list + ")");
     }
     return name;
 }
 
-Binding ReadBinding(const json& j, const LoadContext& ctx, const std::string& path,
+Binding ReadBinding(SceneValue v, const LoadContext& ctx, const std::string& path,
                     MethodInfo::Arg arg) {
+    const json& j = Open(v);
     if (!j.is_string()) {
-        ctx.Fail(path, Expected("\"Type.Method\" or \"Object/Path:Type.Method\"", j));
+        ctx.Fail(path, Expected("\"Type.Method\" or \"Object/Path:Type.Method\"", v));
     }
     const std::string text = j.get<std::string>();
     const auto colon = text.rfind(':');
@@ -218,13 +353,18 @@ Binding ReadBinding(const json& j, const LoadContext& ctx, const std::string& pa
     const std::string call = colon == std::string::npos ? text : text.substr(colon + 1);
     const auto dot = call.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == call.size()) {
-        ctx.Fail(path, Expected("\"Type.Method\" or \"Object/Path:Type.Method\"", j));
+        ctx.Fail(path, Expected("\"Type.Method\" or \"Object/Path:Type.Method\"", v));
+    }
+    if (colon != std::string::npos) {
+        if (const std::string bad = ObjectPathProblem(objectPath); !bad.empty()) {
+            ctx.Fail(path, bad + ", got " + Quoted(objectPath));
+        }
     }
     const std::string typeName = call.substr(0, dot);
     const std::string methodName = call.substr(dot + 1);
     const ComponentType* type = ctx.Types().FindComponent(typeName);
     if (type == nullptr) {
-        ctx.Fail(path, "unknown component type \"" + typeName + "\"");
+        ctx.Fail(path, "unknown component type " + Quoted(typeName));
     }
     const auto m = type->methods.find(methodName);
     if (m == type->methods.end()) {
@@ -232,7 +372,7 @@ Binding ReadBinding(const json& j, const LoadContext& ctx, const std::string& pa
         for (const auto& [n, info] : type->methods) {
             names += (names.empty() ? "" : ", ") + n;
         }
-        ctx.Fail(path, typeName + " has no bindable method \"" + methodName + "\"" +
+        ctx.Fail(path, typeName + " has no bindable method " + Quoted(methodName) +
                            (names.empty() ? std::string() : " (it has: " + names + ")"));
     }
     if (m->second.arg != MethodInfo::Arg::None && m->second.arg != arg) {
@@ -264,4 +404,6 @@ Binding ReadBinding(const json& j, const LoadContext& ctx, const std::string& pa
     return b;
 }
 
-}  // namespace host::codec
+}  // namespace codec
+
+}  // namespace host

@@ -1,26 +1,28 @@
 #pragma once
-// Reading one JSON value into a C++ field: numbers, flags, text, vectors, colours, enums,
+// Reading one scene-file value into a C++ field: numbers, flags, text, vectors, colours, enums,
 // lists, records, references to objects, components and templates, asset names and event
-// bindings. Every reader checks the value's form and reports where and what was expected.
+// bindings. Every reader checks the value's form and range and reports where and what was
+// expected. The readers that look inside a value live in field_codec.cpp, the only place that
+// knows the values are JSON.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "host/core/event.hpp"
 #include "host/core/ref.hpp"
 #include "host/core/vec.hpp"
 #include "host/scene/asset_catalogue.hpp"
 #include "host/scene/asset_refs.hpp"
+#include "host/scene/field_traits.hpp"
 #include "host/scene/load_context.hpp"
 #include "host/scene/method_info.hpp"
+#include "host/scene/number_range.hpp"
+#include "host/scene/scene_value.hpp"
 
 namespace host {
 
@@ -29,34 +31,47 @@ struct ObjectSpec;
 namespace codec {
 
 /// `expected X, got <value>` with the value shortened to a readable length.
-std::string Expected(const std::string& what, const nlohmann::json& got);
+std::string Expected(const std::string& what, SceneValue got);
 /// "an object with a <Type> component", naming the registered type when there is one.
 std::string WantedComponent(const std::type_info& type, const LoadContext& ctx);
-/// Reads a number (any JSON number) or fails.
-float ReadFloat(const nlohmann::json& j, const LoadContext& ctx, const std::string& path);
-/// Reads a whole number within 32-bit range or fails.
-int ReadInt(const nlohmann::json& j, const LoadContext& ctx, const std::string& path);
-/// Reads [x, y] or fails.
-Vec2 ReadVec2(const nlohmann::json& j, const LoadContext& ctx, const std::string& path);
-/// Reads [x, y] or [x, y, z] or fails.
-Vec3 ReadVec3(const nlohmann::json& j, const LoadContext& ctx, const std::string& path);
+/// Reads true or false or fails.
+bool ReadBool(SceneValue v, const LoadContext& ctx, const std::string& path);
+/// Reads a number within `range` or fails.
+float ReadFloat(SceneValue v, const LoadContext& ctx, const std::string& path,
+                const NumberRange& range);
+/// Reads a whole number within `range` (and 32-bit range) or fails.
+int ReadInt(SceneValue v, const LoadContext& ctx, const std::string& path,
+            const NumberRange& range);
+/// Reads a text in quotes or fails.
+std::string ReadString(SceneValue v, const LoadContext& ctx, const std::string& path);
+/// Reads [x, y], each within `range`, or fails.
+Vec2 ReadVec2(SceneValue v, const LoadContext& ctx, const std::string& path,
+              const NumberRange& range);
+/// Reads [x, y] or [x, y, z], each within `range`, or fails.
+Vec3 ReadVec3(SceneValue v, const LoadContext& ctx, const std::string& path,
+              const NumberRange& range);
 /// Reads [r, g, b], [r, g, b, a] (0–1) or "#rrggbb" / "#rrggbbaa" or fails.
-Color ReadColor(const nlohmann::json& j, const LoadContext& ctx, const std::string& path);
+Color ReadColor(SceneValue v, const LoadContext& ctx, const std::string& path);
 /// Reads an enumerator name (or its integer value) of `typeName` or fails.
-int ReadEnum(const std::type_info& type, const nlohmann::json& j, const LoadContext& ctx,
+int ReadEnum(const std::type_info& type, SceneValue v, const LoadContext& ctx,
              const std::string& path);
-/// Reads a record's JSON object field by field into `owner` or fails.
-void ReadRecord(const std::type_info& type, void* owner, const nlohmann::json& j,
-                const LoadContext& ctx, const std::string& path);
+/// Reads a record's object field by field into `owner` or fails.
+void ReadRecord(const std::type_info& type, void* owner, SceneValue v, const LoadContext& ctx,
+                const std::string& path);
+/// The number of items of a list, failing with "expected `what`" when `v` is no list.
+std::size_t ListSize(SceneValue v, const LoadContext& ctx, const std::string& path,
+                     const char* what);
+/// Item `i` of a list whose size `ListSize` gave.
+SceneValue ListItem(SceneValue v, std::size_t i);
 /// Reads an object path; when building returns the live object (null for an empty path).
-Object* ReadObjectPath(const nlohmann::json& j, const LoadContext& ctx, const std::string& path,
+Object* ReadObjectPath(SceneValue v, const LoadContext& ctx, const std::string& path,
                        const std::function<bool(const Component&)>* isA, const std::string& wanted);
 /// Reads a template name (empty allowed) or fails.
-TemplateRef ReadTemplate(const nlohmann::json& j, const LoadContext& ctx, const std::string& path);
+TemplateRef ReadTemplate(SceneValue v, const LoadContext& ctx, const std::string& path);
 /// Kinds of named assets.
 enum class AssetKind { Sprite, Sound, Video };
 /// Reads an asset name that must exist in the catalogue (empty allowed).
-std::string ReadAssetName(AssetKind kind, const nlohmann::json& j, const LoadContext& ctx,
+std::string ReadAssetName(AssetKind kind, SceneValue v, const LoadContext& ctx,
                           const std::string& path);
 /// One event binding "Type.Method" or "Object/Path:Type.Method" after checking.
 struct Binding {
@@ -64,23 +79,8 @@ struct Binding {
     const MethodInfo* method = nullptr;
 };
 /// Reads one binding for an event whose argument kind is `arg` or fails.
-Binding ReadBinding(const nlohmann::json& j, const LoadContext& ctx, const std::string& path,
+Binding ReadBinding(SceneValue v, const LoadContext& ctx, const std::string& path,
                     MethodInfo::Arg arg);
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {
-    using Target = T;
-};
-template <class T>
-struct IsEvent : std::false_type {};
-template <class... A>
-struct IsEvent<Event<A...>> : std::true_type {};
 
 template <class... A>
 struct EventArg {
@@ -99,14 +99,12 @@ struct EventArg<A> {
 };
 
 template <class... A>
-void ReadEvent(Event<A...>& out, const nlohmann::json& j, const LoadContext& ctx,
-               const std::string& path) {
-    if (!j.is_array()) {
-        ctx.Fail(path, Expected("a list of method names such as [\"Type.Method\"]", j));
-    }
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        const Binding b =
-            ReadBinding(j[i], ctx, path + "[" + std::to_string(i) + "]", EventArg<A...>::kind);
+void ReadEvent(Event<A...>& out, SceneValue v, const LoadContext& ctx, const std::string& path) {
+    const std::size_t n =
+        ListSize(v, ctx, path, "a list of method names such as [\"Type.Method\"]");
+    for (std::size_t i = 0; i < n; ++i) {
+        const Binding b = ReadBinding(ListItem(v, i), ctx, path + "[" + std::to_string(i) + "]",
+                                      EventArg<A...>::kind);
         if (b.target == nullptr) {
             continue;
         }
@@ -128,44 +126,44 @@ void ReadEvent(Event<A...>& out, const nlohmann::json& j, const LoadContext& ctx
 
 }  // namespace codec
 
-/// Reads `j` into `out`, failing with the JSON path `path` when the value does not fit.
+/// Reads `v` into `out`, failing with the path `path` when the value does not fit; numbers
+/// must lie within `range`.
 template <class T>
-void ReadValue(T& out, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+void ReadValue(T& out, SceneValue v, const LoadContext& ctx, const std::string& path,
+               const NumberRange& range) {
     using codec::Expected;
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) {
-            ctx.Fail(path, Expected("true or false", j));
-        }
-        out = j.get<bool>();
+        out = codec::ReadBool(v, ctx, path);
     } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<T>(codec::ReadEnum(typeid(T), j, ctx, path));
+        out = static_cast<T>(codec::ReadEnum(typeid(T), v, ctx, path));
     } else if constexpr (std::is_integral_v<T>) {
-        out = static_cast<T>(codec::ReadInt(j, ctx, path));
+        // The field's own type bounds the range too, so that the cast below cannot wrap.
+        NumberRange r = range;
+        r.min = std::max(r.min, static_cast<double>(std::numeric_limits<T>::lowest()));
+        r.max = std::min(r.max, static_cast<double>(std::numeric_limits<T>::max()));
+        out = static_cast<T>(codec::ReadInt(v, ctx, path, r));
     } else if constexpr (std::is_floating_point_v<T>) {
-        out = static_cast<T>(codec::ReadFloat(j, ctx, path));
+        out = static_cast<T>(codec::ReadFloat(v, ctx, path, range));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) {
-            ctx.Fail(path, Expected("a text in quotes", j));
-        }
-        out = j.get<std::string>();
+        out = codec::ReadString(v, ctx, path);
     } else if constexpr (std::is_same_v<T, Vec2>) {
-        out = codec::ReadVec2(j, ctx, path);
+        out = codec::ReadVec2(v, ctx, path, range);
     } else if constexpr (std::is_same_v<T, Vec3>) {
-        out = codec::ReadVec3(j, ctx, path);
+        out = codec::ReadVec3(v, ctx, path, range);
     } else if constexpr (std::is_same_v<T, Color>) {
-        out = codec::ReadColor(j, ctx, path);
+        out = codec::ReadColor(v, ctx, path);
     } else if constexpr (std::is_same_v<T, SpriteRef>) {
-        out.name = codec::ReadAssetName(codec::AssetKind::Sprite, j, ctx, path);
+        out.name = codec::ReadAssetName(codec::AssetKind::Sprite, v, ctx, path);
     } else if constexpr (std::is_same_v<T, AudioClipRef>) {
-        out.name = codec::ReadAssetName(codec::AssetKind::Sound, j, ctx, path);
+        out.name = codec::ReadAssetName(codec::AssetKind::Sound, v, ctx, path);
     } else if constexpr (std::is_same_v<T, VideoClipRef>) {
-        out.name = codec::ReadAssetName(codec::AssetKind::Video, j, ctx, path);
+        out.name = codec::ReadAssetName(codec::AssetKind::Video, v, ctx, path);
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
-        out = codec::ReadTemplate(j, ctx, path);
+        out = codec::ReadTemplate(v, ctx, path);
     } else if constexpr (codec::IsRef<T>::value) {
         using Target = typename codec::IsRef<T>::Target;
         if constexpr (std::is_same_v<Target, Object>) {
-            Object* o = codec::ReadObjectPath(j, ctx, path, nullptr, "an object");
+            Object* o = codec::ReadObjectPath(v, ctx, path, nullptr, "an object");
             out = o != nullptr ? Ref<Object>(*o) : Ref<Object>();
         } else {
             static_assert(std::is_base_of_v<Component, Target>,
@@ -174,25 +172,24 @@ void ReadValue(T& out, const nlohmann::json& j, const LoadContext& ctx, const st
                 return dynamic_cast<const Target*>(&c) != nullptr;
             };
             const std::string wanted = codec::WantedComponent(typeid(Target), ctx);
-            Object* o = codec::ReadObjectPath(j, ctx, path, &isA, wanted);
+            Object* o = codec::ReadObjectPath(v, ctx, path, &isA, wanted);
             Target* t = o != nullptr ? o->GetComponent<Target>() : nullptr;
             out = t != nullptr ? Ref<Target>(*t) : Ref<Target>();
         }
     } else if constexpr (codec::IsEvent<T>::value) {
-        codec::ReadEvent(out, j, ctx, path);
+        codec::ReadEvent(out, v, ctx, path);
     } else if constexpr (codec::IsVector<T>::value) {
-        if (!j.is_array()) {
-            ctx.Fail(path, Expected("a list [ ... ]", j));
-        }
+        const std::size_t n = codec::ListSize(v, ctx, path, "a list [ ... ]");
         T list;
-        list.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ReadValue(list[i], j[i], ctx, path + "[" + std::to_string(i) + "]");
+        list.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            ReadValue(list[i], codec::ListItem(v, i), ctx, path + "[" + std::to_string(i) + "]",
+                      range);
         }
         out = std::move(list);
     } else {
         static_assert(std::is_class_v<T>, "no reader for this field type");
-        codec::ReadRecord(typeid(T), &out, j, ctx, path);
+        codec::ReadRecord(typeid(T), &out, v, ctx, path);
     }
 }
 

@@ -1,21 +1,95 @@
 #include "host/scene/scene_loader.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/scene/asset_catalogue.hpp"
+#include "host/scene/json_value.hpp"
 #include "host/scene/load_context.hpp"
+#include "host/scene/object_path.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_spec.hpp"
+#include "host/scene/text_file.hpp"
 #include "host/scene/type_registry.hpp"
 
 namespace host {
 
-using nlohmann::json;
+using scene_json::json;
+using scene_json::Wrap;
 
 namespace {
+
+// Nesting deeper than this is refused before the JSON is parsed, so that nothing that walks
+// the parsed value (copies, messages) can run out of stack. Objects nested kMaxObjectDepth
+// deep need about twice as many levels.
+constexpr int kMaxJsonNesting = 100;
+
+/// "line L, column C" of byte `offset` of `text` (both counted from 1).
+std::string LineColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+/// Where `text` first nests deeper than `limit`, or npos. Brackets inside strings do not count.
+std::size_t TooDeepAt(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return i;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+/// Finds where the JSON library stopped, for the errors whose message carries no position
+/// (a number too large for a double). Accepts every value and keeps nothing.
+struct ErrorLocator {
+    std::size_t offset = 0;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(std::string&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t position, const std::string&, const std::exception&) {
+        offset = position;
+        return false;
+    }
+};
+
+/// The library's message without its bracketed id, cut to a readable length.
+std::string LibraryMessage(const std::exception& e) {
+    const std::string what = e.what();
+    const auto id = what.find("] ");
+    return Shortened(id == std::string::npos ? what : what.substr(id + 2), 160);
+}
 
 std::string FileName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -38,12 +112,18 @@ class StructureReader {
         : types_(types), file_(std::move(file)) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
-        throw SceneError(file_ + ": " + path + ": " + what);
+        throw SceneError(file_ + ": " + Shortened(path) + ": " + what);
     }
 
-    ObjectSpec ReadObject(const json& j, const std::string& path) const {
+    /// Reads one object and its children; `depth` is 1 for a root object.
+    ObjectSpec ReadObject(const json& j, const std::string& path, int depth) const {
+        if (depth > kMaxObjectDepth) {
+            Fail(path, "objects nest more than " + std::to_string(kMaxObjectDepth) +
+                           " levels deep; flatten the hierarchy");
+        }
         if (!j.is_object()) {
-            Fail(path, codec::Expected("an object {\"name\": ..., \"components\": [...]}", j));
+            Fail(path,
+                 codec::Expected("an object {\"name\": ..., \"components\": [...]}", Wrap(j)));
         }
         ObjectSpec spec;
         spec.path = path;
@@ -52,27 +132,27 @@ class StructureReader {
             const std::string at = path + "." + key;
             if (key == "name") {
                 if (!value.is_string() || value.get<std::string>().empty()) {
-                    Fail(at, codec::Expected("a non-empty text", value));
+                    Fail(at, codec::Expected("a non-empty text", Wrap(value)));
                 }
                 spec.name = value.get<std::string>();
                 hasName = true;
             } else if (key == "tag") {
                 if (!value.is_string()) {
-                    Fail(at, codec::Expected("a text", value));
+                    Fail(at, codec::Expected("a text", Wrap(value)));
                 }
                 spec.tag = value.get<std::string>();
             } else if (key == "position") {
-                spec.position = ReadVec3(value, at);
+                spec.position = ReadVec3(value, at, {-limits::kWorld, limits::kWorld, false, true});
             } else if (key == "scale") {
-                spec.scale = ReadVec3(value, at);
+                spec.scale = ReadVec3(value, at, {0.0, limits::kSize, true, true});
             } else if (key == "active") {
                 if (!value.is_boolean()) {
-                    Fail(at, codec::Expected("true or false", value));
+                    Fail(at, codec::Expected("true or false", Wrap(value)));
                 }
                 spec.active = value.get<bool>();
             } else if (key == "components") {
                 if (!value.is_array()) {
-                    Fail(at, codec::Expected("a list of components", value));
+                    Fail(at, codec::Expected("a list of components", Wrap(value)));
                 }
                 for (std::size_t i = 0; i < value.size(); ++i) {
                     spec.components.push_back(
@@ -80,11 +160,11 @@ class StructureReader {
                 }
             } else if (key == "children") {
                 if (!value.is_array()) {
-                    Fail(at, codec::Expected("a list of objects", value));
+                    Fail(at, codec::Expected("a list of objects", Wrap(value)));
                 }
                 for (std::size_t i = 0; i < value.size(); ++i) {
                     spec.children.push_back(
-                        ReadObject(value[i], at + "[" + std::to_string(i) + "]"));
+                        ReadObject(value[i], at + "[" + std::to_string(i) + "]", depth + 1));
                 }
             } else {
                 Fail(at,
@@ -99,23 +179,31 @@ class StructureReader {
     }
 
   private:
-    Vec3 ReadVec3(const json& j, const std::string& path) const {
+    Vec3 ReadVec3(const json& j, const std::string& path, const NumberRange& range) const {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-            Fail(path, codec::Expected("[x, y] or [x, y, z]", j));
+            Fail(path, codec::Expected("[x, y] or [x, y, z]", Wrap(j)));
         }
         float v[3] = {0.0f, 0.0f, 0.0f};
         for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string at = path + "[" + std::to_string(i) + "]";
             if (!j[i].is_number()) {
-                Fail(path + "[" + std::to_string(i) + "]", codec::Expected("a number", j[i]));
+                Fail(at, codec::Expected("a number", Wrap(j[i])));
             }
-            v[i] = j[i].get<float>();
+            const double d = j[i].get<double>();
+            if (!range.Contains(d)) {
+                Fail(at, codec::Expected(range.Text(false), Wrap(j[i])));
+            }
+            v[i] = static_cast<float>(d);
+        }
+        if (j.size() == 2 && !range.Contains(v[2])) {
+            v[2] = static_cast<float>(range.max < 1.0 ? range.max : 1.0);
         }
         return {v[0], v[1], v[2]};
     }
 
     ComponentSpec ReadComponent(const json& j, const std::string& path) const {
         if (!j.is_object()) {
-            Fail(path, codec::Expected("a component {\"type\": ..., fields...}", j));
+            Fail(path, codec::Expected("a component {\"type\": ..., fields...}", Wrap(j)));
         }
         const auto type = j.find("type");
         if (type == j.end() || !type->is_string()) {
@@ -124,14 +212,16 @@ class StructureReader {
         const std::string typeName = type->get<std::string>();
         const ComponentType* ct = types_.FindComponent(typeName);
         if (ct == nullptr) {
-            Fail(path + ".type", "unknown component type \"" + typeName +
-                                     "\" (known: " + Join(types_.ComponentNames()) + ")");
+            Fail(path + ".type", "unknown component type " + Quoted(typeName) +
+                                     " (known: " + Join(types_.ComponentNames()) + ")");
         }
         ComponentSpec spec;
         spec.type = ct;
         spec.path = path;
-        spec.fields = j;
-        spec.fields.erase("type");
+        auto fields = std::make_shared<FieldValues>();
+        fields->value = j;
+        fields->value.erase("type");
+        spec.fields = std::move(fields);
         return spec;
     }
 
@@ -197,7 +287,7 @@ class CheckContext final : public LoadContext {
                             const std::function<bool(const Component&)>* isA) const override {
         const ObjectSpec* target = FindSpec(scene_->objects, objectPath);
         if (target == nullptr) {
-            return "no object \"" + std::string(objectPath) + "\" in this scene";
+            return "no object " + Quoted(objectPath) + " in this scene";
         }
         if (isA == nullptr) {
             return {};
@@ -207,8 +297,7 @@ class CheckContext final : public LoadContext {
                 return {};
             }
         }
-        return "object \"" + std::string(objectPath) +
-               "\" has no component of the kind this field needs";
+        return "object " + Quoted(objectPath) + " has no component of the kind this field needs";
     }
     Object* FindObject(std::string_view) const override { return nullptr; }
     TemplateRef FindTemplate(std::string_view name) const override {
@@ -235,7 +324,7 @@ class CheckContext final : public LoadContext {
 
 void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
     const auto probe = spec.type->create();
-    for (const auto& [key, value] : spec.fields.items()) {
+    for (const auto& [key, value] : spec.fields->value.items()) {
         const FieldInfo* field = spec.type->FindField(key);
         if (field == nullptr) {
             std::vector<std::string> names;
@@ -246,10 +335,10 @@ void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
                                                 (names.empty() ? " (it has no fields)"
                                                                : " (fields: " + Join(names) + ")"));
         }
-        field->read(probe.get(), value, ctx, spec.path + "." + key);
+        field->read(probe.get(), Wrap(value), ctx, spec.path + "." + key, field->range);
     }
     for (const auto& f : spec.type->fields) {
-        if (f.required && !spec.fields.contains(f.name)) {
+        if (f.required && !spec.fields->value.contains(f.name)) {
             ctx.Fail(spec.path + "." + f.name, "missing; " + spec.type->name + " needs this field");
         }
     }
@@ -329,10 +418,11 @@ class BuildContext final : public LoadContext {
             if (made.object.expired()) {
                 continue;
             }
-            for (const auto& [key, value] : made.spec->fields.items()) {
+            for (const auto& [key, value] : made.spec->fields->value.items()) {
                 const FieldInfo* field = made.spec->type->FindField(key);
                 try {
-                    field->read(made.component, value, *this, made.spec->path + "." + key);
+                    field->read(made.component, Wrap(value), *this, made.spec->path + "." + key,
+                                field->range);
                 } catch (const std::exception& e) {
                     engine_.ReportError("setting " + made.spec->path + "." + key, e);
                 }
@@ -355,21 +445,28 @@ class BuildContext final : public LoadContext {
 std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::string& text,
                                             const TypeRegistry& types,
                                             const AssetCatalogue* assets) {
+    if (const std::size_t at = TooDeepAt(text, kMaxJsonNesting); at != std::string::npos) {
+        throw SceneError(file + ": malformed JSON: " + LineColumn(text, at) +
+                         ": nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
+    }
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        // nlohmann's message says "parse error at line L, column C: ..." after an id in
+        // The library's message says "parse error at line L, column C: ..." after an id in
         // brackets; only the id is dropped, so that the line and column stay.
-        const std::string what = e.what();
-        const auto id = what.find("] ");
-        throw SceneError(
-            file + ": malformed JSON: " + (id == std::string::npos ? what : what.substr(id + 2)));
+        throw SceneError(file + ": malformed JSON: " + LibraryMessage(e));
+    } catch (const json::exception& e) {
+        // Other failures (a number too large for a double) carry no position: find it.
+        ErrorLocator locator;
+        json::sax_parse(text, &locator);
+        throw SceneError(file + ": malformed JSON: " + LineColumn(text, locator.offset) + ": " +
+                         LibraryMessage(e));
     }
     StructureReader reader(types, file);
     if (!doc.is_object()) {
-        reader.Fail("(top)",
-                    codec::Expected("an object {\"objects\": [...], \"templates\": {...}}", doc));
+        reader.Fail("(top)", codec::Expected("an object {\"objects\": [...], \"templates\": {...}}",
+                                             Wrap(doc)));
     }
     auto scene = std::make_shared<SceneSpec>();
     scene->file = file;
@@ -377,19 +474,20 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
     for (const auto& [key, value] : doc.items()) {
         if (key == "objects") {
             if (!value.is_array()) {
-                reader.Fail("objects", codec::Expected("a list of objects", value));
+                reader.Fail("objects", codec::Expected("a list of objects", Wrap(value)));
             }
             for (std::size_t i = 0; i < value.size(); ++i) {
                 scene->objects.push_back(
-                    reader.ReadObject(value[i], "objects[" + std::to_string(i) + "]"));
+                    reader.ReadObject(value[i], "objects[" + std::to_string(i) + "]", 1));
             }
             hasObjects = true;
         } else if (key == "templates") {
             if (!value.is_object()) {
-                reader.Fail("templates", codec::Expected("an object of named templates", value));
+                reader.Fail("templates",
+                            codec::Expected("an object of named templates", Wrap(value)));
             }
             for (const auto& [name, t] : value.items()) {
-                scene->templates.emplace(name, reader.ReadObject(t, "templates." + name));
+                scene->templates.emplace(name, reader.ReadObject(t, "templates." + name, 1));
             }
         } else if (key != "comment") {
             reader.Fail(key, "unknown key (a scene has objects, templates and comment)");
@@ -410,13 +508,11 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
 
 std::shared_ptr<const SceneSpec> ParseSceneFile(const std::string& path, const TypeRegistry& types,
                                                 const AssetCatalogue* assets) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SceneError(FileName(path) + ": cannot read the file " + path);
+    std::string text;
+    if (const std::string why = ReadTextFile(path, text); !why.empty()) {
+        throw SceneError(FileName(path) + ": " + why);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseScene(FileName(path), text.str(), types, assets);
+    return ParseScene(FileName(path), text, types, assets);
 }
 
 void BuildSceneObjects(Engine& engine, const std::shared_ptr<const SceneSpec>& scene) {
@@ -437,7 +533,7 @@ Object& BuildTemplate(Engine& engine, const std::shared_ptr<const SceneSpec>& sc
 }
 
 void LoadContext::Fail(const std::string& path, const std::string& what) const {
-    throw SceneError(file_ + ": " + path + ": " + what);
+    throw SceneError(file_ + ": " + Shortened(path) + ": " + what);
 }
 
 }  // namespace host

@@ -21,6 +21,9 @@ class TypeRegistry;
 struct ObjectSpec;
 struct SceneSpec;
 
+/// Deepest nesting of objects (a root object is level 1) a scene file may use.
+inline constexpr int kMaxObjectDepth = 32;
+
 /// Parses and checks scene text; `file` names it in messages. Throws `SceneError`.
 std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::string& text,
                                             const TypeRegistry& types,

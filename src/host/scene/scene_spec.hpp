@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "host/core/vec.hpp"
 
 namespace host {
 
 struct ComponentType;
+class FieldValues;  // the component's values as parsed; opened only by the scene-file room
 
 struct ComponentSpec {
     const ComponentType* type = nullptr;
-    nlohmann::json fields;  ///< the component's JSON object without "type"
-    std::string path;       ///< JSON path, for messages
+    std::shared_ptr<const FieldValues> fields;  ///< the entry's fields, without "type"
+    std::string path;                           ///< JSON path, for messages
 };
 
 struct ObjectSpec {

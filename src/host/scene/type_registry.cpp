@@ -39,4 +39,33 @@ std::vector<std::string> TypeRegistry::ComponentNames() const {
     return names;
 }
 
+std::vector<const ComponentType*> TypeRegistry::Components() const {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : components_) {
+        types.push_back(type.get());
+    }
+    return types;
+}
+
+std::vector<std::string> TypeRegistry::FieldsWithoutRange() const {
+    std::vector<std::string> missing;
+    const auto check = [&](const std::string& owner, const std::vector<FieldInfo>& fields) {
+        for (const auto& f : fields) {
+            const bool numeric = f.shape == FieldInfo::Shape::Number ||
+                                 f.shape == FieldInfo::Shape::Whole ||
+                                 f.shape == FieldInfo::Shape::Numbers;
+            if (numeric && !f.range.stated) {
+                missing.push_back(owner + "." + f.name);
+            }
+        }
+    };
+    for (const auto& [name, type] : components_) {
+        check(name, type->fields);
+    }
+    for (const auto& [index, record] : records_) {
+        check(record.name, record.fields);
+    }
+    return missing;
+}
+
 }  // namespace host

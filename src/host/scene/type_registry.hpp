@@ -4,37 +4,95 @@
 //
 //   static void Describe(host::TypeDescription<ElementSpawner>& d) {
 //       d.Field("Activated", &ElementSpawner::Activated);
+//       d.Field("spawnDelay", &ElementSpawner::spawnDelay).Positive(limits::kSeconds);
 //       d.Field("element", &ElementSpawner::element).Required();
 //       d.Method("SpawnNow", &ElementSpawner::SpawnNow);
 //   }
 //   registry.Add<ElementSpawner>("ElementSpawner");
+//
+// Every number field states its range; the loader refuses values outside it. This header and
+// those it includes stay free of the JSON library: values arrive as opaque `SceneValue`s.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "host/core/component.hpp"
+#include "host/scene/field_traits.hpp"
 #include "host/scene/method_info.hpp"
+#include "host/scene/number_range.hpp"
+#include "host/scene/scene_value.hpp"
 
 namespace host {
 
 class LoadContext;
 
-/// How a field's JSON value is read into an object of the owning type.
+/// How a field's value is read into an object of the owning type.
 struct FieldInfo {
-    std::string name;
-    bool required = false;
-    std::function<void(void* owner, const nlohmann::json& value, const LoadContext& ctx,
-                       const std::string& path)>
-        read;
+    /// What the value holds, so that tools can find every number a scene may set.
+    enum class Shape {
+        Other,    ///< flags, texts, references, enums, events
+        Number,   ///< one number
+        Whole,    ///< one whole number
+        Numbers,  ///< a vector or list of numbers, each within `range`
+        Record,   ///< one record of type `record`
+        Records,  ///< a list of records of type `record`
+    };
+    std::string name;       ///< key in the scene file
+    bool required = false;  ///< the scene must give it
+    Shape shape = Shape::Other;
+    NumberRange range;                     ///< for numbers: what the loader accepts
+    std::type_index record{typeid(void)};  ///< for records: their C++ type
+    std::function<void(void* owner, SceneValue value, const LoadContext& ctx,
+                       const std::string& path, const NumberRange& range)>
+        read;  ///< reads `value` into the field of `owner`, failing with `path`
 };
+
+namespace codec {
+
+/// What a field of type T holds, for `FieldInfo::shape`.
+template <class T>
+constexpr FieldInfo::Shape ShapeOf() {
+    using S = FieldInfo::Shape;
+    if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T>) {
+        return S::Other;
+    } else if constexpr (std::is_integral_v<T>) {
+        return S::Whole;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return S::Number;
+    } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>) {
+        return S::Numbers;
+    } else if constexpr (IsVector<T>::value) {
+        constexpr S item = ShapeOf<typename T::value_type>();
+        return item == S::Record                       ? S::Records
+               : item == S::Number || item == S::Whole ? S::Numbers
+                                                       : S::Other;
+    } else if constexpr (IsRecord<T>::value) {
+        return S::Record;
+    } else {
+        return S::Other;
+    }
+}
+
+/// The record type a field of type T holds (void when none).
+template <class T>
+std::type_index RecordOf() {
+    if constexpr (IsVector<T>::value) {
+        return RecordOf<typename T::value_type>();
+    } else if constexpr (IsRecord<T>::value) {
+        return typeid(T);
+    } else {
+        return typeid(void);
+    }
+}
+
+}  // namespace codec
 
 struct ComponentType {
     std::string name;
@@ -78,12 +136,22 @@ class TypeDescription {
         fields_.back().required = true;
         return *this;
     }
+    /// The field added last (a number, or numbers) takes values from `min` to `max`.
+    TypeDescription& Range(double min, double max) { return SetRange(min, max, false); }
+    /// The field added last (a number, or numbers) takes values above 0 up to `max`.
+    TypeDescription& Positive(double max) { return SetRange(0.0, max, true); }
     /// A method an event in scene data may call, with no argument or one.
     TypeDescription& Method(std::string name, void (C::*method)());
     template <class A>
     TypeDescription& Method(std::string name, void (C::*method)(A));
 
   private:
+    template <class F>
+    void AddField(std::string name, std::function<void(C&, SceneValue, const LoadContext&,
+                                                       const std::string&, const NumberRange&)>
+                                        read);
+    TypeDescription& SetRange(double min, double max, bool aboveMin);
+
     std::vector<FieldInfo>& fields_;
     std::map<std::string, MethodInfo, std::less<>>* methods_;
 };
@@ -111,6 +179,11 @@ class TypeRegistry {
     const EnumType* FindEnum(std::type_index type) const;
     /// Every component type name, sorted, for error messages.
     std::vector<std::string> ComponentNames() const;
+    /// Every component type, by name.
+    std::vector<const ComponentType*> Components() const;
+    /// "Type.field" of every number field, of components and records, whose description
+    /// states no range; empty when all do.
+    std::vector<std::string> FieldsWithoutRange() const;
 
   private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> components_;
@@ -126,27 +199,54 @@ class TypeRegistry {
 namespace host {
 
 template <class C>
+template <class F>
+void TypeDescription<C>::AddField(
+    std::string name,
+    std::function<void(C&, SceneValue, const LoadContext&, const std::string&, const NumberRange&)>
+        read) {
+    FieldInfo info;
+    info.name = std::move(name);
+    info.shape = codec::ShapeOf<F>();
+    info.record = codec::RecordOf<F>();
+    info.read = [read = std::move(read)](void* owner, SceneValue value, const LoadContext& ctx,
+                                         const std::string& path, const NumberRange& range) {
+        read(*static_cast<C*>(owner), value, ctx, path, range);
+    };
+    fields_.push_back(std::move(info));
+}
+
+template <class C>
+TypeDescription<C>& TypeDescription<C>::SetRange(double min, double max, bool aboveMin) {
+    FieldInfo& f = fields_.back();
+    if (f.shape != FieldInfo::Shape::Number && f.shape != FieldInfo::Shape::Whole &&
+        f.shape != FieldInfo::Shape::Numbers) {
+        throw std::logic_error("field " + f.name + " holds no numbers; it takes no range");
+    }
+    f.range = NumberRange{min, max, aboveMin, true};
+    return *this;
+}
+
+template <class C>
 template <class F, class B>
 requires std::is_base_of_v<B, C> TypeDescription<C>
 &TypeDescription<C>::Field(std::string name, F B::*member) {
-    fields_.push_back({std::move(name), false,
-                       [member](void* owner, const nlohmann::json& value, const LoadContext& ctx,
-                                const std::string& path) {
-                           ReadValue(static_cast<C*>(owner)->*member, value, ctx, path);
-                       }});
+    AddField<F>(std::move(name), [member](C& owner, SceneValue value, const LoadContext& ctx,
+                                          const std::string& path, const NumberRange& range) {
+        ReadValue(owner.*member, value, ctx, path, range);
+    });
     return *this;
 }
 
 template <class C>
 template <class F>
 TypeDescription<C>& TypeDescription<C>::Property(std::string name, void (C::*setter)(F)) {
-    fields_.push_back({std::move(name), false,
-                       [setter](void* owner, const nlohmann::json& value, const LoadContext& ctx,
-                                const std::string& path) {
-                           std::decay_t<F> v{};
-                           ReadValue(v, value, ctx, path);
-                           (static_cast<C*>(owner)->*setter)(v);
-                       }});
+    using V = std::decay_t<F>;
+    AddField<V>(std::move(name), [setter](C& owner, SceneValue value, const LoadContext& ctx,
+                                          const std::string& path, const NumberRange& range) {
+        V v{};
+        ReadValue(v, value, ctx, path, range);
+        (owner.*setter)(v);
+    });
     return *this;
 }
 

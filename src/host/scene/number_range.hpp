@@ -1,0 +1,43 @@
+#pragma once
+// The values a number field of a scene file accepts. Every number is finite and fits a float;
+// a field's description narrows that (sizes above 0, friction 0 to 1, counts up to a ceiling),
+// and the loader refuses a value outside with the field's range in the message.
+
+#include <limits>
+#include <string>
+
+namespace host {
+
+struct NumberRange {
+    double min = -static_cast<double>(std::numeric_limits<float>::max());  ///< lowest value
+    double max = static_cast<double>(std::numeric_limits<float>::max());   ///< highest value
+    bool aboveMin = false;  ///< `min` itself is refused (for "above 0")
+    bool stated = false;    ///< the field's description gave this range
+
+    /// True when `v` is finite and within the range.
+    bool Contains(double v) const { return v == v && v <= max && (aboveMin ? v > min : v >= min); }
+    /// "a number from 0 to 1", "a number above 0 up to 100"; `whole` says "a whole number".
+    std::string Text(bool whole) const;
+};
+
+/// Ceilings shared by many fields, so that a scene stays far from where floats lose meaning.
+namespace limits {
+/// Largest coordinate or offset, in world units (the arena spans about 20).
+inline constexpr double kWorld = 10000.0;
+/// Largest size, radius, scale or distance, in world units.
+inline constexpr double kSize = 1000.0;
+/// Longest time a field may give, in seconds (a day).
+inline constexpr double kSeconds = 86400.0;
+/// Largest speed, in world units per second, or speed factor.
+inline constexpr double kSpeed = 10000.0;
+/// Largest mass, in kilograms.
+inline constexpr double kMass = 1.0e6;
+/// Largest count of things made at once or over time (particles, elements, points).
+inline constexpr double kCount = 10000.0;
+/// Largest rate, in things per second.
+inline constexpr double kRate = 1000.0;
+/// Largest screen coordinate or size of a control, in pixels.
+inline constexpr double kPixels = 100000.0;
+}  // namespace limits
+
+}  // namespace host

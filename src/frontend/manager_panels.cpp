@@ -110,7 +110,7 @@ void ManagerPanels::Describe(host::TypeDescription<ManagerPanels>& d) {
     d.Field("panelBalance", &ManagerPanels::panelBalance).Required();
     d.Field("videoPlayer", &ManagerPanels::videoPlayer).Required();
     d.Field("audioSource", &ManagerPanels::audioSource).Required();
-    d.Field("fadeOutTime", &ManagerPanels::fadeOutTime);
+    d.Field("fadeOutTime", &ManagerPanels::fadeOutTime).Range(0.0, host::limits::kSeconds);
     d.Method("DisableAll", &ManagerPanels::DisableAll);
     d.Method("DisableAllExceptTournament", &ManagerPanels::DisableAllExceptTournament);
     d.Method("PanelTournamentProgress", &ManagerPanels::PanelTournamentProgress);

@@ -45,8 +45,8 @@ void QuitButton::ResetHold() {
 
 void QuitButton::Describe(host::TypeDescription<QuitButton>& d) {
     d.Field("ProgressFill", &QuitButton::ProgressFill).Required();
-    d.Field("MaxSeconds", &QuitButton::MaxSeconds);
-    d.Field("Progress", &QuitButton::Progress);
+    d.Field("MaxSeconds", &QuitButton::MaxSeconds).Positive(host::limits::kSeconds);
+    d.Field("Progress", &QuitButton::Progress).Range(0.0, host::limits::kSeconds);
     d.Method("Quit", &QuitButton::Quit);
 }
 

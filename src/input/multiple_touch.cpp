@@ -203,10 +203,10 @@ void MultipleTouch::RemoveGesture(const host::Object& element) {
 
 void MultipleTouch::Describe(host::TypeDescription<MultipleTouch>& d) {
     d.Field("elements", &MultipleTouch::elements);
-    d.Field("startWidth", &MultipleTouch::startWidth);
-    d.Field("endWidth", &MultipleTouch::endWidth);
-    d.Field("launchSpeedFactor", &MultipleTouch::launchSpeedFactor).Required();
-    d.Field("minDistance", &MultipleTouch::minDistance).Required();
+    d.Field("startWidth", &MultipleTouch::startWidth).Range(0.0, host::limits::kSize);
+    d.Field("endWidth", &MultipleTouch::endWidth).Range(0.0, host::limits::kSize);
+    d.Field("launchSpeedFactor", &MultipleTouch::launchSpeedFactor).Required().Range(0.0, 1000.0);
+    d.Field("minDistance", &MultipleTouch::minDistance).Required().Range(0.0, host::limits::kSize);
 }
 
 }  // namespace cauldron

@@ -44,7 +44,7 @@ void PlayerInput::Update() {
 }
 
 void PlayerInput::Describe(host::TypeDescription<PlayerInput>& d) {
-    d.Field("force", &PlayerInput::force);
+    d.Field("force", &PlayerInput::force).Range(-host::limits::kSpeed, host::limits::kSpeed);
 }
 
 }  // namespace cauldron

@@ -131,8 +131,8 @@ void ManagerScore::Describe(host::TypeDescription<ManagerScore>& d) {
     d.Field("banner", &ManagerScore::banner).Required();
     d.Field("images", &ManagerScore::images).Required();
     d.Field("tmp", &ManagerScore::tmp).Required();
-    d.Field("_damageP1", &ManagerScore::_damageP1);
-    d.Field("_damageP2", &ManagerScore::_damageP2);
+    d.Field("_damageP1", &ManagerScore::_damageP1).Range(0, 10);
+    d.Field("_damageP2", &ManagerScore::_damageP2).Range(0, 10);
     d.Method("EnableBanner", &ManagerScore::EnableBanner);
     d.Method("TournamentWin", &ManagerScore::TournamentWin);
 }

@@ -117,12 +117,12 @@ void Follower::DrawLine(const std::vector<Vec2>& linePoints) {
 void Follower::Describe(host::TypeDescription<Follower>& d) {
     d.Field("object1", &Follower::object1).Required();
     d.Field("object2", &Follower::object2).Required();
-    d.Field("straigthSpeed", &Follower::straigthSpeed);
-    d.Field("direction", &Follower::direction);
-    d.Field("pathSpeed", &Follower::pathSpeed);
+    d.Field("straigthSpeed", &Follower::straigthSpeed).Range(0.0, host::limits::kSpeed);
+    d.Field("direction", &Follower::direction).Range(-1.0, 1.0);
+    d.Field("pathSpeed", &Follower::pathSpeed).Range(0.0, host::limits::kSpeed);
     d.Field("finished", &Follower::finished);
-    d.Field("timeInterval", &Follower::timeInterval);
-    d.Field("spacing", &Follower::spacing);
+    d.Field("timeInterval", &Follower::timeInterval).Range(0.001, 1.0);
+    d.Field("spacing", &Follower::spacing).Range(0.1, 1.0e6);
     d.Field("path", &Follower::path);
     d.Field("points", &Follower::points);
 }

@@ -11,8 +11,8 @@ namespace cauldron {
 void RegisterPathsTypes(host::TypeRegistry& types) {
     // Records first: the follower holds a path of segments of points.
     types.AddRecord<paths::Point>("Point", [](host::TypeDescription<paths::Point>& d) {
-        d.Field("anchor", &paths::Point::anchor);
-        d.Field("control", &paths::Point::control);
+        d.Field("anchor", &paths::Point::anchor).Range(-1000.0, 1000.0);
+        d.Field("control", &paths::Point::control).Range(-1000.0, 1000.0);
     });
     types.AddRecord<paths::Segment>("Segment", [](host::TypeDescription<paths::Segment>& d) {
         d.Field("p0", &paths::Segment::p0);

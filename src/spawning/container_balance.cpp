@@ -15,14 +15,14 @@ void ContainerBalance::Awake() {
 }
 
 void ContainerBalance::Describe(host::TypeDescription<ContainerBalance>& d) {
-    d.Field("MaxElements", &ContainerBalance::MaxElements).Required();
-    d.Field("Health", &ContainerBalance::Health).Required();
-    d.Field("SpawnStartFire", &ContainerBalance::SpawnStartFire).Required();
-    d.Field("SpawnStartWater", &ContainerBalance::SpawnStartWater).Required();
-    d.Field("SpawnStartEarth", &ContainerBalance::SpawnStartEarth).Required();
-    d.Field("SpawnRatioFire", &ContainerBalance::SpawnRatioFire).Required();
-    d.Field("SpawnRatioWater", &ContainerBalance::SpawnRatioWater).Required();
-    d.Field("SpawnRatioEarth", &ContainerBalance::SpawnRatioEarth).Required();
+    d.Field("MaxElements", &ContainerBalance::MaxElements).Required().Range(5, 60);
+    d.Field("Health", &ContainerBalance::Health).Required().Range(1, 10);
+    d.Field("SpawnStartFire", &ContainerBalance::SpawnStartFire).Required().Range(0, 10);
+    d.Field("SpawnStartWater", &ContainerBalance::SpawnStartWater).Required().Range(0, 10);
+    d.Field("SpawnStartEarth", &ContainerBalance::SpawnStartEarth).Required().Range(0, 10);
+    d.Field("SpawnRatioFire", &ContainerBalance::SpawnRatioFire).Required().Range(0, 5);
+    d.Field("SpawnRatioWater", &ContainerBalance::SpawnRatioWater).Required().Range(0, 5);
+    d.Field("SpawnRatioEarth", &ContainerBalance::SpawnRatioEarth).Required().Range(0, 5);
 }
 
 }  // namespace cauldron

@@ -124,13 +124,15 @@ void ElementSpawner::Describe(host::TypeDescription<ElementSpawner>& d) {
     d.Field("bubbles", &ElementSpawner::bubbles).Required();
     d.Field("element", &ElementSpawner::element).Required();
     d.Field("multipleTouch", &ElementSpawner::multipleTouch).Required();
-    d.Field("defaultSpawnDelay", &ElementSpawner::defaultSpawnDelay).Required();
-    d.Field("spawnRateFire", &ElementSpawner::spawnRateFire);
-    d.Field("spawnRateWater", &ElementSpawner::spawnRateWater);
-    d.Field("spawnRateEarth", &ElementSpawner::spawnRateEarth);
-    d.Field("startFire", &ElementSpawner::startFire);
-    d.Field("startWater", &ElementSpawner::startWater);
-    d.Field("startEarth", &ElementSpawner::startEarth);
+    d.Field("defaultSpawnDelay", &ElementSpawner::defaultSpawnDelay)
+        .Required()
+        .Positive(host::limits::kSeconds);
+    d.Field("spawnRateFire", &ElementSpawner::spawnRateFire).Range(0, 5);
+    d.Field("spawnRateWater", &ElementSpawner::spawnRateWater).Range(0, 5);
+    d.Field("spawnRateEarth", &ElementSpawner::spawnRateEarth).Range(0, 5);
+    d.Field("startFire", &ElementSpawner::startFire).Range(0, 10);
+    d.Field("startWater", &ElementSpawner::startWater).Range(0, 10);
+    d.Field("startEarth", &ElementSpawner::startEarth).Range(0, 10);
 }
 
 }  // namespace cauldron

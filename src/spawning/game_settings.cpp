@@ -37,12 +37,12 @@ void GameSettings::Describe(host::TypeDescription<GameSettings>& d) {
     d.Field("FireStartText", &GameSettings::FireStartText).Required();
     d.Field("WaterStartText", &GameSettings::WaterStartText).Required();
     d.Field("EarthStartText", &GameSettings::EarthStartText).Required();
-    d.Field("FireSpawnRatio", &GameSettings::FireSpawnRatio);
-    d.Field("WaterSpawnRatio", &GameSettings::WaterSpawnRatio);
-    d.Field("EarthSpawnRatio", &GameSettings::EarthSpawnRatio);
-    d.Field("FireStartRatio", &GameSettings::FireStartRatio);
-    d.Field("WaterStartRatio", &GameSettings::WaterStartRatio);
-    d.Field("EarthStartRatio", &GameSettings::EarthStartRatio);
+    d.Field("FireSpawnRatio", &GameSettings::FireSpawnRatio).Range(0, 5);
+    d.Field("WaterSpawnRatio", &GameSettings::WaterSpawnRatio).Range(0, 5);
+    d.Field("EarthSpawnRatio", &GameSettings::EarthSpawnRatio).Range(0, 5);
+    d.Field("FireStartRatio", &GameSettings::FireStartRatio).Range(0, 10);
+    d.Field("WaterStartRatio", &GameSettings::WaterStartRatio).Range(0, 10);
+    d.Field("EarthStartRatio", &GameSettings::EarthStartRatio).Range(0, 10);
 }
 
 }  // namespace cauldron

@@ -101,14 +101,14 @@ void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {
     d.Field("FireStartText", &ManagerBalance::FireStartText).Required();
     d.Field("WaterStartText", &ManagerBalance::WaterStartText).Required();
     d.Field("EarthStartText", &ManagerBalance::EarthStartText).Required();
-    d.Field("MaxElements", &ManagerBalance::MaxElements);
-    d.Field("Health", &ManagerBalance::Health);
-    d.Field("FireSpawnRatio", &ManagerBalance::FireSpawnRatio);
-    d.Field("WaterSpawnRatio", &ManagerBalance::WaterSpawnRatio);
-    d.Field("EarthSpawnRatio", &ManagerBalance::EarthSpawnRatio);
-    d.Field("FireStartRatio", &ManagerBalance::FireStartRatio);
-    d.Field("WaterStartRatio", &ManagerBalance::WaterStartRatio);
-    d.Field("EarthStartRatio", &ManagerBalance::EarthStartRatio);
+    d.Field("MaxElements", &ManagerBalance::MaxElements).Range(5, 60);
+    d.Field("Health", &ManagerBalance::Health).Range(1, 10);
+    d.Field("FireSpawnRatio", &ManagerBalance::FireSpawnRatio).Range(0, 5);
+    d.Field("WaterSpawnRatio", &ManagerBalance::WaterSpawnRatio).Range(0, 5);
+    d.Field("EarthSpawnRatio", &ManagerBalance::EarthSpawnRatio).Range(0, 5);
+    d.Field("FireStartRatio", &ManagerBalance::FireStartRatio).Range(0, 10);
+    d.Field("WaterStartRatio", &ManagerBalance::WaterStartRatio).Range(0, 10);
+    d.Field("EarthStartRatio", &ManagerBalance::EarthStartRatio).Range(0, 10);
 }
 
 }  // namespace cauldron

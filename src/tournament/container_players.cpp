@@ -17,20 +17,20 @@ void ContainerPlayers::Awake() {
 }
 
 void ContainerPlayers::Describe(host::TypeDescription<ContainerPlayers>& d) {
-    d.Field("matchNo", &ContainerPlayers::matchNo);
+    d.Field("matchNo", &ContainerPlayers::matchNo).Range(0, 14);
     d.Field("playerAName", &ContainerPlayers::playerAName);
-    d.Field("playerAListPos", &ContainerPlayers::playerAListPos);
-    d.Field("playerATextPos", &ContainerPlayers::playerATextPos);
+    d.Field("playerAListPos", &ContainerPlayers::playerAListPos).Range(0, 7);
+    d.Field("playerATextPos", &ContainerPlayers::playerATextPos).Range(0, 14);
     d.Field("playerBName", &ContainerPlayers::playerBName);
-    d.Field("playerBListPos", &ContainerPlayers::playerBListPos);
-    d.Field("playerBTextPos", &ContainerPlayers::playerBTextPos);
-    d.Field("playerAmount", &ContainerPlayers::playerAmount);
+    d.Field("playerBListPos", &ContainerPlayers::playerBListPos).Range(0, 7);
+    d.Field("playerBTextPos", &ContainerPlayers::playerBTextPos).Range(0, 14);
+    d.Field("playerAmount", &ContainerPlayers::playerAmount).Range(0, 8);
     // player1Name … player8Name, then the positions, then the flags.
     for (std::size_t k = 0; k < kSlots; ++k) {
         d.Field("player" + std::to_string(k + 1) + "Name", kSlotName[k]);
     }
     for (std::size_t k = 0; k < kSlots; ++k) {
-        d.Field("player" + std::to_string(k + 1) + "Position", kSlotPosition[k]);
+        d.Field("player" + std::to_string(k + 1) + "Position", kSlotPosition[k]).Range(0, 14);
     }
     for (std::size_t k = 0; k < kSlots; ++k) {
         d.Field("player" + std::to_string(k + 1) + "InTheGame", kSlotInTheGame[k]);

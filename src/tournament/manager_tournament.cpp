@@ -123,8 +123,8 @@ void ManagerTournament::Describe(host::TypeDescription<ManagerTournament>& d) {
     d.Field("ButtonFour", &ManagerTournament::ButtonFour).Required();
     d.Field("ButtonEight", &ManagerTournament::ButtonEight).Required();
     d.Field("NameInput", &ManagerTournament::NameInput).Required();
-    d.Field("playerIter", &ManagerTournament::playerIter);
-    d.Field("listIter", &ManagerTournament::listIter);
+    d.Field("playerIter", &ManagerTournament::playerIter).Range(1, 9);
+    d.Field("listIter", &ManagerTournament::listIter).Range(0, 8);
     d.Method("SetPlayerFour", &ManagerTournament::SetPlayerFour);
     d.Method("SetPlayerEight", &ManagerTournament::SetPlayerEight);
     d.Method("NameAdded", &ManagerTournament::NameAdded);

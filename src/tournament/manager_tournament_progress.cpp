@@ -331,7 +331,7 @@ void ManagerTournamentProgress::Log(const std::string& line) const {
 }
 
 void ManagerTournamentProgress::Describe(host::TypeDescription<ManagerTournamentProgress>& d) {
-    d.Field("playerAmount", &ManagerTournamentProgress::playerAmount);
+    d.Field("playerAmount", &ManagerTournamentProgress::playerAmount).Range(0, 8);
     d.Method("NextMatch", &ManagerTournamentProgress::NextMatch);
     d.Method("LoadText", &ManagerTournamentProgress::LoadText);
 }

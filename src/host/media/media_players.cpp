@@ -57,7 +57,7 @@ void AudioSource::Describe(TypeDescription<AudioSource>& d) {
     d.Field("loop", &AudioSource::loop);
     d.Field("playOnAwake", &AudioSource::playOnAwake);
     d.Field("bus", &AudioSource::bus);
-    d.Field("volume", &AudioSource::volume_);
+    d.Field("volume", &AudioSource::volume_).Range(0.0, 1.0);
 }
 
 void VideoPlayer::Awake() {

@@ -42,9 +42,9 @@ RigidBody2D::~RigidBody2D() {
 
 void RigidBody2D::Describe(TypeDescription<RigidBody2D>& d) {
     d.Field("bodyType", &RigidBody2D::type_);
-    d.Field("mass", &RigidBody2D::mass_);
-    d.Field("linearDamping", &RigidBody2D::damping_);
-    d.Field("velocity", &RigidBody2D::velocityBeforeAwake_);
+    d.Field("mass", &RigidBody2D::mass_).Positive(limits::kMass);
+    d.Field("linearDamping", &RigidBody2D::damping_).Range(0.0, 1000.0);
+    d.Field("velocity", &RigidBody2D::velocityBeforeAwake_).Range(-limits::kSpeed, limits::kSpeed);
 }
 
 void RigidBody2D::Awake() {
@@ -233,18 +233,18 @@ void Collider2D::Awake() {
 }
 
 void CircleCollider2D::Describe(TypeDescription<CircleCollider2D>& d) {
-    d.Field("radius", &CircleCollider2D::radius);
-    d.Field("offset", &CircleCollider2D::offset);
-    d.Field("friction", &CircleCollider2D::friction);
-    d.Field("bounciness", &CircleCollider2D::bounciness);
+    d.Field("radius", &CircleCollider2D::radius).Positive(limits::kSize);
+    d.Field("offset", &CircleCollider2D::offset).Range(-limits::kSize, limits::kSize);
+    d.Field("friction", &CircleCollider2D::friction).Range(0.0, 1.0);
+    d.Field("bounciness", &CircleCollider2D::bounciness).Range(0.0, 1.0);
     d.Field("isTrigger", &CircleCollider2D::isTrigger);
 }
 
 void BoxCollider2D::Describe(TypeDescription<BoxCollider2D>& d) {
-    d.Field("size", &BoxCollider2D::size);
-    d.Field("offset", &BoxCollider2D::offset);
-    d.Field("friction", &BoxCollider2D::friction);
-    d.Field("bounciness", &BoxCollider2D::bounciness);
+    d.Field("size", &BoxCollider2D::size).Positive(limits::kSize);
+    d.Field("offset", &BoxCollider2D::offset).Range(-limits::kSize, limits::kSize);
+    d.Field("friction", &BoxCollider2D::friction).Range(0.0, 1.0);
+    d.Field("bounciness", &BoxCollider2D::bounciness).Range(0.0, 1.0);
     d.Field("isTrigger", &BoxCollider2D::isTrigger);
 }
 

@@ -34,8 +34,8 @@ void Animator::Describe(TypeDescription<Animator>& d) {
 void SpriteRenderer::Describe(TypeDescription<SpriteRenderer>& d) {
     d.Field("sprite", &SpriteRenderer::sprite);
     d.Field("color", &SpriteRenderer::color);
-    d.Field("size", &SpriteRenderer::size);
-    d.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    d.Field("size", &SpriteRenderer::size).Range(0.0, limits::kSize);
+    d.Field("sortingOrder", &SpriteRenderer::sortingOrder).Range(-limits::kOrder, limits::kOrder);
     d.Field("enabled", &SpriteRenderer::enabled);
 }
 

@@ -29,7 +29,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 void Camera::Describe(TypeDescription<Camera>& d) {
-    d.Field("orthographicSize", &Camera::orthographicSize);
+    d.Field("orthographicSize", &Camera::orthographicSize).Positive(limits::kSize);
     d.Field("background", &Camera::background);
 }
 

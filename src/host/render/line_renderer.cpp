@@ -19,12 +19,12 @@ void LineRenderer::SetPosition(int index, Vec3 position) {
 
 void LineRenderer::Describe(TypeDescription<LineRenderer>& d) {
     d.Field("positions", &LineRenderer::positions);
-    d.Field("startWidth", &LineRenderer::startWidth);
-    d.Field("endWidth", &LineRenderer::endWidth);
-    d.Field("numCapVertices", &LineRenderer::numCapVertices);
+    d.Field("startWidth", &LineRenderer::startWidth).Range(0.0, limits::kSize);
+    d.Field("endWidth", &LineRenderer::endWidth).Range(0.0, limits::kSize);
+    d.Field("numCapVertices", &LineRenderer::numCapVertices).Range(0, 90);
     d.Field("startColor", &LineRenderer::startColor);
     d.Field("endColor", &LineRenderer::endColor);
-    d.Field("sortingOrder", &LineRenderer::sortingOrder);
+    d.Field("sortingOrder", &LineRenderer::sortingOrder).Range(-limits::kOrder, limits::kOrder);
     d.Field("enabled", &LineRenderer::enabled);
 }
 
@@ -41,11 +41,11 @@ void TrailRenderer::Update() {
 }
 
 void TrailRenderer::Describe(TypeDescription<TrailRenderer>& d) {
-    d.Field("time", &TrailRenderer::time);
-    d.Field("startWidth", &TrailRenderer::startWidth);
-    d.Field("endWidth", &TrailRenderer::endWidth);
+    d.Field("time", &TrailRenderer::time).Range(0.0, 60.0);
+    d.Field("startWidth", &TrailRenderer::startWidth).Range(0.0, limits::kSize);
+    d.Field("endWidth", &TrailRenderer::endWidth).Range(0.0, limits::kSize);
     d.Field("color", &TrailRenderer::color);
-    d.Field("sortingOrder", &TrailRenderer::sortingOrder);
+    d.Field("sortingOrder", &TrailRenderer::sortingOrder).Range(-limits::kOrder, limits::kOrder);
     d.Field("enabled", &TrailRenderer::enabled);
 }
 

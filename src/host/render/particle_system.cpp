@@ -96,21 +96,21 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Describe(TypeDescription<ParticleSystem>& d) {
     d.Field("sprite", &ParticleSystem::sprite);
-    d.Field("burst", &ParticleSystem::burst);
-    d.Field("rate", &ParticleSystem::rate);
-    d.Field("duration", &ParticleSystem::duration);
+    d.Field("burst", &ParticleSystem::burst).Range(0, limits::kCount);
+    d.Field("rate", &ParticleSystem::rate).Range(0.0, limits::kRate);
+    d.Field("duration", &ParticleSystem::duration).Range(0.0, limits::kSeconds);
     d.Field("loop", &ParticleSystem::loop);
     d.Field("playOnAwake", &ParticleSystem::playOnAwake);
-    d.Field("lifetime", &ParticleSystem::lifetime);
-    d.Field("speed", &ParticleSystem::speed);
-    d.Field("size", &ParticleSystem::size);
-    d.Field("radius", &ParticleSystem::radius);
-    d.Field("gravity", &ParticleSystem::gravity);
+    d.Field("lifetime", &ParticleSystem::lifetime).Range(0.0, 60.0);
+    d.Field("speed", &ParticleSystem::speed).Range(0.0, limits::kSpeed);
+    d.Field("size", &ParticleSystem::size).Range(0.0, limits::kSize);
+    d.Field("radius", &ParticleSystem::radius).Range(0.0, limits::kSize);
+    d.Field("gravity", &ParticleSystem::gravity).Range(-limits::kSpeed, limits::kSpeed);
     d.Field("startColor", &ParticleSystem::startColor);
     d.Field("endColor", &ParticleSystem::endColor);
-    d.Field("maxParticles", &ParticleSystem::maxParticles);
+    d.Field("maxParticles", &ParticleSystem::maxParticles).Range(0, limits::kCount);
     d.Field("stopAction", &ParticleSystem::stopAction);
-    d.Field("sortingOrder", &ParticleSystem::sortingOrder);
+    d.Field("sortingOrder", &ParticleSystem::sortingOrder).Range(-limits::kOrder, limits::kOrder);
 }
 
 }  // namespace host

@@ -36,6 +36,8 @@ inline constexpr double kMass = 1.0e6;
 inline constexpr double kCount = 10000.0;
 /// Largest rate, in things per second.
 inline constexpr double kRate = 1000.0;
+/// Largest drawing order, either way.
+inline constexpr double kOrder = 10000.0;
 /// Largest screen coordinate or size of a control, in pixels.
 inline constexpr double kPixels = 100000.0;
 }  // namespace limits

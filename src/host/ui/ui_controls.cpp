@@ -16,7 +16,7 @@
 namespace host {
 
 void Canvas::Describe(TypeDescription<Canvas>& d) {
-    d.Field("sortingOrder", &Canvas::sortingOrder);
+    d.Field("sortingOrder", &Canvas::sortingOrder).Range(-limits::kOrder, limits::kOrder);
 }
 
 bool UiRect::Contains(Vec2 p) const {
@@ -27,7 +27,7 @@ bool UiRect::Contains(Vec2 p) const {
 }
 
 void UiRect::Describe(TypeDescription<UiRect>& d) {
-    d.Field("size", &UiRect::size);
+    d.Field("size", &UiRect::size).Range(0.0, limits::kPixels);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -38,13 +38,13 @@ void Image::Describe(TypeDescription<Image>& d) {
     d.Field("sprite", &Image::sprite);
     d.Field("color", &Image::color);
     d.Field("fillMethod", &Image::fillMethod);
-    d.Property("fillAmount", &Image::SetFillAmount);
+    d.Property("fillAmount", &Image::SetFillAmount).Range(0.0, 1.0);
     d.Field("enabled", &Image::enabled);
 }
 
 void TextLabel::Describe(TypeDescription<TextLabel>& d) {
     d.Field("text", &TextLabel::text);
-    d.Field("fontSize", &TextLabel::fontSize);
+    d.Field("fontSize", &TextLabel::fontSize).Positive(1000.0);
     d.Field("color", &TextLabel::color);
     d.Field("alignment", &TextLabel::alignment);
     d.Field("bold", &TextLabel::bold);
@@ -93,10 +93,10 @@ float Slider::NormalizedValue() const {
 }
 
 void Slider::Describe(TypeDescription<Slider>& d) {
-    d.Field("minValue", &Slider::minValue);
-    d.Field("maxValue", &Slider::maxValue);
+    d.Field("minValue", &Slider::minValue).Range(-limits::kCount, limits::kCount);
+    d.Field("maxValue", &Slider::maxValue).Range(-limits::kCount, limits::kCount);
     d.Field("wholeNumbers", &Slider::wholeNumbers);
-    d.Property("value", &Slider::SetInitialValue);
+    d.Property("value", &Slider::SetInitialValue).Range(-limits::kCount, limits::kCount);
     d.Field("onValueChanged", &Slider::onValueChanged);
 }
 
@@ -147,8 +147,8 @@ void InputField::Submit() {
 void InputField::Describe(TypeDescription<InputField>& d) {
     d.Field("text", &InputField::text);
     d.Field("placeholder", &InputField::placeholder);
-    d.Field("characterLimit", &InputField::characterLimit);
-    d.Field("fontSize", &InputField::fontSize);
+    d.Field("characterLimit", &InputField::characterLimit).Range(0, 1000);
+    d.Field("fontSize", &InputField::fontSize).Positive(1000.0);
     d.Field("onSubmit", &InputField::onSubmit);
 }
 

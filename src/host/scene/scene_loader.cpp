@@ -1,5 +1,7 @@
 #include "host/scene/scene_loader.hpp"
 
+#include <cmath>
+
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/scene/asset_catalogue.hpp"
@@ -65,6 +67,7 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
 /// Finds where the JSON library stopped, for the errors whose message carries no position
 /// (a number too large for a double). Accepts every value and keeps nothing.
 struct ErrorLocator {
+    std::string_view text;
     std::size_t offset = 0;
     bool null() { return true; }
     bool boolean(bool) { return true; }
@@ -78,8 +81,12 @@ struct ErrorLocator {
     bool end_object() { return true; }
     bool start_array(std::size_t) { return true; }
     bool end_array() { return true; }
-    bool parse_error(std::size_t position, const std::string&, const std::exception&) {
+    bool parse_error(std::size_t position, const std::string& token, const std::exception&) {
+        // The position is past the look-ahead; the message should point at the token itself.
         offset = position;
+        if (const auto at = text.rfind(token, position); at != std::string_view::npos) {
+            offset = at;
+        }
         return false;
     }
 };
@@ -104,6 +111,12 @@ std::string Join(const std::vector<std::string>& names) {
     return out;
 }
 
+/// Where an object's parent puts it: world position and scale from the root down.
+struct Placement {
+    double position[3] = {0.0, 0.0, 0.0};
+    double scale[3] = {1.0, 1.0, 1.0};
+};
+
 // --- structure: objects, templates, component entries -----------------------------------------
 
 class StructureReader {
@@ -115,8 +128,9 @@ class StructureReader {
         throw SceneError(file_ + ": " + Shortened(path) + ": " + what);
     }
 
-    /// Reads one object and its children; `depth` is 1 for a root object.
-    ObjectSpec ReadObject(const json& j, const std::string& path, int depth) const {
+    /// Reads one object and its children; `depth` is 1 for a root object, placed by `parent`.
+    ObjectSpec ReadObject(const json& j, const std::string& path, int depth,
+                          const Placement& parent = {}) const {
         if (depth > kMaxObjectDepth) {
             Fail(path, "objects nest more than " + std::to_string(kMaxObjectDepth) +
                            " levels deep; flatten the hierarchy");
@@ -128,6 +142,7 @@ class StructureReader {
         ObjectSpec spec;
         spec.path = path;
         bool hasName = false;
+        std::vector<const json*> childValues;
         for (const auto& [key, value] : j.items()) {
             const std::string at = path + "." + key;
             if (key == "name") {
@@ -162,9 +177,10 @@ class StructureReader {
                 if (!value.is_array()) {
                     Fail(at, codec::Expected("a list of objects", Wrap(value)));
                 }
-                for (std::size_t i = 0; i < value.size(); ++i) {
-                    spec.children.push_back(
-                        ReadObject(value[i], at + "[" + std::to_string(i) + "]", depth + 1));
+                // Read once the object's own position and scale are known, whatever the key
+                // order.
+                for (const auto& child : value) {
+                    childValues.push_back(&child);
                 }
             } else {
                 Fail(at,
@@ -174,6 +190,30 @@ class StructureReader {
         }
         if (!hasName) {
             Fail(path, "missing \"name\"");
+        }
+        // Scales multiply and offsets add down the hierarchy: the product must stay within the
+        // limits a single object has, or a deep chain reaches infinity.
+        Placement here;
+        const float local[3] = {spec.position.x, spec.position.y, spec.position.z};
+        const float scale[3] = {spec.scale.x, spec.scale.y, spec.scale.z};
+        for (int k = 0; k < 3; ++k) {
+            here.position[k] = parent.position[k] + parent.scale[k] * local[k];
+            here.scale[k] = parent.scale[k] * scale[k];
+            if (std::fabs(here.position[k]) > limits::kWorld) {
+                Fail(path + ".position",
+                     "with its parents' positions and scales this object is "
+                     "farther than " +
+                         std::to_string(int(limits::kWorld)) + " world units from the origin");
+            }
+            if (here.scale[k] > limits::kSize || here.scale[k] < 1.0 / limits::kSize) {
+                Fail(path + ".scale",
+                     "with its parents' scales this object's scale is outside "
+                     "0.001 to 1000");
+            }
+        }
+        for (std::size_t i = 0; i < childValues.size(); ++i) {
+            spec.children.push_back(ReadObject(
+                *childValues[i], path + ".children[" + std::to_string(i) + "]", depth + 1, here));
         }
         return spec;
     }
@@ -458,7 +498,7 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
         throw SceneError(file + ": malformed JSON: " + LibraryMessage(e));
     } catch (const json::exception& e) {
         // Other failures (a number too large for a double) carry no position: find it.
-        ErrorLocator locator;
+        ErrorLocator locator{text};
         json::sax_parse(text, &locator);
         throw SceneError(file + ": malformed JSON: " + LineColumn(text, locator.offset) + ": " +
                          LibraryMessage(e));

@@ -1,0 +1,143 @@
+// Hostile scene files: numbers too large or out of their field's range, nesting deep enough to
+// exhaust a stack, huge names and values, files that are no files. Each gets the usual one-line
+// "file: place: what" error, short whatever the input, and nothing is built.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/engine_harness.hpp"
+#include "host/scene/scene_error.hpp"
+#include "host/scene/scene_loader.hpp"
+
+namespace {
+
+std::string ErrorOf(const std::string& text) {
+    try {
+        host::ParseScene("bad.json", text, host_test::TestTypes(), nullptr);
+    } catch (const host::SceneError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+std::string OneComponent(const std::string& component) {
+    return R"({"objects": [{"name": "A", "components": [)" + component + "]}]}";
+}
+
+/// `levels` objects, each the only child of the one before.
+std::string Chain(int levels, const std::string& extra = "") {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) {
+        text += R"({"name": "N")" + extra + R"(, "children": [)";
+    }
+    for (int i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+TEST(SceneLimits, EachHostileFileGetsItsExactMessage) {
+    const std::string huge(100000, 'x');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a number too large for a double",
+         R"({"objects": [{"name": "A", "position": [1e999, 0]}]})",
+         "bad.json: malformed JSON: line 1, column 41: number overflow parsing '1e999'"},
+        {"deep nesting", std::string(70000, '['),
+         "bad.json: malformed JSON: line 1, column 101: nested more than 100 levels deep"},
+        {"position beyond the world", R"({"objects": [{"name": "A", "position": [1e300, 0]}]})",
+         "bad.json: objects[0].position[0]: expected a number from -10000 to 10000, got 1e+300"},
+        {"zero scale", R"({"objects": [{"name": "A", "scale": [1, 0]}]})",
+         "bad.json: objects[0].scale[1]: expected a number above 0 up to 1000, got 0"},
+        {"scales that multiply past the limit",
+         R"({"objects": [{"name": "A", "scale": [40, 1], "children": [{"name": "B", "scale": [40, 1]}]}]})",
+         "bad.json: objects[0].children[0].scale: with its parents' scales this object's scale is "
+         "outside 0.001 to 1000"},
+        {"negative mass", OneComponent(R"({"type": "RigidBody2D", "mass": -1})"),
+         "bad.json: objects[0].components[0].mass: expected a number above 0 up to 1e+06, got -1"},
+        {"friction above 1", OneComponent(R"({"type": "BoxCollider2D", "friction": 2})"),
+         "bad.json: objects[0].components[0].friction: expected a number from 0 to 1, got 2"},
+        {"a float field given more than a float holds",
+         OneComponent(R"({"type": "Needy", "speed": 1e300})"),
+         "bad.json: objects[0].components[0].speed: expected a number, got 1e+300"},
+        {"a count beyond its ceiling",
+         OneComponent(R"({"type": "ParticleSystem", "maxParticles": 1000000000})"),
+         "bad.json: objects[0].components[0].maxParticles: expected a whole number from 0 to "
+         "10000, got 1000000000"},
+        {"an infinite particle rate", OneComponent(R"({"type": "ParticleSystem", "rate": -1e300})"),
+         "bad.json: objects[0].components[0].rate: expected a number from 0 to 1000, got -1e+300"},
+        {"an object path ending in '/'",
+         OneComponent(R"({"type": "Needy", "speed": 1, "target": "A/"})"),
+         "bad.json: objects[0].components[0].target: an object path ends with a name, not with "
+         "'/', got \"A/\""},
+        {"an object path with an empty name",
+         OneComponent(R"({"type": "Needy", "speed": 1, "target": "A//B"})"),
+         "bad.json: objects[0].components[0].target: an object path has a name between each two "
+         "'/', got \"A//B\""},
+        {"objects nested too deep", Chain(33),
+         "bad.json: objects[0].children[0].children[0].children[0].c...]"
+         ".children[0].children[0].children[0].children[0]: objects nest more than 32 levels deep; "
+         "flatten the hierarchy"},
+        {"a huge unknown key", R"({"objects": [{"name": "A", ")" + huge + R"(": 1}]})",
+         "bad.json: objects[0].xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx: unknown key (an object has name, tag, "
+         "position, scale, active, components, children)"},
+        {"a huge text where a number belongs",
+         OneComponent(R"({"type": "Needy", "speed": ")" + huge + R"("})"),
+         "bad.json: objects[0].components[0].speed: expected a number, got "
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+        {"a huge target name",
+         OneComponent(R"({"type": "Needy", "speed": 1, "target": ")" + huge + R"("})"),
+         "bad.json: objects[0].components[0].target: no object "
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxx...xxxxxxxxxxxxxxxxxxxxxxxxxxxx\" in this scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string got = ErrorOf(c.text);
+        EXPECT_EQ(got, c.message);
+        EXPECT_LE(got.size(), 200u);
+    }
+}
+
+TEST(SceneLimits, ThirtyTwoLevelsOfObjectsLoad) {
+    EXPECT_EQ(ErrorOf(Chain(32)), "(no error)");
+}
+
+TEST(SceneLimits, OnlyRegularFilesOfBoundedSizeAreRead) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "scene_limits";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path big = dir / "big.json";
+    { std::ofstream out(big); }
+    // A sparse file: 65 MB long, no disk used.
+    ASSERT_EQ(::truncate(big.c_str(), 65L << 20), 0);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir.string(),
+         "scene_limits: cannot read " + dir.string() + ": it is a directory; name a file"},
+        {"/dev/zero", "zero: cannot read /dev/zero: it is not a regular file"},
+        {big.string(), "big.json: cannot read " + big.string() + ": it is larger than 64 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            host::ParseSceneFile(c.path, host_test::TestTypes(), nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const host::SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+}  // namespace

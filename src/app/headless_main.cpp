@@ -28,7 +28,7 @@ int RunHeadlessGame(const CommandLine& cl, std::ostream& out, std::ostream& err)
             return backends::replay::kRunBadInput;
         }
     }
-    return backends::replay::RunHeadless(config, options, out, err);
+    return backends::replay::RunHeadless(config, std::move(options), out, err);
 }
 
 }  // namespace app

@@ -1,8 +1,5 @@
 #include "elements/recipe.hpp"
 
-#include <array>
-#include <cstddef>
-
 namespace cauldron {
 
 bool IsBaseKind(Recipe::Elements kind) {
@@ -11,13 +8,7 @@ bool IsBaseKind(Recipe::Elements kind) {
 }
 
 std::string ElementName(Recipe::Elements kind) {
-    static constexpr std::array<const char*, 10> kNames = {
-        "fire", "water", "earth", "death", "shield", "shit", "energy", "ice", "air", "none"};
-    const auto value = static_cast<std::int32_t>(kind);
-    if (value < 0 || static_cast<std::size_t>(value) >= kNames.size()) {
-        return "none";
-    }
-    return kNames[static_cast<std::size_t>(value)];
+    return std::string(host::NameOf<Recipe::Elements>(kElementNames, kind, "none"));
 }
 
 bool RecipeMatches(const Recipe& recipe, Recipe::Elements k1, Recipe::Elements k2) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/scene/enum_names.hpp"
+
 namespace cauldron {
 
 /// One crafting rule, filled from scene data; the pair of ingredients is unordered.
@@ -26,6 +28,14 @@ struct Recipe {
     std::vector<Elements> input;       ///< ingredients; the first two take part in matching
     Elements output = Elements::fire;  ///< the kind the recipe produces
 };
+
+/// The name of each element kind, as scene files, logs and tests write it.
+inline constexpr host::EnumName<Recipe::Elements> kElementNames[] = {
+    {"fire", Recipe::Elements::fire},     {"water", Recipe::Elements::water},
+    {"earth", Recipe::Elements::earth},   {"death", Recipe::Elements::death},
+    {"shield", Recipe::Elements::shield}, {"shit", Recipe::Elements::shit},
+    {"energy", Recipe::Elements::energy}, {"ice", Recipe::Elements::ice},
+    {"air", Recipe::Elements::air},       {"none", Recipe::Elements::none}};
 
 /// True for fire, water and earth (value 2 or less); every other value, `none` included, is not.
 bool IsBaseKind(Recipe::Elements kind);

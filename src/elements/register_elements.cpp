@@ -8,17 +8,7 @@
 namespace cauldron {
 
 void RegisterElementsTypes(host::TypeRegistry& types) {
-    using Kind = Recipe::Elements;
-    types.AddEnum<Kind>("Elements", {{"fire", Kind::fire},
-                                     {"water", Kind::water},
-                                     {"earth", Kind::earth},
-                                     {"death", Kind::death},
-                                     {"shield", Kind::shield},
-                                     {"shit", Kind::shit},
-                                     {"energy", Kind::energy},
-                                     {"ice", Kind::ice},
-                                     {"air", Kind::air},
-                                     {"none", Kind::none}});
+    types.AddEnum<Recipe::Elements>("Elements", kElementNames);
     types.AddRecord<Recipe>("Recipe", [](host::TypeDescription<Recipe>& d) {
         d.Field("input", &Recipe::input).Required();
         d.Field("output", &Recipe::output).Required();

@@ -22,22 +22,28 @@
 namespace host {
 
 void RegisterHostTypes(TypeRegistry& types) {
-    types.AddEnum<RigidBody2D::BodyType>("BodyType",
-                                         {{"dynamic", RigidBody2D::BodyType::Dynamic},
-                                          {"kinematic", RigidBody2D::BodyType::Kinematic},
-                                          {"static", RigidBody2D::BodyType::Static}});
-    types.AddEnum<ParticleSystem::StopAction>("StopAction",
-                                              {{"none", ParticleSystem::StopAction::None},
-                                               {"destroy", ParticleSystem::StopAction::Destroy}});
-    types.AddEnum<Image::FillMethod>("FillMethod", {{"none", Image::FillMethod::None},
-                                                    {"horizontal", Image::FillMethod::Horizontal},
-                                                    {"vertical", Image::FillMethod::Vertical},
-                                                    {"radial", Image::FillMethod::Radial}});
-    types.AddEnum<AudioBus>("AudioBus",
-                            {{"effects", AudioBus::Effects}, {"music", AudioBus::Music}});
-    types.AddEnum<TextLabel::Align>("Align", {{"left", TextLabel::Align::Left},
-                                              {"center", TextLabel::Align::Center},
-                                              {"right", TextLabel::Align::Right}});
+    static constexpr EnumName<RigidBody2D::BodyType> kBodyTypes[] = {
+        {"dynamic", RigidBody2D::BodyType::Dynamic},
+        {"kinematic", RigidBody2D::BodyType::Kinematic},
+        {"static", RigidBody2D::BodyType::Static}};
+    static constexpr EnumName<ParticleSystem::StopAction> kStopActions[] = {
+        {"none", ParticleSystem::StopAction::None},
+        {"destroy", ParticleSystem::StopAction::Destroy}};
+    static constexpr EnumName<Image::FillMethod> kFillMethods[] = {
+        {"none", Image::FillMethod::None},
+        {"horizontal", Image::FillMethod::Horizontal},
+        {"vertical", Image::FillMethod::Vertical},
+        {"radial", Image::FillMethod::Radial}};
+    static constexpr EnumName<AudioBus> kAudioBuses[] = {{"effects", AudioBus::Effects},
+                                                         {"music", AudioBus::Music}};
+    static constexpr EnumName<TextLabel::Align> kAligns[] = {{"left", TextLabel::Align::Left},
+                                                             {"center", TextLabel::Align::Center},
+                                                             {"right", TextLabel::Align::Right}};
+    types.AddEnum<RigidBody2D::BodyType>("BodyType", kBodyTypes);
+    types.AddEnum<ParticleSystem::StopAction>("StopAction", kStopActions);
+    types.AddEnum<Image::FillMethod>("FillMethod", kFillMethods);
+    types.AddEnum<AudioBus>("AudioBus", kAudioBuses);
+    types.AddEnum<TextLabel::Align>("Align", kAligns);
     types.AddRecord<AnimatorState>("AnimatorState", [](TypeDescription<AnimatorState>& d) {
         d.Field("name", &AnimatorState::name).Required();
         d.Field("sprite", &AnimatorState::sprite).Required();

@@ -9,9 +9,10 @@
 namespace cauldron {
 
 void RegisterOutcomeTypes(host::TypeRegistry& types) {
-    types.AddEnum<ContainerWinner::Winner>("Winner", {{"PlayerA", ContainerWinner::Winner::PlayerA},
-                                                      {"PlayerB", ContainerWinner::Winner::PlayerB},
-                                                      {"None", ContainerWinner::Winner::None}});
+    using Winner = ContainerWinner::Winner;
+    static constexpr host::EnumName<Winner> kWinnerNames[] = {
+        {"PlayerA", Winner::PlayerA}, {"PlayerB", Winner::PlayerB}, {"None", Winner::None}};
+    types.AddEnum<Winner>("Winner", kWinnerNames);
     types.Add<ContainerWinner>("ContainerWinner");
     types.Add<ManagerColliders>("ManagerColliders");
     types.Add<ManagerScore>("ManagerScore");

@@ -6,7 +6,7 @@
 
 namespace backends::replay {
 
-int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std::ostream& out,
+int RunHeadless(const host::EngineConfig& config, RunOptions options, std::ostream& out,
                 std::ostream& err) {
     host::Engine engine(config);
     bool reached = false;
@@ -21,7 +21,7 @@ int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std
     });
     std::optional<ScriptPlayer> player;
     if (options.input.has_value()) {
-        player.emplace(*options.input);
+        player.emplace(std::move(*options.input));
     }
     try {
         if (options.sceneFile.has_value()) {

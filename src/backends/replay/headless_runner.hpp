@@ -35,8 +35,8 @@ inline constexpr long kUntilSceneLimit = 60L * 60L * 60L;
 inline constexpr long kDefaultFrames = 600;
 
 /// Plays a run on a fresh engine made from `config` (its seed included); the trace goes to
-/// `out`, a one-line error to `err`. Returns a `RunExit`.
-int RunHeadless(const host::EngineConfig& config, const RunOptions& options, std::ostream& out,
+/// `out`, a one-line error to `err`. Returns a `RunExit`. The script moves into the run.
+int RunHeadless(const host::EngineConfig& config, RunOptions options, std::ostream& out,
                 std::ostream& err);
 
 }  // namespace backends::replay

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/input.hpp"
@@ -50,9 +51,14 @@ struct InputScript {
     std::vector<ScriptEvent> events;
 };
 
-/// Parses a script; blank lines are skipped. Throws `InputScriptError` for the first bad line.
+/// Parses script text; blank lines are skipped. Throws `InputScriptError` for the first bad
+/// line: not JSON, a field missing, of the wrong kind or given twice, a NUL byte, an object path
+/// with an empty name.
+InputScript ParseInputScriptText(std::string_view text, const std::string& name);
+/// Parses a script read from `in` (see `ParseInputScriptText`).
 InputScript ParseInputScript(std::istream& in, const std::string& name);
-/// Reads and parses a script file; throws `InputScriptError` when it cannot be opened or is bad.
+/// Reads and parses a script file (a regular file up to 64 MB); throws `InputScriptError` when
+/// it cannot be read or is bad.
 InputScript LoadInputScript(const std::string& path);
 
 }  // namespace backends::replay

@@ -1,6 +1,8 @@
 #include "backends/replay/script_player.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
@@ -12,9 +14,14 @@
 namespace backends::replay {
 
 ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {
-    // Events keep their file order within a frame; frames may be listed out of order.
-    std::stable_sort(script_.events.begin(), script_.events.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    // Events keep their file order within a frame; frames may be listed out of order, though
+    // most scripts list them in order and need no sort.
+    const auto byFrame = [](const ScriptEvent& a, const ScriptEvent& b) {
+        return a.frame < b.frame;
+    };
+    if (!std::is_sorted(script_.events.begin(), script_.events.end(), byFrame)) {
+        std::stable_sort(script_.events.begin(), script_.events.end(), byFrame);
+    }
 }
 
 long ScriptPlayer::LastFrame() const {
@@ -26,15 +33,28 @@ void ScriptPlayer::Fail(const ScriptEvent& e, const std::string& what) const {
 }
 
 host::Vec2 ScriptPlayer::ScreenPoint(const ScriptEvent& e, const host::Engine& engine) const {
-    if (!e.inWorld) {
-        return e.point;
+    host::Vec2 p = e.point;
+    if (e.inWorld) {
+        const host::Camera* camera = engine.MainCamera();
+        if (camera == nullptr) {
+            Fail(e, "a \"world\" point needs a camera in the scene; give the point as \"screen\"");
+        }
+        const host::Vec3 s = camera->WorldToScreenPoint(host::Vec3{e.point.x, e.point.y, 0.0f});
+        p = {s.x, s.y};
     }
-    const host::Camera* camera = engine.MainCamera();
-    if (camera == nullptr) {
-        Fail(e, "a \"world\" point needs a camera in the scene; give the point as \"screen\"");
+    // A finger cannot touch outside the screen; a point there would also reach the physics as
+    // a launch of any size.
+    const host::Vec2 size = engine.ScreenSize();
+    if (!(p.x >= 0.0f && p.x <= size.x && p.y >= 0.0f && p.y <= size.y)) {
+        char where[96];
+        std::snprintf(where, sizeof where, "(%.6g, %.6g)", static_cast<double>(p.x),
+                      static_cast<double>(p.y));
+        Fail(e, std::string("the touch point ") + where + " is outside the " +
+                    std::to_string(static_cast<int>(size.x)) + " x " +
+                    std::to_string(static_cast<int>(size.y)) + " screen" +
+                    (e.inWorld ? " (seen through the main camera)" : ""));
     }
-    const host::Vec3 s = camera->WorldToScreenPoint(host::Vec3{e.point.x, e.point.y, 0.0f});
-    return {s.x, s.y};
+    return p;
 }
 
 host::UiAction ScriptPlayer::Action(const ScriptEvent& e, host::Engine& engine) const {

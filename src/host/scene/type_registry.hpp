@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "host/core/component.hpp"
+#include "host/scene/enum_names.hpp"
 #include "host/scene/field_traits.hpp"
 #include "host/scene/method_info.hpp"
 #include "host/scene/number_range.hpp"
@@ -165,9 +167,9 @@ class TypeRegistry {
     /// Registers a plain record type read from a JSON object (such as a list entry).
     template <class R>
     void AddRecord(std::string name, const std::function<void(TypeDescription<R>&)>& describe);
-    /// Registers an enum read from its enumerator names (or their integer values).
+    /// Registers an enum read from the names of its table (or the values' integers).
     template <class E>
-    void AddEnum(std::string name, std::vector<std::pair<std::string, E>> values);
+    void AddEnum(std::string name, std::span<const EnumName<E>> names);
 
     /// The component type of this name, or null.
     const ComponentType* FindComponent(std::string_view name) const;
@@ -305,11 +307,11 @@ void TypeRegistry::AddRecord(std::string name,
 }
 
 template <class E>
-void TypeRegistry::AddEnum(std::string name, std::vector<std::pair<std::string, E>> values) {
+void TypeRegistry::AddEnum(std::string name, std::span<const EnumName<E>> names) {
     EnumType e;
     e.name = std::move(name);
-    for (auto& [n, v] : values) {
-        e.values.emplace_back(n, static_cast<int>(v));
+    for (const auto& [n, v] : names) {
+        e.values.emplace_back(std::string(n), static_cast<int>(v));
     }
     enums_[std::type_index(typeid(E))] = std::move(e);
 }

@@ -138,6 +138,70 @@ TEST(InputScript, EachBadLineNamesItsLineAndWhatIsWrong) {
     }
 }
 
+TEST(InputScript, HostileLinesGetOneShortMessage) {
+    const std::string huge(100000, 'x');
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a duplicate key", R"({"frame": 1, "click": "A", "frame": 2})",
+         "\"frame\" is given twice"},
+        {"a duplicate touch key",
+         R"({"frame": 1, "touch": {"finger": 0, "finger": 1, "phase": "began", "world": [0, 0]}})",
+         "\"finger\" is given twice in the touch"},
+        {"a NUL byte", std::string("{\"frame\": 1, \"click\": \"A\"}\0{\"frame\": 2}", 36),
+         "a NUL byte at column 27; a script is text"},
+        {"a trailing '/' in a path", R"({"frame": 1, "click": "Canvas/Button/"})",
+         "\"click\": an object path ends with a name, not with '/', got \"Canvas/Button/\""},
+        {"an empty name in a path", R"({"frame": 1, "pointer": "down", "target": "/Canvas"})",
+         "\"target\": an object path starts with a name, not with '/', got \"/Canvas\""},
+        {"a number too large for a double", R"({"frame": 1, "slider": "S", "value": 1e999})",
+         "not valid JSON: at column 38: number overflow parsing '1e999'"},
+        {"a point too large for a float",
+         R"({"frame": 1, "touch": {"finger": 0, "phase": "began", "screen": [3e38, -3e39]}})",
+         "\"screen\"[1] is out of range: -3e+39"},
+        {"deep nesting", "{\"frame\": 1, \"x\": " + std::string(100000, '['),
+         "not valid JSON: at column 35: nested more than 16 levels deep"},
+        {"a huge unknown key", "{\"frame\": 1, \"click\": \"A\", \"" + huge + "\": 1}",
+         "unknown field \"xxxxxxxxxxxxxxxxxxxxxxxxxxx...xxxxxxxxxxxxxxxxxxxxxxxxxxxx\""},
+        {"a huge value of the wrong kind", "{\"frame\": 1, \"click\": [\"" + huge + "\"]}",
+         "\"click\" must be a non-empty text, got "
+         "[\"xxxxxxxxxxxxxxxxxxxxxxxxxx...xxxxxxxxxxxxxxxxxxxxxxxxxxx\"]"},
+        {"a huge phase",
+         "{\"frame\": 1, \"touch\": {\"finger\": 0, \"phase\": \"" + huge +
+             "\", \"world\": [0, 0]}}",
+         "unknown touch phase \"xxxxxxxxxxxxxxxxxxxxxxxxxxx...xxxxxxxxxxxxxxxxxxxxxxxxxxxx\" "
+         "(use began, moved, stationary, ended or canceled)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "{\"frame\": 0, \"click\": \"Ok\"}\n\n" + c.line + "\n";
+        try {
+            Parse(text);
+            ADD_FAILURE() << "no error";
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), "script:3: " + c.message);
+            EXPECT_LE(std::string(e.what()).size(), 200u);
+        }
+    }
+}
+
+TEST(InputScript, OnlyARegularFileIsRead) {
+    for (const std::string& path : {std::string("/tmp"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        try {
+            backends::replay::LoadInputScript(path);
+            ADD_FAILURE() << "no error";
+        } catch (const InputScriptError& e) {
+            const std::string why =
+                path == "/tmp" ? "it is a directory; name a file" : "it is not a regular file";
+            EXPECT_EQ(std::string(e.what()), path + ": cannot read " + path + ": " + why);
+        }
+    }
+}
+
 TEST(InputScript, AMissingFileNamesThePath) {
     try {
         backends::replay::LoadInputScript("/no/such/input.jsonl");

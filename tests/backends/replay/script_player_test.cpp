@@ -182,6 +182,18 @@ TEST(ScriptPlayer, BadEventsNameTheirLine) {
         {"pointer on a finger that is not down",
          R"({"frame": 1, "pointer": "down", "target": "Button", "finger": 2})",
          "script:1: finger 2 is not down; list the pointer event after the touch's \"began\""},
+        {"screen point right of the screen",
+         R"({"frame": 0, "touch": {"finger": 0, "phase": "began", "screen": [1921, 1]}})",
+         "script:1: the touch point (1921, 1) is outside the 1920 x 1080 screen"},
+        {"an extreme screen point",
+         R"({"frame": 0, "touch": {"finger": 0, "phase": "began", "screen": [-3e38, 3e38]}})",
+         "script:1: the touch point (-3e+38, 3e+38) is outside the 1920 x 1080 screen"},
+        {"an extreme world point, moved to",
+         R"({"frame": 0, "touch": {"finger": 0, "phase": "began", "world": [0, 0]}})"
+         "\n"
+         R"({"frame": 1, "touch": {"finger": 0, "phase": "moved", "world": [3e38, 0]}})",
+         "script:2: the touch point (inf, 540) is outside the 1920 x 1080 screen (seen through "
+         "the main camera)"},
         {"world point without a camera",
          R"({"frame": 0, "touch": {"finger": 0, "phase": "began", "world": [1, 1]}})",
          "script:1: a \"world\" point needs a camera in the scene; give the point as \"screen\"",

@@ -124,6 +124,28 @@ TEST(CommandLine, ABadScriptLineStopsBeforeAnyFrameWithItsLine) {
               "error: /no/such.jsonl: cannot open the input script (check the --input path)\n");
 }
 
+TEST(CommandLine, InputsThatAreNoRegularFilesStopWithExitTwo) {
+    const std::string dir = OutDir().string();
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--input '" + dir + "'",
+         dir + ": cannot read " + dir + ": it is a directory; name a file"},
+        {"--input /dev/zero", "/dev/zero: cannot read /dev/zero: it is not a regular file"},
+        {"--scene-file '" + dir + "'",
+         "app: cannot read " + dir + ": it is a directory; name a file"},
+        {"--scene-file /dev/zero", "zero: cannot read /dev/zero: it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = RunGame("--headless --frames 5 " + c.args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_EQ(r.err, "error: " + c.error + "\n");
+    }
+}
+
 TEST(CommandLine, AGoodHeadlessRunExitsZero) {
     const std::string demo = app::DataDir() + "/scenes/demo.json";
     const Result r = RunGame("--headless --trace --frames 5 --scene-file '" + demo + "'");

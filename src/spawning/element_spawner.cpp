@@ -1,5 +1,7 @@
 #include "spawning/element_spawner.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -29,9 +31,10 @@ const ContainerBalance& Balance() {
     return *balance;
 }
 
-void Append(std::vector<Recipe::Elements>& list, Recipe::Elements kind, std::int32_t times) {
-    for (std::int32_t i = 0; i < times; ++i) {
-        list.push_back(kind);
+void Append(std::vector<ElementSpawner::SpawnEntry>& list, Recipe::Elements kind,
+            std::int32_t times) {
+    if (times > 0) {
+        list.push_back({kind, times});
     }
 }
 
@@ -78,8 +81,24 @@ void ElementSpawner::Update() {
         return;
     }
     const host::Vec3 position = RandomPosition();
-    const int i = GetEngine().GetRandom().Range(0, static_cast<int>(spawnList.size()));
-    SpawnElement(position, static_cast<int>(spawnList[static_cast<std::size_t>(i)]), false);
+    // The same draw as over a list holding each kind `weight` times: an index below the total,
+    // then the kind whose run of entries holds it. Totals beyond an int (only code can set
+    // such ratios) are cut to the largest int.
+    std::int64_t total = 0;
+    for (const SpawnEntry& e : spawnList) {
+        total += e.weight;
+    }
+    const auto n = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+    std::int64_t i = GetEngine().GetRandom().Range(0, n);
+    Recipe::Elements kind = spawnList.back().kind;
+    for (const SpawnEntry& e : spawnList) {
+        if (i < e.weight) {
+            kind = e.kind;
+            break;
+        }
+        i -= e.weight;
+    }
+    SpawnElement(position, static_cast<int>(kind), false);
 }
 
 void ElementSpawner::SpawnElement(host::Vec3 position, int elementIndex, bool spawnDirect) {

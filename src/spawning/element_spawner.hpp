@@ -44,8 +44,15 @@ class ElementSpawner : public host::Component {
     /// `spawnDirect` false after bubbles and 1.5 s, with true without bubbles after a 0 s wait.
     void SpawnElement(host::Vec3 position, int elementIndex, bool spawnDirect);
 
-    /// The weighted list of base kinds timed spawns draw from.
-    const std::vector<Recipe::Elements>& SpawnList() const { return spawnList; }
+    /// One base kind of the spawn list and how many entries of the list it stands for.
+    struct SpawnEntry {
+        Recipe::Elements kind;  ///< a base kind
+        std::int32_t weight;    ///< its ratio, above 0
+        bool operator==(const SpawnEntry&) const = default;
+    };
+    /// The weighted list of base kinds timed spawns draw from, one entry per kind with a ratio
+    /// above 0, so that its size does not grow with the ratios.
+    const std::vector<SpawnEntry>& SpawnList() const { return spawnList; }
     /// The number the next placed element's name will carry.
     std::int32_t ElementCount() const { return elementCount; }
 
@@ -65,7 +72,7 @@ class ElementSpawner : public host::Component {
     std::int32_t startFire = 0;
     std::int32_t startWater = 0;
     std::int32_t startEarth = 0;
-    std::vector<Recipe::Elements> spawnList;
+    std::vector<SpawnEntry> spawnList;
 };
 
 }  // namespace cauldron

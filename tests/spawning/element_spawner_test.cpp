@@ -41,14 +41,17 @@ Kind KindOf(const host::Ref<host::Object>& e) {
 }
 
 TEST(ElementSpawner, BuildsTheSpawnListFromTheRatios) {
+    using Entry = ElementSpawner::SpawnEntry;
     const struct {
         Counts ratios;
-        std::vector<Kind> list;
+        std::vector<Entry> list;
     } cases[] = {
-        {{2, 1, 1}, {Kind::fire, Kind::fire, Kind::water, Kind::earth}},
-        {{0, 0, 3}, {Kind::earth, Kind::earth, Kind::earth}},
-        {{1, -2, 1}, {Kind::fire, Kind::earth}},
+        {{2, 1, 1}, {{Kind::fire, 2}, {Kind::water, 1}, {Kind::earth, 1}}},
+        {{0, 0, 3}, {{Kind::earth, 3}}},
+        {{1, -2, 1}, {{Kind::fire, 1}, {Kind::earth, 1}}},
         {{0, 0, 0}, {}},
+        // The list's size does not grow with the ratios.
+        {{1000000000, 1, 0}, {{Kind::fire, 1000000000}, {Kind::water, 1}}},
     };
     for (const auto& c : cases) {
         auto run = Arena(c.ratios, {0, 0, 0});

@@ -200,7 +200,9 @@ void Engine::DeliverContacts() {
             }
             for (Component* c : receivers) {
                 if (c->enabled) {
-                    Guard(*c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(*other); });
+                    // A plain reference: clang 14 cannot capture a structured binding.
+                    Object& touched = *other;
+                    Guard(*c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(touched); });
                 }
             }
         }

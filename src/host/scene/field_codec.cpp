@@ -251,10 +251,11 @@ void ReadRecord(const std::type_info& type, void* owner, SceneValue v, const Loa
             }
         }
         if (field == nullptr) {
-            std::string names;
+            std::vector<std::string> fieldNames;
             for (const auto& f : r->fields) {
-                names += (names.empty() ? "" : ", ") + f.name;
+                fieldNames.push_back(f.name);
             }
+            const std::string names = NameList(fieldNames);
             ctx.Fail(path + "." + key, "unknown field of " + r->name + " (fields: " + names + ")");
         }
         field->read(owner, Wrap(value), ctx, path + "." + key, field->range);
@@ -330,10 +331,7 @@ std::string ReadAssetName(AssetKind kind, SceneValue v, const LoadContext& ctx,
         const auto names = kind == AssetKind::Sprite  ? assets->SpriteNames()
                            : kind == AssetKind::Sound ? assets->SoundNames()
                                                       : assets->VideoNames();
-        std::string list;
-        for (const auto& n : names) {
-            list += (list.empty() ? "" : ", ") + n;
-        }
+        const std::string list = NameList(names);
         ctx.Fail(path, std::string("no ") + what + " named " + Quoted(name) +
                            " (there are: " + list + ")");
     }
@@ -368,10 +366,11 @@ Binding ReadBinding(SceneValue v, const LoadContext& ctx, const std::string& pat
     }
     const auto m = type->methods.find(methodName);
     if (m == type->methods.end()) {
-        std::string names;
+        std::vector<std::string> methodNames;
         for (const auto& [n, info] : type->methods) {
-            names += (names.empty() ? "" : ", ") + n;
+            methodNames.push_back(n);
         }
+        const std::string names = NameList(methodNames);
         ctx.Fail(path, typeName + " has no bindable method " + Quoted(methodName) +
                            (names.empty() ? std::string() : " (it has: " + names + ")"));
     }

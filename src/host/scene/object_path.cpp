@@ -38,4 +38,16 @@ std::string Quoted(std::string_view text, std::size_t limit) {
     return quoted;
 }
 
+std::string NameList(const std::vector<std::string>& names, std::size_t limit) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0 && list.size() + names[i].size() > limit) {
+            list += " and " + std::to_string(names.size() - i) + " more";
+            break;
+        }
+        list += (i == 0 ? "" : ", ") + Shortened(names[i], 40);
+    }
+    return list;
+}
+
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -15,5 +16,7 @@ std::string ObjectPathProblem(std::string_view path);
 std::string Quoted(std::string_view text, std::size_t limit = 60);
 /// `text` cut in the middle to at most `limit` characters, for paths in messages.
 std::string Shortened(std::string_view text, std::size_t limit = 100);
+/// "a, b, c" for a message, ending "... and N more" once it passes about `limit` characters.
+std::string NameList(const std::vector<std::string>& names, std::size_t limit = 100);
 
 }  // namespace host

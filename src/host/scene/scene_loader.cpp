@@ -103,14 +103,6 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) {
-        out += (out.empty() ? "" : ", ") + n;
-    }
-    return out;
-}
-
 /// Where an object's parent puts it: world position and scale from the root down.
 struct Placement {
     double position[3] = {0.0, 0.0, 0.0};
@@ -253,7 +245,7 @@ class StructureReader {
         const ComponentType* ct = types_.FindComponent(typeName);
         if (ct == nullptr) {
             Fail(path + ".type", "unknown component type " + Quoted(typeName) +
-                                     " (known: " + Join(types_.ComponentNames()) + ")");
+                                     " (known: " + NameList(types_.ComponentNames()) + ")");
         }
         ComponentSpec spec;
         spec.type = ct;
@@ -371,9 +363,10 @@ void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
             for (const auto& f : spec.type->fields) {
                 names.push_back(f.name);
             }
-            ctx.Fail(spec.path + "." + key, "unknown field of " + spec.type->name +
-                                                (names.empty() ? " (it has no fields)"
-                                                               : " (fields: " + Join(names) + ")"));
+            ctx.Fail(
+                spec.path + "." + key,
+                "unknown field of " + spec.type->name +
+                    (names.empty() ? " (it has no fields)" : " (fields: " + NameList(names) + ")"));
         }
         field->read(probe.get(), Wrap(value), ctx, spec.path + "." + key, field->range);
     }

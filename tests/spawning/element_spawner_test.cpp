@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "spawning/container_balance.hpp"
 #include "spawning/element_spawner.hpp"
 

@@ -4,7 +4,8 @@
 //
 //   static void Describe(host::TypeDescription<ElementSpawner>& d) {
 //       d.Field("Activated", &ElementSpawner::Activated);
-//       d.Field("spawnDelay", &ElementSpawner::spawnDelay).Positive(limits::kSeconds);
+//       d.Field("defaultSpawnDelay", &ElementSpawner::defaultSpawnDelay)
+//           .Positive(host::limits::kSeconds);
 //       d.Field("element", &ElementSpawner::element).Required();
 //       d.Method("SpawnNow", &ElementSpawner::SpawnNow);
 //   }
@@ -46,9 +47,9 @@ struct FieldInfo {
         Record,   ///< one record of type `record`
         Records,  ///< a list of records of type `record`
     };
-    std::string name;       ///< key in the scene file
-    bool required = false;  ///< the scene must give it
-    Shape shape = Shape::Other;
+    std::string name;                      ///< key in the scene file
+    bool required = false;                 ///< the scene must give it
+    Shape shape = Shape::Other;            ///< what the value holds
     NumberRange range;                     ///< for numbers: what the loader accepts
     std::type_index record{typeid(void)};  ///< for records: their C++ type
     std::function<void(void* owner, SceneValue value, const LoadContext& ctx,

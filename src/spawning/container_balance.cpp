@@ -16,7 +16,7 @@ void ContainerBalance::Awake() {
 
 void ContainerBalance::Describe(host::TypeDescription<ContainerBalance>& d) {
     d.Field("MaxElements", &ContainerBalance::MaxElements).Required().Range(5, 60);
-    d.Field("Health", &ContainerBalance::Health).Required().Range(1, 10);
+    d.Field("Health", &ContainerBalance::Health).Required().Range(1, 1000000);
     d.Field("SpawnStartFire", &ContainerBalance::SpawnStartFire).Required().Range(0, 10);
     d.Field("SpawnStartWater", &ContainerBalance::SpawnStartWater).Required().Range(0, 10);
     d.Field("SpawnStartEarth", &ContainerBalance::SpawnStartEarth).Required().Range(0, 10);

@@ -102,7 +102,7 @@ void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {
     d.Field("WaterStartText", &ManagerBalance::WaterStartText).Required();
     d.Field("EarthStartText", &ManagerBalance::EarthStartText).Required();
     d.Field("MaxElements", &ManagerBalance::MaxElements).Range(5, 60);
-    d.Field("Health", &ManagerBalance::Health).Range(1, 10);
+    d.Field("Health", &ManagerBalance::Health).Range(1, 1000000);
     d.Field("FireSpawnRatio", &ManagerBalance::FireSpawnRatio).Range(0, 5);
     d.Field("WaterSpawnRatio", &ManagerBalance::WaterSpawnRatio).Range(0, 5);
     d.Field("EarthSpawnRatio", &ManagerBalance::EarthSpawnRatio).Range(0, 5);

@@ -193,7 +193,10 @@ void Engine::DeliverContacts() {
         if (!a || !b) {
             continue;
         }
-        for (const auto& [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+        for (const auto& side : {std::pair{a, b}, std::pair{b, a}}) {
+            // Named locals, not a structured binding: clang before 16 cannot capture one.
+            const auto& self = side.first;
+            const auto& other = side.second;
             receivers.clear();
             for (const auto& c : self->Components()) {
                 receivers.push_back(c.get());

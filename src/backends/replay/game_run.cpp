@@ -1,0 +1,91 @@
+#include "backends/replay/game_run.hpp"
+
+#include <utility>
+
+#include "backends/replay/trace_writer.hpp"
+#include "host/scene/scene_error.hpp"
+
+namespace backends::replay {
+
+GameRun::GameRun(const host::EngineConfig& config, RunOptions options, std::ostream& out,
+                 std::ostream& err, bool flushTrace)
+    : engine_(config), options_(std::move(options)), out_(out), err_(err) {
+    engine_.SetTraceSink([this, flushTrace](host::TraceKind kind, std::string_view text) {
+        if (kind == host::TraceKind::Scene && options_.untilScene.has_value() &&
+            text == std::to_string(*options_.untilScene)) {
+            reached_ = true;
+        }
+        if (options_.trace) {
+            out_ << TraceLine(engine_.Frame(), kind, text) << '\n';
+            if (flushTrace) {
+                out_.flush();
+            }
+        }
+    });
+    if (options_.input.has_value()) {
+        script_.emplace(std::move(*options_.input));
+        options_.input.reset();
+    }
+}
+
+void GameRun::Fail(const char* what) {
+    out_.flush();
+    err_ << "error: " << what << '\n';
+    exit_ = kRunBadInput;
+    failed_ = true;
+}
+
+bool GameRun::Start() {
+    engine_.Timer().Enable(options_.frameTimes);
+    try {
+        if (options_.sceneFile.has_value()) {
+            engine_.LoadSceneFileNow(*options_.sceneFile);
+        } else {
+            engine_.LoadSceneNow(options_.startScene);
+        }
+    } catch (const host::SceneError& e) {
+        Fail(e.what());
+    }
+    return !Over();
+}
+
+bool GameRun::Over() const {
+    return failed_ || reached_ ||
+           (options_.frames.has_value() && engine_.Frame() >= *options_.frames);
+}
+
+bool GameRun::Step(host::FrameInput live) {
+    if (Over()) {
+        return false;
+    }
+    try {
+        host::FrameInput input;
+        {
+            // Part of the frame's input phase; the engine counts the call when it applies it.
+            const host::FrameTimer::Scope timed(engine_.Timer(), host::FrameTimer::Phase::Input,
+                                                false);
+            input = script_.has_value() ? script_->NextFrame(engine_) : std::move(live);
+        }
+        engine_.Step(std::move(input));
+    } catch (const host::SceneError& e) {
+        Fail(e.what());
+    } catch (const InputScriptError& e) {
+        Fail(e.what());
+    }
+    return !Over();
+}
+
+int GameRun::Finish(bool interrupted) {
+    out_.flush();
+    if (options_.frameTimes) {
+        err_ << engine_.Timer().Report();
+    }
+    if (!failed_ && !interrupted && options_.untilScene.has_value() && !reached_) {
+        err_ << "error: scene " << *options_.untilScene << " was not loaded within "
+             << engine_.Frame() << " frames\n";
+        exit_ = kRunNotReached;
+    }
+    return exit_;
+}
+
+}  // namespace backends::replay

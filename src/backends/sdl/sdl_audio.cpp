@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace backends::sdl {
 
@@ -16,18 +22,56 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// While it lives, the process's error stream goes nowhere. The sound libraries below SDL
+// (ALSA above all) print pages of their own complaints on a machine without a sound card,
+// where the player needs one line: SDL's error, which is kept and reported instead.
+class QuietErrors {
+  public:
+    QuietErrors() {
+#ifndef __EMSCRIPTEN__
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
+#endif
+    }
+    ~QuietErrors() {
+#ifndef __EMSCRIPTEN__
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio(const assets::Catalogue& catalogue) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error_ = std::string("no audio: ") + SDL_GetError();
-        return;
-    }
-    // Allowed changes 0: SDL converts to our format, so the clips can be handed over as made.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        error_ = std::string("no audio output: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    {
+        const QuietErrors quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error_ = std::string("no audio: ") + SDL_GetError();
+            return;
+        }
+        // Allowed changes 0: SDL converts to our format, so the clips can be handed over as
+        // made.
+        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+            error_ = std::string("no audio output: ") + Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
     }
     open_ = true;
     Mix_AllocateChannels(kStartChannels);
@@ -138,6 +182,31 @@ void SdlAudio::SetVolume(int sourceId, float volume) {
 
 int SdlAudio::PlayingChannels() const {
     return open_ ? Mix_Playing(-1) : 0;
+}
+
+void SdlAudio::SetHeld(bool held) {
+    if (!open_) {
+        return;
+    }
+    if (held) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+int SdlAudio::SoundingChannels() const {
+    if (!open_) {
+        return 0;
+    }
+    int sounding = 0;
+    const int count = static_cast<int>(owner_.size());
+    for (int ch = 0; ch < count; ++ch) {
+        if (Mix_Playing(ch) != 0 && Mix_Paused(ch) == 0) {
+            ++sounding;
+        }
+    }
+    return sounding;
 }
 
 }  // namespace backends::sdl

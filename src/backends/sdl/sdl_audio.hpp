@@ -31,8 +31,12 @@ class SdlAudio final : public host::AudioDevice {
     bool IsOpen() const { return open_; }
     /// Why there is no sound (empty when there is).
     const std::string& Error() const { return error_; }
-    /// Number of mixer channels playing now.
+    /// Number of mixer channels playing now (held ones included).
     int PlayingChannels() const;
+    /// Holds every channel where it is (true) or lets them go on (false): the game's pause.
+    void SetHeld(bool held);
+    /// Number of mixer channels playing and not held.
+    int SoundingChannels() const;
 
   private:
     int FreeChannel();

@@ -1,5 +1,6 @@
 // Sound through SDL2_mixer on SDL's dummy output: every clip is made, one-shots of a source
-// overlap, a loop replaces the source's previous loop, Stop ends only that source's sounds.
+// overlap, a loop replaces the source's previous loop, Stop ends only that source's sounds;
+// held channels fall silent and go on when let go.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,18 @@ TEST_F(SdlAudioTest, UnknownClipsPlayNothingAndManySoundsGetChannels) {
     EXPECT_EQ(audio_->PlayingChannels(), 40) << "more channels are made when all are busy";
     audio_->SetVolume(1, 0.0f);
     EXPECT_EQ(audio_->PlayingChannels(), 40) << "a volume change does not stop anything";
+}
+
+TEST_F(SdlAudioTest, HeldChannelsFallSilentAndGoOnWhenLetGo) {
+    audio_->Play(1, "MenuMusic", 0.4f, true);
+    audio_->Play(2, "Splat", 1.0f, false);
+    EXPECT_EQ(audio_->SoundingChannels(), 2);
+    audio_->SetHeld(true);
+    EXPECT_EQ(audio_->SoundingChannels(), 0) << "nothing sounds while held";
+    EXPECT_EQ(audio_->PlayingChannels(), 2) << "held, not stopped";
+    audio_->Play(3, "Explosion", 1.0f, false);
+    audio_->SetHeld(false);
+    EXPECT_EQ(audio_->SoundingChannels(), 3) << "both go on, and so does the one started since";
 }
 
 }  // namespace

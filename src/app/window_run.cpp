@@ -1,0 +1,245 @@
+#include "app/window_run.hpp"
+
+#include <algorithm>
+
+#include "app/build_list.hpp"
+#include "app/game_assets.hpp"
+#include "app/game_types.hpp"
+#include "assets/catalogue.hpp"
+#include "backends/replay/input_script.hpp"
+#include "backends/sdl/png_file.hpp"
+#include "host/core/engine.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr double kStep = host::Engine::kDeltaTime;
+// At most this many game frames catch up after a stall; the rest of the backlog is dropped
+// rather than making the game run in fast-forward.
+constexpr int kMaxStepsPerDraw = 5;
+
+double Seconds(Uint64 counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err)
+    : cl_(cl), out_(out), err_(err) {
+    const bool screenshot = cl.screenshot.has_value();
+    backends::replay::RunOptions options;
+    options.startScene = cl.scene.value_or(kFollowerScene);
+    options.sceneFile = cl.sceneFile;
+    options.frames = cl.frames;
+    options.untilScene = cl.untilScene;
+    options.trace = cl.trace;
+    options.frameTimes = cl.frameTimes;
+    if (cl.input.has_value()) {
+        try {
+            options.input = backends::replay::LoadInputScript(*cl.input);
+        } catch (const backends::replay::InputScriptError& e) {
+            err_ << "error: " << e.what() << '\n';
+            exit_ = backends::replay::kRunBadInput;
+            return;
+        }
+    }
+
+    backends::sdl::WindowOptions windowOptions;
+    if (screenshot) {
+        // The picture is the logical screen pixel for pixel, with no bars.
+        windowOptions.width = 1920;
+        windowOptions.height = 1080;
+        windowOptions.vsync = false;
+        // A screenshot needs no display: SDL's offscreen driver draws it just as well.
+        windowOptions.requireDisplay = false;
+    }
+    windowOptions.fullscreen = cl.fullscreen && !screenshot;
+    try {
+        window_.emplace(windowOptions);
+    } catch (const backends::sdl::WindowError& e) {
+        err_ << "cauldron-clash: " << e.what() << '\n';
+        exit_ = kExitNoWindow;
+        return;
+    }
+
+    const assets::Catalogue& catalogue = GameCatalogue();
+    // The sound device outlives the engine, which sends to it until its last object is gone.
+    audio_ = std::make_unique<backends::sdl::SdlAudio>(catalogue);
+    if (!audio_->IsOpen()) {
+        err_ << "cauldron-clash: " << audio_->Error() << "; the game plays without sound\n";
+    }
+    host::EngineConfig config;
+    config.types = &GameTypes();
+    config.assets = &catalogue;
+    config.buildList = BuildList();
+    config.seed = cl.seed;
+    // A trace of a window run is read while the game plays, so each line is flushed.
+    run_ = std::make_unique<backends::replay::GameRun>(config, options, out_, err_, true);
+    run_->Engine().SetAudioDevice(audio_.get());
+    renderer_ = std::make_unique<backends::sdl::SceneRenderer>(*window_, catalogue);
+    input_ = std::make_unique<backends::sdl::SdlInput>(*window_);
+    SDL_StartTextInput();
+    // Hiding is seen as the event is raised, not at the next frame: a hidden page gets no
+    // frames, and its sound must stop all the same.
+    SDL_AddEventWatch(&WindowRun::WatchWindow, this);
+    run_->Start();
+    start_ = SDL_GetPerformanceCounter();
+    last_ = start_;
+}
+
+WindowRun::~WindowRun() {
+    if (window_.has_value()) {
+        SDL_DelEventWatch(&WindowRun::WatchWindow, this);
+    }
+}
+
+int WindowRun::WatchWindow(void* self, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        auto* run = static_cast<WindowRun*>(self);
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                run->SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                run->SetPaused(false);
+                break;
+            default:
+                break;
+        }
+    }
+    return 1;
+}
+
+void WindowRun::SetPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    audio_->SetHeld(paused);
+    if (!paused) {
+        resumed_ = true;
+    }
+}
+
+long WindowRun::GameFrame() const {
+    return run_ ? run_->Engine().Frame() : 0;
+}
+
+int WindowRun::SoundingChannels() const {
+    return audio_ ? audio_->SoundingChannels() : 0;
+}
+
+bool WindowRun::Frame() {
+    if (exit_.has_value() || run_->Over() || input_->QuitRequested()) {
+        return false;
+    }
+    try {
+        return cl_.screenshot.has_value() ? ScreenshotFrame() : PlayFrame();
+    } catch (const backends::sdl::PngError& e) {
+        err_ << "error: " << e.what() << '\n';
+    } catch (const backends::sdl::WindowError& e) {
+        err_ << "error: " << e.what() << '\n';
+    }
+    exit_ = 1;
+    return false;
+}
+
+bool WindowRun::ScreenshotFrame() {
+    // The whole run is played at once: nobody watches, and the picture is of its last frame.
+    SDL_Event e;
+    while (!run_->Over() && !input_->QuitRequested()) {
+        while (SDL_PollEvent(&e) != 0) {
+            if (e.type == SDL_QUIT) {
+                input_->Handle(e, run_->Engine());
+            }
+        }
+        run_->Step(input_->TakeFrame());
+    }
+    exit_ = run_->Finish(input_->QuitRequested());
+    if (*exit_ == backends::replay::kRunBadInput) {
+        return false;  // nothing half-done: no picture of a run stopped by bad input
+    }
+    {
+        const host::FrameTimer::Scope timed(run_->Engine().Timer(), host::FrameTimer::Phase::Draw);
+        renderer_->Draw(run_->Engine(), run_->Engine().Time());
+    }
+    backends::sdl::WritePng(*cl_.screenshot, window_->ReadPixels());
+    SDL_RenderPresent(window_->Renderer());
+    return false;
+}
+
+bool WindowRun::PlayFrame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        input_->Handle(e, run_->Engine());
+    }
+    if (input_->QuitRequested()) {
+        return false;
+    }
+    if (paused_) {
+#ifndef __EMSCRIPTEN__
+        // A hidden desktop window still gets frames: wait for the window to come back
+        // instead of spinning.
+        SDL_WaitEventTimeout(nullptr, 100);
+#endif
+        return true;
+    }
+    if (drawn_ == 1) {
+        // Every sprite is drawn now, after the first picture is up, so that no craft later
+        // waits for its product's picture and the first picture waits for none.
+        renderer_->Sprites().Preload();
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (resumed_) {
+        last_ = now;  // the time away is not played
+        resumed_ = false;
+    }
+    double elapsed = std::min(Seconds(now - last_), 0.25);
+    last_ = now;
+    // A display at 60 Hz presents every 1/60 s give or take a little; counting that as exactly
+    // one step keeps the game from stepping twice and then not at all.
+    if (elapsed > kStep - 0.002 && elapsed < kStep + 0.002) {
+        elapsed = kStep;
+    }
+    accumulator_ += elapsed;
+    int steps = 0;
+    while (accumulator_ >= kStep && steps < kMaxStepsPerDraw) {
+        accumulator_ -= kStep;
+        ++steps;
+        if (!run_->Step(input_->TakeFrame())) {
+            break;
+        }
+    }
+    if (steps == kMaxStepsPerDraw) {
+        accumulator_ = 0.0;
+    }
+    {
+        const host::FrameTimer::Scope timed(run_->Engine().Timer(), host::FrameTimer::Phase::Draw);
+        renderer_->Draw(run_->Engine(), Seconds(now - start_));
+        SDL_RenderPresent(window_->Renderer());
+    }
+    ++drawn_;
+#ifndef __EMSCRIPTEN__
+    if (!window_->HasVsync()) {
+        // Without vsync, sleep until the next step is due instead of spinning. (The browser
+        // paces its animation frames itself.)
+        const double wait = kStep - accumulator_;
+        if (wait > 0.001) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+#endif
+    return !run_->Over();
+}
+
+int WindowRun::Finish() {
+    if (exit_.has_value()) {
+        return *exit_;
+    }
+    return run_->Finish(input_->QuitRequested());
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+// A game in a window as state plus a per-frame call, so that whoever owns the loop drives it:
+// a plain loop on the desktop, the browser's animation frames on the web (which must get
+// control back after every frame). Each display frame takes the window's events, plays the
+// game frames due since the last one (fixed 1/60 s steps), draws and presents. While the
+// window is hidden (minimised, another app, a locked phone) the game pauses: no steps, no
+// drawing, the sound held; shown again it goes on where it was.
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/command_line.hpp"
+#include "backends/replay/game_run.hpp"
+#include "backends/sdl/scene_renderer.hpp"
+#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl/sdl_input.hpp"
+#include "backends/sdl/window.hpp"
+
+namespace app {
+
+/// Exit code when no window can be opened.
+inline constexpr int kExitNoWindow = 3;
+
+class WindowRun {
+  public:
+    /// Opens the window and the sound and loads the start scene as `cl` asks; trace to `out`,
+    /// errors to `err`. A failure is written at once and makes the first `Frame` return false.
+    WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err);
+    ~WindowRun();
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    /// One display frame; false once the run is over (closed, a stop condition, an error).
+    bool Frame();
+    /// The process exit code; call once `Frame` returned false.
+    int Finish();
+
+    /// True while the window is hidden and the game waits.
+    bool Paused() const { return paused_; }
+    /// Game frames played so far.
+    long GameFrame() const;
+    /// Mixer channels sounding now (playing and not held).
+    int SoundingChannels() const;
+
+  private:
+    static int WatchWindow(void* self, SDL_Event* event);
+    void SetPaused(bool paused);
+    bool ScreenshotFrame();
+    bool PlayFrame();
+
+    const CommandLine cl_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::optional<int> exit_;  // set when the run ended outside the game run itself
+    std::optional<backends::sdl::Window> window_;
+    std::unique_ptr<backends::sdl::SdlAudio> audio_;
+    std::unique_ptr<backends::replay::GameRun> run_;
+    std::unique_ptr<backends::sdl::SceneRenderer> renderer_;
+    std::unique_ptr<backends::sdl::SdlInput> input_;
+    long drawn_ = 0;  // display frames drawn
+    double accumulator_ = 0.0;
+    Uint64 start_ = 0;
+    Uint64 last_ = 0;
+    bool paused_ = false;
+    bool resumed_ = false;  // shown again since the last frame: the time away is not played
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// The window's run loop, driven frame by frame as the desktop loop and the browser drive it:
+// a hidden window plays no game frames and holds the sound; shown again it goes on from the
+// frame where it stopped instead of catching up on the time away.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/command_line.hpp"
+#include "app/window_run.hpp"
+
+namespace {
+
+void SendWindowEvent(Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    SDL_PushEvent(&e);
+}
+
+// Display frames until the game has played `frames` more frames (or a generous cap is hit).
+void PlayUntil(app::WindowRun& run, long frame) {
+    for (int i = 0; i < 2000 && run.GameFrame() < frame; ++i) {
+        ASSERT_TRUE(run.Frame());
+    }
+}
+
+TEST(WindowRun, HiddenWindowPausesAndGoesOnWhereItWas) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    app::CommandLine cl;
+    cl.scene = 0;  // the menu, whose music loops
+    std::ostringstream out;
+    std::ostringstream err;
+    app::WindowRun run(cl, out, err);
+    PlayUntil(run, 10);
+    ASSERT_GE(run.GameFrame(), 10) << err.str();
+    EXPECT_GT(run.SoundingChannels(), 0) << "the menu's music plays";
+
+    SendWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    EXPECT_TRUE(run.Paused()) << "paused as the event is raised, before any frame";
+    EXPECT_EQ(run.SoundingChannels(), 0);
+    const long atHide = run.GameFrame();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(run.Frame());
+    }
+    EXPECT_EQ(run.GameFrame(), atHide) << "no game frames while hidden";
+
+    SendWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    EXPECT_FALSE(run.Paused());
+    ASSERT_TRUE(run.Frame());
+    EXPECT_LE(run.GameFrame(), atHide + 1) << "the time away is not played in fast-forward";
+    EXPECT_GT(run.SoundingChannels(), 0) << "the music goes on";
+    PlayUntil(run, atHide + 5);
+    EXPECT_GE(run.GameFrame(), atHide + 5) << "the game goes on";
+}
+
+}  // namespace

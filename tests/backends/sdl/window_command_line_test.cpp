@@ -1,6 +1,7 @@
 // The windowed run from the command line: without a display it stops with one line that points
 // to --headless and SDL_VIDEODRIVER; a screenshot into a folder that does not exist fails with
-// the file's name; a bad script line stops it before any picture.
+// the file's name; a bad script line stops it before any picture; without a sound device it says
+// in one line that the game plays without sound.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,21 @@ TEST(WindowCommandLine, ScreenshotErrorsNameTheirCause) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("bad_window_script.jsonl:1"), std::string::npos) << bad.output;
     EXPECT_FALSE(std::filesystem::exists(shot)) << "nothing half-done";
+}
+
+TEST(WindowCommandLine, NoSoundDeviceGivesOneLine) {
+    // An ALSA device that does not exist stands for a machine without a sound card; the
+    // library's own complaints about it must not reach the player.
+    std::filesystem::create_directories(CC_TEST_OUT);
+    const std::string shot = std::string(CC_TEST_OUT) + "/no_sound.png";
+    const Result r = RunGame(
+        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa "
+        "AUDIODEV=no_such_sound_card",
+        "--scene 0 --frames 2 --screenshot '" + shot + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("plays without sound"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the game went on without sound";
 }
 
 }  // namespace

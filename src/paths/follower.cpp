@@ -99,6 +99,11 @@ void Follower::Leave() {
     GetEngine().LoadScene(kMenuScene);
 }
 
+void Follower::Skip() {
+    finished = true;
+    GetEngine().LoadScene(kMenuScene);
+}
+
 void Follower::DrawLine(const std::vector<Vec2>& linePoints) {
     host::Engine& engine = GetEngine();
     for (std::size_t i = 1; i < linePoints.size(); ++i) {
@@ -125,6 +130,7 @@ void Follower::Describe(host::TypeDescription<Follower>& d) {
     d.Field("spacing", &Follower::spacing).Range(0.1, 1.0e6);
     d.Field("path", &Follower::path);
     d.Field("points", &Follower::points);
+    d.Method("Skip", &Follower::Skip);
 }
 
 }  // namespace cauldron::paths

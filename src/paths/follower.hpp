@@ -37,6 +37,8 @@ class Follower : public host::Component {
     /// The frame step: both objects approach their targets, or the first leaves and the menu
     /// loads once the travel is over (at once when there is no path or no object to move).
     void Update() override;
+    /// Ends the opening at once and loads the menu (a tap anywhere on the opening's screen).
+    void Skip();
     /// Draws the remaining `points` in blue and the links to both objects in green, as debug
     /// lines of `kDebugLineSeconds`.
     void DrawLine(const std::vector<host::Vec2>& points);

@@ -1,6 +1,7 @@
 // SDL's events become the engine's frame input: fingers with stable ids and phases, the mouse
 // as a finger without SDL's doubled events, the pointer on interface controls, typing into the
-// focused field, and a press that skips a playing clip instead of reaching the game.
+// focused field, a press that skips a playing clip instead of reaching the game, and a tap that
+// ends the opening.
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,22 @@ TEST_F(SdlInputTest, APressDuringAClipSkipsItAndReachesNothingElse) {
     engine_->Step(in);
     // The end event fired in that frame: the clip's scene went on to the menu.
     EXPECT_EQ(scenes, (std::vector<std::string>{"0"}));
+}
+
+TEST_F(SdlInputTest, ATapAnywhereOnTheOpeningLoadsTheMenu) {
+    Load(app::kFollowerScene);
+    engine_->Step({});
+    std::vector<std::string> scenes;
+    engine_->SetTraceSink([&](host::TraceKind kind, std::string_view text) {
+        if (kind == host::TraceKind::Scene) {
+            scenes.emplace_back(text);
+        }
+    });
+    // A corner far from the title, where nothing else is drawn.
+    Finger(SDL_FINGERDOWN, 4, 1800.0f, 1000.0f);
+    Finger(SDL_FINGERUP, 4, 1800.0f, 1000.0f);
+    engine_->Step(input_->TakeFrame());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"0"})) << "the menu loaded at the tap's frame";
 }
 
 }  // namespace

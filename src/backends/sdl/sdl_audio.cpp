@@ -22,13 +22,16 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no sound libraries below SDL printing complaints.
+struct QuietErrors {};
+#else
 // While it lives, the process's error stream goes nowhere. The sound libraries below SDL
 // (ALSA above all) print pages of their own complaints on a machine without a sound card,
 // where the player needs one line: SDL's error, which is kept and reported instead.
 class QuietErrors {
   public:
     QuietErrors() {
-#ifndef __EMSCRIPTEN__
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
         const int null = open("/dev/null", O_WRONLY);
@@ -38,16 +41,13 @@ class QuietErrors {
         if (null >= 0) {
             close(null);
         }
-#endif
     }
     ~QuietErrors() {
-#ifndef __EMSCRIPTEN__
         if (saved_ >= 0) {
             std::fflush(stderr);
             dup2(saved_, STDERR_FILENO);
             close(saved_);
         }
-#endif
     }
     QuietErrors(const QuietErrors&) = delete;
     QuietErrors& operator=(const QuietErrors&) = delete;
@@ -55,12 +55,13 @@ class QuietErrors {
   private:
     int saved_ = -1;
 };
+#endif
 
 }  // namespace
 
 SdlAudio::SdlAudio(const assets::Catalogue& catalogue) {
     {
-        const QuietErrors quiet;
+        [[maybe_unused]] const QuietErrors quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error_ = std::string("no audio: ") + SDL_GetError();
             return;

@@ -15,12 +15,15 @@ std::string NoDisplayMessage(const std::string& cause) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+#ifndef __EMSCRIPTEN__
     // With no desktop session named, the only display left is the console's; asking SDL for
     // that alone spares the player the desktop libraries' own complaints before our error.
+    // (A page has no DISPLAY either, and its canvas is all the display it needs.)
     if (options.requireDisplay && std::getenv("SDL_VIDEODRIVER") == nullptr &&
         std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
     }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw WindowError(NoDisplayMessage(SDL_GetError()));
     }

@@ -1,0 +1,36 @@
+# The browser build (configured with emcmake by scripts/web-build): the flags emscripten needs,
+# the libraries' static target names, and the files packed beside the wasm.
+
+# libc++ 13 has coroutines only as <experimental/coroutine>; web/include maps them into std.
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/include")
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Without -fexceptions emscripten drops every catch block, and bad input must be caught.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# In the browser the files live in emscripten's packed file system, not in the source tree.
+set(CC_DATA_DIR "/data")
+set(CC_FONT_FILE "/fonts/DejaVuSans.ttf")
+
+# Static builds of SDL2_mixer and SDL2_ttf export only their -static target names.
+foreach(lib SDL2_mixer SDL2_ttf)
+  if(NOT TARGET ${lib}::${lib} AND TARGET ${lib}::${lib}-static)
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# Links the game as a page's script: .js, .wasm and .data (the scenes and the font).
+# CC_WEB_FONT is the font file to pack (scripts/web-build may hand a smaller copy).
+set(CC_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Font packed into the page's data")
+function(cc_web_executable target)
+  # CMake mangles the '$' of library names in -s settings; emcc reads them from a file intact.
+  set(funcs "${CMAKE_BINARY_DIR}/web_library_funcs.txt")
+  file(WRITE "${funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXPORTED_RUNTIME_METHODS=[callMain,ccall]
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
+    # SHELL: keeps the repeated option from being merged into one.
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/scenes@/data/scenes"
+    "SHELL:--preload-file ${CC_WEB_FONT}@/fonts/DejaVuSans.ttf")
+endfunction()

@@ -36,6 +36,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE long cc_game_frame() {
     return g_pageRun != nullptr ? g_pageRun->GameFrame() : 0;
 }
+/// Display frames drawn so far: above 0 once the first picture is up.
+EMSCRIPTEN_KEEPALIVE long cc_drawn_frames() {
+    return g_pageRun != nullptr ? g_pageRun->DrawnFrames() : 0;
+}
 /// 1 while the game waits for the page to be shown again.
 EMSCRIPTEN_KEEPALIVE int cc_paused() {
     return g_pageRun != nullptr && g_pageRun->Paused() ? 1 : 0;

@@ -42,6 +42,8 @@ class WindowRun {
     bool Paused() const { return paused_; }
     /// Game frames played so far.
     long GameFrame() const;
+    /// Display frames drawn so far (the first one is the first picture).
+    long DrawnFrames() const { return drawn_; }
     /// Mixer channels sounding now (playing and not held).
     int SoundingChannels() const;
 

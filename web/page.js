@@ -25,7 +25,9 @@
   const state = { firstPictureMs: null, exitCode: null, errors };
   window.cauldronPage = state;
 
-  window.Module = {
+  // Settings a host page put in Module before this script (the browser test adds a preRun
+  // that writes its fixture files) are kept.
+  window.Module = Object.assign(window.Module || {}, {
     canvas: document.getElementById('canvas'),
     arguments: args,
     print: (text) => console.log(text),
@@ -44,7 +46,7 @@
       }
     },
     onAbort: (what) => showError('The game stopped: ' + what),
-  };
+  });
 
   // The loading line stays until the game has drawn its first picture.
   function waitForFirstPicture() {

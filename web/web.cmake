@@ -4,9 +4,12 @@
 # libc++ 13 has coroutines only as <experimental/coroutine>; web/include maps them into std.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# Without -fexceptions emscripten drops every catch block, and bad input must be caught.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Without exceptions emscripten drops every catch block, and bad input must be caught. These
+# are WebAssembly's own exceptions (Chrome 95, Firefox 100, Safari 15.2 and later), not
+# emscripten's JavaScript emulation, which sends every call inside a try block (each component
+# callback) out to JavaScript and back; the wasm is also 8 % smaller.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # In the browser the files live in emscripten's packed file system, not in the source tree.
 set(CC_DATA_DIR "/data")

@@ -10,8 +10,13 @@
 #if CC_HAVE_SDL
 #include "app/window_main.hpp"
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     app::CommandLine cl;
     try {
@@ -34,4 +39,18 @@ int main(int argc, char** argv) {
                  "run with --headless\n";
     return 2;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // A page keeps running after main returns (its frame loop plays the game), so a run that
+    // fails here, on a bad command line, tells the page itself.
+    if (code != 0) {
+        emscripten_force_exit(code);
+    }
+#endif
+    return code;
 }

@@ -72,8 +72,8 @@ TEST(WindowCommandLine, NoSoundDeviceGivesOneLine) {
     std::filesystem::create_directories(CC_TEST_OUT);
     const std::string shot = std::string(CC_TEST_OUT) + "/no_sound.png";
     const Result r = RunGame(
-        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa "
-        "AUDIODEV=no_such_sound_card",
+        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+        "SDL_AUDIODRIVER=alsa AUDIODEV=no_such_sound_card",
         "--scene 0 --frames 2 --screenshot '" + shot + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("plays without sound"), std::string::npos) << r.output;

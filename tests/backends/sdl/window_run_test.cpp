@@ -32,6 +32,8 @@ TEST(WindowRun, HiddenWindowPausesAndGoesOnWhereItWas) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    // No GL driver in the test process: the software renderer needs none.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     app::CommandLine cl;
     cl.scene = 0;  // the menu, whose music loops
     std::ostringstream out;

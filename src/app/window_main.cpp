@@ -12,9 +12,10 @@ namespace app {
 
 namespace {
 
-// The page asks the running game how it is (for its tests and its loading line) through the
-// functions below; the browser's frame loop owns the run, so this is where they find it.
-WindowRun* g_pageRun = nullptr;
+// The page's one run. It outlives main, which returns while the browser calls its frames,
+// and the page asks it how it is (for its tests and its loading line) through the functions
+// below, from outside any frame; so it lives here rather than in main's locals.
+std::unique_ptr<WindowRun> g_pageRun;
 
 void BrowserFrame(void* state) {
     auto* run = static_cast<WindowRun*>(state);
@@ -22,8 +23,7 @@ void BrowserFrame(void* state) {
         return;
     }
     const int code = run->Finish();
-    g_pageRun = nullptr;
-    delete run;
+    g_pageRun.reset();
     emscripten_cancel_main_loop();
     // Tells the page the game has ended and how (its Module.onExit).
     emscripten_force_exit(code);
@@ -34,27 +34,25 @@ void BrowserFrame(void* state) {
 extern "C" {
 /// Game frames played so far (0 before the game runs).
 EMSCRIPTEN_KEEPALIVE long cc_game_frame() {
-    return g_pageRun != nullptr ? g_pageRun->GameFrame() : 0;
+    return g_pageRun ? g_pageRun->GameFrame() : 0;
 }
 /// Display frames drawn so far: above 0 once the first picture is up.
 EMSCRIPTEN_KEEPALIVE long cc_drawn_frames() {
-    return g_pageRun != nullptr ? g_pageRun->DrawnFrames() : 0;
+    return g_pageRun ? g_pageRun->DrawnFrames() : 0;
 }
 /// 1 while the game waits for the page to be shown again.
 EMSCRIPTEN_KEEPALIVE int cc_paused() {
-    return g_pageRun != nullptr && g_pageRun->Paused() ? 1 : 0;
+    return g_pageRun && g_pageRun->Paused() ? 1 : 0;
 }
 /// Sound channels playing and not held.
 EMSCRIPTEN_KEEPALIVE int cc_sounding_channels() {
-    return g_pageRun != nullptr ? g_pageRun->SoundingChannels() : 0;
+    return g_pageRun ? g_pageRun->SoundingChannels() : 0;
 }
 }
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    // The run lives on the heap: main returns while the browser keeps calling its frames.
-    auto run = std::make_unique<WindowRun>(cl, out, err);
-    g_pageRun = run.get();
-    emscripten_set_main_loop_arg(&BrowserFrame, run.release(), 0, false);
+    g_pageRun = std::make_unique<WindowRun>(cl, out, err);
+    emscripten_set_main_loop_arg(&BrowserFrame, g_pageRun.get(), 0, false);
     return 0;
 }
 

@@ -255,11 +255,10 @@ class LineReader {
             const auto [ptr, ec] = std::from_chars(first, last, v.integer);
             v.whole = ec == std::errc() && ptr == last;
         }
-        const auto [ptr, ec] = std::from_chars(first, last, v.number);
-        if (ec == std::errc::result_out_of_range) {
-            // Too small rounds to 0, as the JSON library reads it; too large is no number.
-            v.number = std::strtod(std::string(first, last).c_str(), nullptr);
-        }
+        // strtod, not from_chars: the browser build's C++ library has no floating-point
+        // from_chars. The text is a checked JSON number and the game runs in the "C" locale.
+        // Too small rounds towards 0, as the JSON library reads it; too large is infinite.
+        v.number = std::strtod(std::string(first, last).c_str(), nullptr);
         if (!std::isfinite(v.number)) {
             pos_ = start;
             Throw("number overflow parsing '" + host::Shortened(std::string(first, last), 40) +
@@ -739,7 +738,8 @@ InputScript ParseInputScriptText(std::string_view text, const std::string& name)
 InputScript ParseInputScript(std::istream& in, const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseInputScriptText(text.view(), name);
+    // str(), not view(): the browser build's C++ library has no ostringstream::view.
+    return ParseInputScriptText(text.str(), name);
 }
 
 InputScript LoadInputScript(const std::string& path) {

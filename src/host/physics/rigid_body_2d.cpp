@@ -145,7 +145,7 @@ void RigidBody2D::SyncShapes() {
 }
 
 void RigidBody2D::SyncTransform() {
-    if (body_ == nullptr || pulling_) {
+    if (body_ == nullptr) {
         return;
     }
     const Vec3 p = GetObject().Position();
@@ -160,11 +160,14 @@ void RigidBody2D::SyncEnabled() {
 }
 
 void RigidBody2D::PullPosition() {
+    // The body is where the step put it: only the object and what hangs below it follow.
+    Object& o = GetObject();
     const b2Vec2 p = body_->GetPosition();
-    const Vec3 old = GetObject().Position();
-    pulling_ = true;
-    GetObject().SetPosition({p.x, p.y, old.z});
-    pulling_ = false;
+    const Vec3 world{p.x, p.y, o.Position().z};
+    o.localPosition_ = o.parent_ != nullptr ? world - o.parent_->Position() : world;
+    for (Object* child : o.children_) {
+        child->NotifyTransformChanged();
+    }
 }
 
 Vec2 RigidBody2D::Velocity() const {
@@ -227,7 +230,7 @@ void Collider2D::Awake() {
         existing->SyncShapes();
         return;
     }
-    auto body = std::make_unique<RigidBody2D>();
+    auto body = MakeComponent<RigidBody2D>();
     body->SetBodyType(RigidBody2D::BodyType::Static);
     AttachComponent(GetObject(), std::move(body), true);
 }

@@ -61,7 +61,6 @@ class RigidBody2D : public Component {
     float damping_ = 0.0f;
     b2Body* body_ = nullptr;  // owned by the world; destroyed with this component
     Vec2 velocityBeforeAwake_;
-    bool pulling_ = false;
 };
 
 }  // namespace host

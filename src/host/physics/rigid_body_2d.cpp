@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -60,7 +61,6 @@ void RigidBody2D::CreateBody() {
     def.position.Set(p.x, p.y);
     def.fixedRotation = true;
     def.linearDamping = damping_;
-    def.bullet = type_ == BodyType::Dynamic;
     def.linearVelocity.Set(velocityBeforeAwake_.x, velocityBeforeAwake_.y);
     def.enabled = GetObject().ActiveInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -96,6 +96,7 @@ void RigidBody2D::SyncShapes() {
     const Vec3 scale = GetObject().LossyScale();
     const float sx = std::fabs(scale.x);
     const float sy = std::fabs(scale.y);
+    halfSize_ = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         const Collider2D* col = colliders[i];
         const b2Vec2 offset(col->offset.x * sx, col->offset.y * sy);
@@ -106,10 +107,13 @@ void RigidBody2D::SyncShapes() {
             circleShape.m_radius = std::max(0.001f, circle->radius * std::max(sx, sy));
             circleShape.m_p = offset;
             shape = &circleShape;
+            halfSize_ = std::min(halfSize_, circleShape.m_radius);
         } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(col)) {
-            boxShape.SetAsBox(std::max(0.001f, box->size.x * sx * 0.5f),
-                              std::max(0.001f, box->size.y * sy * 0.5f), offset, 0.0f);
+            const float hx = std::max(0.001f, box->size.x * sx * 0.5f);
+            const float hy = std::max(0.001f, box->size.y * sy * 0.5f);
+            boxShape.SetAsBox(hx, hy, offset, 0.0f);
             shape = &boxShape;
+            halfSize_ = std::min({halfSize_, hx, hy});
         }
         if (shape == nullptr) {
             continue;
@@ -170,6 +174,16 @@ void RigidBody2D::PullPosition() {
     }
 }
 
+void RigidBody2D::ChooseSweep(float seconds) {
+    // Box2D's bullets are swept against other moving bodies, which costs a search per
+    // time-of-impact event: only bodies that could otherwise miss a contact pay for it.
+    const float reach = halfSize_ / seconds;
+    const bool sweep = continuous_ || body_->GetLinearVelocity().LengthSquared() > reach * reach;
+    if (sweep != body_->IsBullet()) {
+        body_->SetBullet(sweep);
+    }
+}
+
 Vec2 RigidBody2D::Velocity() const {
     if (body_ == nullptr) {
         return velocityBeforeAwake_;
@@ -213,7 +227,6 @@ void RigidBody2D::SetBodyType(BodyType type) {
         return;
     }
     body_->SetType(ToBox2D(type));
-    body_->SetBullet(type == BodyType::Dynamic);
     SetMass(mass_);
 }
 

@@ -30,10 +30,6 @@ void Object::NotifyActiveChanged() {
     }
 }
 
-Vec3 Object::Position() const {
-    return parent_ != nullptr ? parent_->Position() + localPosition_ : localPosition_;
-}
-
 void Object::SetPosition(Vec3 world) {
     SetLocalPosition(parent_ != nullptr ? world - parent_->Position() : world);
 }

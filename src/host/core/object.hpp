@@ -40,7 +40,9 @@ class Object : public std::enable_shared_from_this<Object> {
     void SetActive(bool active);
 
     /// World position (the parent's world position plus the local position), world units.
-    Vec3 Position() const;
+    Vec3 Position() const {
+        return parent_ != nullptr ? parent_->Position() + localPosition_ : localPosition_;
+    }
     /// Moves the object to a world position; a rigid body on it is moved along.
     void SetPosition(Vec3 world);
     /// Position relative to the parent, world units (canvas pixels under a `Canvas`).

@@ -42,14 +42,6 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Step(float seconds) {
     // Their objects may have been freed since.
     impl_->contacts.queued.clear();
-    for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
-        if (b->GetType() != b2_dynamicBody || !b->IsAwake() || !b->IsEnabled()) {
-            continue;
-        }
-        if (auto* rb = reinterpret_cast<RigidBody2D*>(b->GetUserData().pointer)) {
-            rb->ChooseSweep(seconds);
-        }
-    }
     impl_->world.Step(seconds, 8, 3);
     for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) {
@@ -57,6 +49,7 @@ void PhysicsWorld::Step(float seconds) {
         }
         if (auto* rb = reinterpret_cast<RigidBody2D*>(b->GetUserData().pointer)) {
             rb->PullPosition();
+            rb->ChooseSweep();
         }
     }
 }

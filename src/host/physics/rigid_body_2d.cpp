@@ -146,6 +146,7 @@ void RigidBody2D::SyncShapes() {
     }
     body_->SetAwake(true);
     SetMass(mass_);
+    ChooseSweep();  // the half-size may have changed
 }
 
 void RigidBody2D::SyncTransform() {
@@ -174,13 +175,20 @@ void RigidBody2D::PullPosition() {
     }
 }
 
-void RigidBody2D::ChooseSweep(float seconds) {
+void RigidBody2D::ChooseSweep() {
     // Box2D's bullets are swept against other moving bodies, which costs a search per
     // time-of-impact event: only bodies that could otherwise miss a contact pay for it.
-    const float reach = halfSize_ / seconds;
+    const float reach = halfSize_ / Engine::kDeltaTime;
     const bool sweep = continuous_ || body_->GetLinearVelocity().LengthSquared() > reach * reach;
     if (sweep != body_->IsBullet()) {
         body_->SetBullet(sweep);
+    }
+}
+
+void RigidBody2D::SetContinuous(bool on) {
+    continuous_ = on;
+    if (body_ != nullptr) {
+        ChooseSweep();
     }
 }
 
@@ -201,6 +209,7 @@ void RigidBody2D::SetVelocity(Vec2 velocity) {
     if (velocity.x != 0.0f || velocity.y != 0.0f) {
         body_->SetAwake(true);
     }
+    ChooseSweep();
 }
 
 void RigidBody2D::AddForce(Vec2 force) {

@@ -46,7 +46,7 @@ class RigidBody2D : public Component {
     bool Continuous() const { return continuous_; }
     /// Asks for that sweep, for a body that must not miss a moving one (a launched element);
     /// a body that moves farther than its own half-size in one step is swept without asking.
-    void SetContinuous(bool on) { continuous_ = on; }
+    void SetContinuous(bool on);
 
     static void Describe(TypeDescription<RigidBody2D>& d);
 
@@ -58,9 +58,9 @@ class RigidBody2D : public Component {
     void SyncEnabled();
     /// Called by the world after a step: copies the body's position onto the object.
     void PullPosition();
-    /// Called by the world before a step: sweeps the body when asked or when it is fast
-    /// enough to pass through another in a step of `seconds`.
-    void ChooseSweep(float seconds);
+    /// Called by the world after a step (and on every velocity change): sweeps the body in
+    /// the next step when asked or when it is fast enough to pass through another in one.
+    void ChooseSweep();
 
   private:
     void CreateBody();

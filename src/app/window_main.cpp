@@ -43,8 +43,8 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         options.width = 1920;
         options.height = 1080;
         options.vsync = false;
-        // A screenshot needs no display: SDL's offscreen driver draws it just as well.
-        options.requireDisplay = false;
+        // A screenshot needs no display and no GL: the software renderer draws it in memory.
+        options.inMemory = true;
     }
     options.fullscreen = cl.fullscreen && !screenshot;
 
@@ -143,6 +143,10 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
             // Every sprite is drawn now, while the opening plays its first frame, so that no
             // craft later waits for its product's picture.
             draw(0.0);
+            if (cl.frameTimes) {
+                // Start-up is measured from outside up to this line.
+                err << "first frame shown" << std::endl;
+            }
             renderer.Sprites().Preload();
             double accumulator = 0.0;
             Uint64 last = SDL_GetPerformanceCounter();

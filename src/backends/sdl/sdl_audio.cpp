@@ -85,10 +85,15 @@ Mix_Chunk* SdlAudio::ChunkOf(Clip& clip) {
     return chunk;
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::WaitForClips() {
+    // Clips the worker skipped were claimed by a `Play`, which made them before it returned.
     if (worker_.joinable()) {
         worker_.join();
     }
+}
+
+SdlAudio::~SdlAudio() {
+    WaitForClips();
     if (open_) {
         Mix_HaltChannel(-1);
         clips_.clear();

@@ -33,6 +33,9 @@ class SdlAudio final : public host::AudioDevice {
     void Stop(int sourceId) override;
     void SetVolume(int sourceId, float volume) override;
 
+    /// Waits until every clip is made, so that no later `Play` waits for synthesis (tests
+    /// that time sounds against each other).
+    void WaitForClips();
     /// True when sound reaches an output.
     bool IsOpen() const { return open_; }
     /// Why there is no sound (empty when there is).

@@ -1,7 +1,8 @@
 // One arena frame of the shipped arena (touch loop, physics, contact reports and rules, every
 // component's update) beside a bare Box2D world holding copies of the very same bodies, at 100,
-// 300, 1000 and 3000 elements; the growth of the arena frame from 300 to 3000 elements; and
-// the element registry's work by name.
+// 300, 1000 and 3000 elements, and the element registry's work by name. The growth from 300
+// to 3000 is read from the `arena_us` of those two sizes: the arena's managers are scene-wide
+// singletons, so one process holds one arena at a time and the sizes run one after another.
 //
 // Both worlds are alike from their first step: the elements are made at their final size (the
 // scene's element template is scaled before loading, so no element is ever shrunk while
@@ -278,30 +279,6 @@ void BM_ArenaOverBare(benchmark::State& state) {
     }
 }
 
-// How the arena frame grows from 300 to 3000 elements: both arenas step in turn in one loop,
-// and `exponent` is k in time ∝ n^k between them.
-void BM_ArenaGrowth300To3000(benchmark::State& state) {
-    ArenaPair small(300);
-    ArenaPair large(3000);
-    Clock::duration smallTime{};
-    Clock::duration largeTime{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        small.ArenaFrame();
-        auto t1 = Clock::now();
-        large.ArenaFrame();
-        auto t2 = Clock::now();
-        smallTime += t1 - t0;
-        largeTime += t2 - t1;
-        small.BareFrame();  // the bare worlds keep pace, untimed, so the kicks stay alike
-        large.BareFrame();
-    }
-    const double ratio =
-        static_cast<double>(largeTime.count()) / static_cast<double>(smallTime.count());
-    state.counters["time_3000_over_300"] = ratio;
-    state.counters["exponent"] = std::log(ratio) / std::log(10.0);
-}
-
 // Removing an element by name and appending its replacement, the registry's share of one
 // craft: the lookup and the removal each walk the list once, so the cost grows linearly.
 void BM_RegistryRemoveByName(benchmark::State& state) {
@@ -332,7 +309,6 @@ BENCHMARK(BM_ArenaOverBare)
     ->Arg(3000)
     ->MinTime(3.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ArenaGrowth300To3000)->MinTime(3.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegistryRemoveByName)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RegistryLookupByName)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
 

@@ -1,21 +1,37 @@
-// One arena frame (touch loop, spawner, physics, contact dispatch and every component's update)
-// beside the bare Box2D step of the same bodies, at 100, 300 and 1000 elements; and the
-// element registry's work by name, which must grow no faster than the number of elements.
+// One arena frame of the shipped arena (touch loop, physics, contact reports and rules, every
+// component's update) beside a bare Box2D world holding copies of the very same bodies, at 100,
+// 300, 1000 and 3000 elements, and the element registry's work by name. The growth from 300
+// to 3000 is read from the `arena_us` of those two sizes: the arena's managers are scene-wide
+// singletons, so one process holds one arena at a time and the sizes run one after another.
+//
+// Both worlds are alike from their first step: the elements are made at their final size (the
+// scene's element template is scaled before loading, so no element is ever shrunk while
+// overlapping its neighbours) and lie apart on a grid, the bare world copies every body, fixture
+// and mass the engine made, sweeps bodies by the engine's rule, queues contacts as the engine does,
+// and gets the same velocity kicks. No element is launched and nothing is spawned during the run,
+// so both hold the same bodies throughout. Targets: arena frame ÷ bare step at most 1.05 at every
+// size; growth from 300 to 3000 at most n^1.3.
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "box2d_mirror.hpp"
 #include "elements/element_controller.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -29,62 +45,83 @@
 namespace {
 
 using Kind = cauldron::Recipe::Elements;
+using Clock = std::chrono::steady_clock;
 
-// The arena's test scene: real walls, goals, templates and managers, the timed spawner off.
-std::string SceneFile() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "data" /
-            "arena" / "fixture.json")
-        .string();
+// The worlds of every size are alike in shape: the elements fill the same share of the field
+// and are kicked to the same share of their size per frame, so that a larger world holds more
+// elements, not a fuller arena, and its growth reads as the cost per element.
+constexpr float kFieldLeft = -6.95f;  // the grid stays clear of the goals and barriers
+constexpr float kFieldWidth = 13.9f;
+constexpr float kFieldBottom = -4.75f;
+constexpr float kFieldHeight = 9.5f;
+constexpr float kFill = 0.1f;  // share of the field the elements cover
+constexpr float kTemplateRadius = 0.42f;
+constexpr int kKickEvery = 30;      // frames between fresh random velocities, to keep contacts up
+constexpr int kWarmUp = 120;        // frames both worlds run before any is timed
+constexpr int kSharesFrames = 200;  // frames measured phase by phase
+
+/// Scale of a base element in a world of `n` elements.
+float ElementScale(int n) {
+    const float radius =
+        std::sqrt(kFill * kFieldWidth * kFieldHeight / (3.14159265f * static_cast<float>(n)));
+    return radius / kTemplateRadius;
 }
 
-// Elements are shrunk so that a thousand fit the arena on a grid.
-constexpr float kScale = 0.3f;
-constexpr float kRadius = 0.42f * kScale;  // the template's collider radius, scaled
-constexpr float kSpacing = 0.35f;
-constexpr int kKickEvery = 30;  // frames between fresh random velocities, to keep contacts up
-
-std::vector<b2Vec2> GridPositions(int n) {
-    std::vector<b2Vec2> out;
-    for (int i = 0; static_cast<int>(out.size()) < n; ++i) {
-        const int columns = 39;
-        const float x = -6.65f + static_cast<float>(i % columns) * kSpacing;
-        const float y = -4.6f + static_cast<float>(i / columns) * kSpacing;
-        out.emplace_back(x, y);
-    }
-    return out;
+/// The shipped arena with the element template scaled so that a base element (one scale step
+/// below the template) comes out at `scale`.
+std::string ScaledArenaFile(float scale) {
+    std::ifstream in(app::BuildList().at(1));
+    nlohmann::json scene = nlohmann::json::parse(in);
+    const float templ = scale + cauldron::ElementController::kScaleStep;
+    scene["templates"]["Element"]["scale"] = {templ, templ, 1.0f};
+    // Named by process and scale: benchmarks of other worktrees may run at the same time.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("cauldron_arena_bench_" + std::to_string(getpid()) + "_" +
+                       std::to_string(scale) + ".json");
+    std::ofstream(path) << scene.dump();
+    return path.string();
 }
 
-std::vector<b2Vec2> Velocities(int n, std::mt19937& rng) {
-    std::uniform_real_distribution<float> v(-3.0f, 3.0f);
-    std::vector<b2Vec2> out;
+/// `n` points on a grid over the field, row by row.
+std::vector<host::Vec3> GridPositions(int n) {
+    const float spacing = std::sqrt(kFieldWidth * kFieldHeight / static_cast<float>(n));
+    const int columns = std::max(1, static_cast<int>(kFieldWidth / spacing));
+    std::vector<host::Vec3> out;
     for (int i = 0; i < n; ++i) {
-        const float x = v(rng);
-        out.emplace_back(x, v(rng));
+        const float x = kFieldLeft + (static_cast<float>(i % columns) + 0.5f) * spacing;
+        const float y = kFieldBottom + (static_cast<float>(i / columns) + 0.5f) * spacing;
+        out.push_back({x, y, 0.0f});
     }
     return out;
 }
 
-class ArenaWorld {
+class ArenaPair {
   public:
-    explicit ArenaWorld(int n) : engine_(Config()) {
-        engine_.LoadSceneFileNow(SceneFile());
-        cauldron::ContainerBalance::Instance->MaxElements = n;
-        // Crafted deaths do reach the goals; the match must not end and leave the arena.
-        cauldron::ContainerBalance::Instance->Health = std::numeric_limits<std::int32_t>::max();
-        cauldron::ElementSpawner::Instance->Activated = true;
+    explicit ArenaPair(int n) : engine_(Config()), kickSpeed_(10.0f * ElementScale(n)) {
+        const std::string scene = ScaledArenaFile(ElementScale(n));
+        engine_.LoadSceneFileNow(scene);
+        std::filesystem::remove(scene);
+        cauldron::ContainerBalance& balance = *cauldron::ContainerBalance::Instance;
+        balance.MaxElements = n;
+        balance.SpawnStartFire = 0;
+        balance.SpawnStartWater = 0;
+        balance.SpawnStartEarth = 0;
+        // Crafted deaths could reach the goals; the match must not end and leave the arena.
+        balance.Health = std::numeric_limits<std::int32_t>::max();
+        cauldron::ElementSpawner::Instance->Activated = false;
         engine_.Step({});
-        const std::vector<b2Vec2> grid = GridPositions(n);
         const Kind kinds[] = {Kind::fire, Kind::water, Kind::earth};
+        const std::vector<host::Vec3> grid = GridPositions(n);
         for (int i = 0; i < n; ++i) {
-            cauldron::ElementSpawner::Instance->SpawnElement(
-                {grid[static_cast<std::size_t>(i)].x, grid[static_cast<std::size_t>(i)].y, 0.0f},
-                static_cast<int>(kinds[i % 3]), true);
+            cauldron::ElementSpawner::Instance->SpawnElement(grid[static_cast<std::size_t>(i)],
+                                                             static_cast<int>(kinds[i % 3]), true);
         }
-        engine_.Step({});
-        engine_.Step({});
-        for (const auto& e : Registry().elements) {
-            e->SetLocalScale({kScale, kScale, kScale});
+        // The spawner places them in the routines of a later frame, after its physics step:
+        // they are stepped first in the frame after.
+        while (Elements() < n) {
+            engine_.Step({});
         }
+        mirror_ = std::make_unique<bench::Box2DMirror>(engine_);
         Kick();
         // Two players hold an element each for the whole run.
         const auto& elements = Registry().elements;
@@ -94,30 +131,42 @@ class ArenaWorld {
         input.touches = {Touch(0, held_[0], host::TouchPhase::Began),
                          Touch(1, held_[1], host::TouchPhase::Began)};
         engine_.Step(std::move(input));
+        mirror_->Step();
+        for (int i = 0; i < kWarmUp; ++i) {
+            ArenaFrame();
+            BareFrame();
+        }
     }
 
     // One frame: both fingers move a little, a third finger taps the middle of GoalP1, where
     // no element can be within reach (a full scan of the registry that takes nothing), and a
     // registry operation by name looks up the newest element.
-    void Frame() {
-        ++frame_;
-        if (frame_ % kKickEvery == 0) {
-            Kick();
+    void ArenaFrame() {
+        ++arenaFrames_;
+        if (arenaFrames_ % kKickEvery == 0) {
+            KickArena();
         }
-        const float wiggle = (frame_ % 2 == 0) ? 0.05f : -0.05f;
+        const float wiggle = (arenaFrames_ % 2 == 0) ? 0.05f : -0.05f;
         host::FrameInput input;
         input.touches = {
             Touch(0, {held_[0].x - 0.5f, held_[0].y + wiggle, 0.0f}, host::TouchPhase::Moved),
             Touch(1, {held_[1].x + 0.5f, held_[1].y + wiggle, 0.0f}, host::TouchPhase::Moved),
             Touch(2, {-8.4f, 0.0f, 0.0f},
-                  frame_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended)};
+                  arenaFrames_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended)};
         engine_.Step(std::move(input));
         Registry().ActivateSpecialEffect(Registry().elements.back()->name);
-        ShrinkNewcomers();
+    }
+    void BareFrame() {
+        ++bareFrames_;
+        if (bareFrames_ % kKickEvery == 0) {
+            KickBare();
+        }
+        mirror_->Step();
     }
 
     cauldron::MultipleTouch& Registry() const { return *cauldron::MultipleTouch::Instance; }
     host::Engine& Engine() { return engine_; }
+    int Elements() const { return static_cast<int>(Registry().elements.size()); }
 
   private:
     static host::EngineConfig Config() {
@@ -131,154 +180,110 @@ class ArenaWorld {
     host::Touch Touch(int finger, host::Vec3 world, host::TouchPhase phase) const {
         return {finger, engine_.MainCamera()->WorldToScreenPoint(world).XY(), phase};
     }
-    // Products of crafts and timed spawns arrive at the template's size, at the end of the
-    // list: shrink them like the rest, so that the bodies stay those of the bare world.
-    void ShrinkNewcomers() {
-        const auto& elements = Registry().elements;
-        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-            host::Object& e = **it;
-            if (e.LocalScale().x == kScale) {
-                break;
-            }
-            e.SetLocalScale({kScale, kScale, kScale});
+    // The same random velocities for the same elements in both worlds; each world draws from
+    // its own copy of the source so that either may take its frame first.
+    std::vector<host::Vec2> Velocities(std::mt19937& rng) const {
+        std::uniform_real_distribution<float> v(-kickSpeed_, kickSpeed_);
+        std::vector<host::Vec2> out;
+        for (std::size_t i = 0; i < Registry().elements.size(); ++i) {
+            const float x = v(rng);
+            out.push_back({x, v(rng)});
         }
+        return out;
     }
     void Kick() {
+        KickArena();
+        KickBare();
+    }
+    void KickArena() {
+        const std::vector<host::Vec2> v = Velocities(arenaRng_);
         const auto& elements = Registry().elements;
-        const std::vector<b2Vec2> v = Velocities(static_cast<int>(elements.size()), rng_);
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            elements[i]->GetComponent<host::RigidBody2D>()->SetVelocity({v[i].x, v[i].y});
+            elements[i]->GetComponent<host::RigidBody2D>()->SetVelocity(v[i]);
+        }
+    }
+    void KickBare() {
+        const std::vector<host::Vec2> v = Velocities(bareRng_);
+        const auto& elements = Registry().elements;
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            b2Body* copy = mirror_->CopyOf(elements[i]->GetComponent<host::RigidBody2D>());
+            copy->SetLinearVelocity({v[i].x, v[i].y});
+            copy->SetAwake(true);
         }
     }
 
     host::Engine engine_;
-    std::mt19937 rng_{11};
+    float kickSpeed_;  // units per second, on each axis
+    std::unique_ptr<bench::Box2DMirror> mirror_;
+    std::mt19937 arenaRng_{11};
+    std::mt19937 bareRng_{11};
     host::Vec3 held_[2];
-    long frame_ = 0;
+    long arenaFrames_ = 0;
+    long bareFrames_ = 0;
 };
 
-// The same bodies in a Box2D world of their own: walls, goals, circles with the element
-// template's settings, stepped as the engine steps.
-class BareWorld {
-  public:
-    explicit BareWorld(int n) : world_(b2Vec2(0.0f, 0.0f)) {
-        AddBox(0.0f, 5.2f, 19.2f, 0.4f, 0.8f);
-        AddBox(0.0f, -5.2f, 19.2f, 0.4f, 0.8f);
-        AddBox(-9.4f, 0.0f, 0.4f, 10.8f, 0.8f);
-        AddBox(9.4f, 0.0f, 0.4f, 10.8f, 0.8f);
-        AddBox(-8.4f, 0.0f, 1.4f, 2.4f, 0.4f);
-        AddBox(8.4f, 0.0f, 1.4f, 2.4f, 0.4f);
-        for (const b2Vec2& p : GridPositions(n)) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = p;
-            def.fixedRotation = true;
-            def.bullet = true;
-            def.linearDamping = 0.9f;
-            b2Body* body = world_.CreateBody(&def);
-            b2CircleShape circle;
-            circle.m_radius = kRadius;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f;
-            fd.friction = 0.1f;
-            fd.restitution = 0.6f;
-            fd.restitutionThreshold = 0.5f;
-            body->CreateFixture(&fd);
-            b2MassData md;
-            body->GetMassData(&md);
-            md.mass = 1.0f;
-            body->SetMassData(&md);
-            bodies_.push_back(body);
-        }
-        Kick();
-    }
-    void Frame() {
-        ++frame_;
-        if (frame_ % kKickEvery == 0) {
-            Kick();
-        }
-        world_.Step(1.0f / 60.0f, 8, 3);
-    }
-
-  private:
-    void AddBox(float x, float y, float w, float h, float restitution) {
-        b2BodyDef def;
-        def.position.Set(x, y);
-        b2Body* body = world_.CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(w * 0.5f, h * 0.5f);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.friction = 0.0f;
-        fd.restitution = restitution;
-        body->CreateFixture(&fd);
-    }
-    void Kick() {
-        const std::vector<b2Vec2> v = Velocities(static_cast<int>(bodies_.size()), rng_);
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            bodies_[i]->SetLinearVelocity(v[i]);
-        }
-    }
-
-    b2World world_;
-    std::vector<b2Body*> bodies_;
-    std::mt19937 rng_{11};
-    long frame_ = 0;
+/// Mean time per frame of each world, both stepped frame for frame with the first one taking
+/// turns, so that the load of the machine and warm caches fall on both alike.
+struct PairTimes {
+    double arenaUs = 0.0;
+    double bareUs = 0.0;
 };
 
-void BM_ArenaFrame(benchmark::State& state) {
-    ArenaWorld arena(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        arena.Frame();
-    }
-    state.counters["elements"] = static_cast<double>(arena.Registry().elements.size());
-}
-
-void BM_BareBox2DStep(benchmark::State& state) {
-    BareWorld bare(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        bare.Frame();
-    }
-}
-
-// Both worlds in one loop, frame for frame, so that the load of the machine falls on both
-// alike: the counters give each one's mean frame and their ratio.
-void BM_ArenaOverBare(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    ArenaWorld arena(static_cast<int>(state.range(0)));
-    BareWorld bare(static_cast<int>(state.range(0)));
+PairTimes RunPair(benchmark::State& state, ArenaPair& pair) {
     Clock::duration arenaTime{};
     Clock::duration bareTime{};
     bool arenaFirst = true;
     for (auto _ : state) {
-        // Which world steps first alternates, so that neither always finds the other's data
-        // in the cache.
         for (int turn = 0; turn < 2; ++turn) {
             const bool arenaTurn = (turn == 0) == arenaFirst;
             const auto t0 = Clock::now();
-            if (arenaTurn) {
-                arena.Frame();
-            } else {
-                bare.Frame();
-            }
+            arenaTurn ? pair.ArenaFrame() : pair.BareFrame();
             (arenaTurn ? arenaTime : bareTime) += Clock::now() - t0;
         }
         arenaFirst = !arenaFirst;
     }
     const double frames = static_cast<double>(state.iterations());
-    const double arenaUs = std::chrono::duration<double, std::micro>(arenaTime).count() / frames;
-    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / frames;
-    state.counters["arena_us"] = arenaUs;
-    state.counters["bare_us"] = bareUs;
-    state.counters["ratio"] = arenaUs / bareUs;
+    return {std::chrono::duration<double, std::micro>(arenaTime).count() / frames,
+            std::chrono::duration<double, std::micro>(bareTime).count() / frames};
+}
+
+// The arena frame over the bare step, the share of the arena frame that the bare Box2D work
+// of the same bodies accounts for, and the rest: the engine's and the game's own share. The
+// arena's frame timer gives the shares of its phases in the same run.
+void BM_ArenaOverBare(benchmark::State& state) {
+    ArenaPair pair(static_cast<int>(state.range(0)));
+    const PairTimes t = RunPair(state, pair);
+    // The phase shares come from frames of their own after the timed ones, so that reading
+    // the clock per phase is no part of the ratio.
+    host::FrameTimer& timer = pair.Engine().Timer();
+    timer.Enable(true);
+    for (int i = 0; i < kSharesFrames; ++i) {
+        pair.ArenaFrame();
+        pair.BareFrame();
+    }
+    timer.Enable(false);
+    state.counters["elements"] = pair.Elements();
+    state.counters["arena_us"] = t.arenaUs;
+    state.counters["bare_us"] = t.bareUs;
+    state.counters["ratio"] = t.arenaUs / t.bareUs;
+    state.counters["box2d_share"] = t.bareUs / t.arenaUs;
+    state.counters["engine_share"] = 1.0 - t.bareUs / t.arenaUs;
+    std::int64_t sum = 0;
+    for (int i = 0; i < host::FrameTimer::kPhaseCount; ++i) {
+        sum += timer.Total(static_cast<host::FrameTimer::Phase>(i));
+    }
+    using Phase = host::FrameTimer::Phase;
+    for (const Phase p : {Phase::Physics, Phase::Contacts, Phase::Update, Phase::Input}) {
+        state.counters[std::string(host::FrameTimer::Name(p)) + "_share"] =
+            static_cast<double>(timer.Total(p)) / static_cast<double>(sum);
+    }
 }
 
 // Removing an element by name and appending its replacement, the registry's share of one
 // craft: the lookup and the removal each walk the list once, so the cost grows linearly.
 void BM_RegistryRemoveByName(benchmark::State& state) {
-    ArenaWorld arena(static_cast<int>(state.range(0)));
-    cauldron::MultipleTouch& registry = arena.Registry();
+    ArenaPair pair(static_cast<int>(state.range(0)));
+    cauldron::MultipleTouch& registry = pair.Registry();
     for (auto _ : state) {
         // The element in the middle of the list goes and comes back at the end.
         const host::Ref<host::Object> element = registry.elements[registry.elements.size() / 2];
@@ -288,19 +293,24 @@ void BM_RegistryRemoveByName(benchmark::State& state) {
 }
 
 void BM_RegistryLookupByName(benchmark::State& state) {
-    ArenaWorld arena(static_cast<int>(state.range(0)));
-    cauldron::MultipleTouch& registry = arena.Registry();
+    ArenaPair pair(static_cast<int>(state.range(0)));
+    cauldron::MultipleTouch& registry = pair.Registry();
     const std::string newest = registry.elements.back()->name;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&registry.GetElementByName(newest));
     }
 }
 
-BENCHMARK(BM_ArenaFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ArenaOverBare)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RegistryRemoveByName)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kNanosecond);
-BENCHMARK(BM_RegistryLookupByName)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kNanosecond);
+// At 3000 elements a frame takes milliseconds: a few seconds per size gives hundreds of frames.
+BENCHMARK(BM_ArenaOverBare)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegistryRemoveByName)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RegistryLookupByName)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // One engine frame (input, physics, contact delivery, starts, updates, routines, end of
 // frame) with 100, 300 and 1000 dynamic bodies bouncing in four walls, beside the bare Box2D
 // step of the same bodies, so that the engine's own cost per frame reads as a ratio.
-// Target: engine frame at most 1.10 × the bare step at 300 bodies.
+// The bare world is a copy of the engine's bodies, stepped by the engine's rules.
+// Target: engine frame at most 1.02 × the bare step at every size.
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "box2d_mirror.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/core/random.hpp"
@@ -92,9 +94,9 @@ class EngineWorld {
             host::Object& o = engine_.Instantiate(ball, {b.position.x, b.position.y, 0.0f});
             o.GetComponent<host::RigidBody2D>()->SetVelocity({b.velocity.x, b.velocity.y});
         }
-        engine_.Step({});  // every component starts
     }
     void Frame() { engine_.Step({}); }
+    host::Engine& Engine() { return engine_; }
     int Bodies() { return engine_.Physics().BodyCount(); }
     /// Ball positions in creation order.
     std::vector<b2Vec2> Positions() const {
@@ -117,74 +119,20 @@ class EngineWorld {
     host::Engine engine_;
 };
 
-/// The same bodies with the same settings the engine gives them, in Box2D alone.
+/// The engine world's bodies copied into Box2D alone, made before either world steps.
 class BareWorld {
   public:
-    explicit BareWorld(int n) : world_(b2Vec2(0.0f, 0.0f)) {
-        for (const Wall& w : kWalls) {
-            b2BodyDef def;
-            def.position.Set(w.x, w.y);
-            b2Body* body = world_.CreateBody(&def);
-            b2PolygonShape box;
-            box.SetAsBox(w.w * 0.5f, w.h * 0.5f);
-            Fixture(body, box);
-        }
-        for (const Ball& b : Balls(n)) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = b.position;
-            def.linearVelocity = b.velocity;
-            def.fixedRotation = true;
-            def.bullet = true;
-            b2Body* body = world_.CreateBody(&def);
-            b2CircleShape circle;
-            circle.m_radius = kRadius;
-            Fixture(body, circle);
-            b2MassData mass;
-            mass.mass = 1.0f;
-            mass.center.SetZero();
-            mass.I = 0.0f;
-            body->SetMassData(&mass);
-        }
-        world_.SetContactListener(&listener_);
-        Frame();  // as the engine world's first frame
-    }
-    void Frame() {
-        world_.Step(host::Engine::kDeltaTime, 8, 3);
-        listener_.begun.clear();
-    }
-    /// Ball positions in creation order (Box2D lists bodies newest first).
-    std::vector<b2Vec2> Positions() const {
-        std::vector<b2Vec2> out;
-        for (const b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
-            if (b->GetType() == b2_dynamicBody) {
-                out.insert(out.begin(), b->GetPosition());
-            }
-        }
-        return out;
-    }
+    explicit BareWorld(EngineWorld& source) : mirror_(source.Engine()) {}
+    void Frame() { mirror_.Step(); }
+    std::vector<b2Vec2> Positions() const { return mirror_.DynamicPositions(); }
 
   private:
-    static void Fixture(b2Body* body, const b2Shape& shape) {
-        b2FixtureDef fd;
-        fd.shape = &shape;
-        fd.density = 1.0f;
-        fd.friction = 0.0f;
-        fd.restitution = 1.0f;
-        fd.restitutionThreshold = 0.5f;
-        body->CreateFixture(&fd);
-    }
-    // Box2D users queue contacts too; keeping the same listener keeps the comparison fair.
-    struct Listener : b2ContactListener {
-        void BeginContact(b2Contact* c) override { begun.push_back(c); }
-        std::vector<b2Contact*> begun;
-    };
-    b2World world_;
-    Listener listener_;
+    bench::Box2DMirror mirror_;
 };
 
 void BM_EngineFrame(benchmark::State& state) {
     EngineWorld world(static_cast<int>(state.range(0)));
+    world.Frame();  // every component starts
     for (auto _ : state) {
         world.Frame();
     }
@@ -192,7 +140,9 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 
 void BM_BareBox2DStep(benchmark::State& state) {
-    BareWorld world(static_cast<int>(state.range(0)));
+    EngineWorld source(static_cast<int>(state.range(0)));
+    BareWorld world(source);
+    world.Frame();
     for (auto _ : state) {
         world.Frame();
     }
@@ -203,7 +153,10 @@ void BM_BareBox2DStep(benchmark::State& state) {
 void BM_EngineOverBare(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     EngineWorld engine(n);
-    BareWorld bare(n);
+    BareWorld bare(engine);
+    // The first frame starts every component; both worlds take it before the timing.
+    engine.Frame();
+    bare.Frame();
     using Clock = std::chrono::steady_clock;
     Clock::duration engineTime{};
     Clock::duration bareTime{};

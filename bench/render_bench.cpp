@@ -5,6 +5,10 @@
 //
 // Every drawn frame ends with a one-pixel read-back, which waits until the renderer has really
 // finished the frame (a GPU renderer otherwise only queues the work).
+//
+// Each case opens its own window and renderer and checks the renderer by name: the software
+// cases must run in "software", the accelerated ones in anything else (they are skipped with
+// the reason when SDL offers only software here). The label of each line names the renderer.
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +94,30 @@ std::unique_ptr<host::Engine> ArenaWithElements() {
     return engine;
 }
 
+// Opens the window of one case and checks that it draws with the renderer the case is about;
+// on a mismatch the case is skipped with the reason and no window is left open.
+bool OpenFor(benchmark::State& state, std::optional<backends::sdl::Window>& window,
+             const char* rendererName) {
+    UseOffscreen();
+    try {
+        window.emplace(Options(rendererName));
+    } catch (const backends::sdl::WindowError& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+    const std::string name = window->RendererName();
+    const bool wantSoftware = rendererName != nullptr && std::string(rendererName) == "software";
+    if (wantSoftware != (name == "software")) {
+        const std::string why = wantSoftware ? "asked for the software renderer, got " + name
+                                             : "no accelerated renderer here; SDL picked " + name;
+        window.reset();
+        state.SkipWithError(why.c_str());
+        return false;
+    }
+    state.SetLabel(name);
+    return true;
+}
+
 void WaitForRenderer(SDL_Renderer* renderer) {
     Uint32 pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};
@@ -98,12 +126,8 @@ void WaitForRenderer(SDL_Renderer* renderer) {
 }
 
 void DrawArenaFrame(benchmark::State& state, const char* rendererName) {
-    UseOffscreen();
     std::optional<backends::sdl::Window> window;
-    try {
-        window.emplace(Options(rendererName));
-    } catch (const backends::sdl::WindowError& e) {
-        state.SkipWithError(e.what());
+    if (!OpenFor(state, window, rendererName)) {
         return;
     }
     const std::unique_ptr<host::Engine> engine = ArenaWithElements();
@@ -115,17 +139,12 @@ void DrawArenaFrame(benchmark::State& state, const char* rendererName) {
         WaitForRenderer(window->Renderer());
         SDL_RenderPresent(window->Renderer());
     }
-    state.SetLabel(window->RendererName());
     state.counters["sprites"] = 2 * kElements;
 }
 
 void BareSdlQuads(benchmark::State& state, const char* rendererName) {
-    UseOffscreen();
     std::optional<backends::sdl::Window> window;
-    try {
-        window.emplace(Options(rendererName));
-    } catch (const backends::sdl::WindowError& e) {
-        state.SkipWithError(e.what());
+    if (!OpenFor(state, window, rendererName)) {
         return;
     }
     SDL_Renderer* r = window->Renderer();
@@ -171,7 +190,6 @@ void BareSdlQuads(benchmark::State& state, const char* rendererName) {
     }
     SDL_DestroyTexture(glow);
     SDL_DestroyTexture(floor);
-    state.SetLabel(window->RendererName());
     state.counters["sprites"] = 2 * kElements;
 }
 

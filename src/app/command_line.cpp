@@ -37,7 +37,8 @@ std::string Usage() {
            "  --screenshot FILE write the window's last frame to FILE as PNG (needs --frames)\n"
            "  --fullscreen      open the window in full screen (F11 toggles)\n"
            "  --frame-times     at exit, write where the frames' time went, phase by phase,\n"
-           "                    to standard error\n";
+           "                    to standard error (a window run also says when its first\n"
+           "                    frame is shown)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCount) {

@@ -51,8 +51,8 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
         windowOptions.width = 1920;
         windowOptions.height = 1080;
         windowOptions.vsync = false;
-        // A screenshot needs no display: SDL's offscreen driver draws it just as well.
-        windowOptions.requireDisplay = false;
+        // A screenshot needs no display and no GL: the software renderer draws it in memory.
+        windowOptions.inMemory = true;
     }
     windowOptions.fullscreen = cl.fullscreen && !screenshot;
     try {
@@ -222,6 +222,10 @@ bool WindowRun::PlayFrame() {
         SDL_RenderPresent(window_->Renderer());
     }
     ++drawn_;
+    if (drawn_ == 1 && cl_.frameTimes) {
+        // Start-up is measured from outside up to this line.
+        err_ << "first frame shown" << std::endl;
+    }
 #ifndef __EMSCRIPTEN__
     if (!window_->HasVsync()) {
         // Without vsync, sleep until the next step is due instead of spinning. (The browser

@@ -81,6 +81,8 @@ void ElementController::Awake() {
 void ElementController::SetIsFired(bool value) {
     _isFired = value;
     tr->enabled = value;
+    // In flight the element must meet every element in its way, however fast it goes.
+    rb->SetContinuous(value);
 }
 
 void ElementController::SetSpecialEffectActive(bool value) {

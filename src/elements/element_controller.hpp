@@ -24,7 +24,7 @@ class TypeDescription;
 
 namespace cauldron {
 
-class ElementController : public host::Component {
+class ElementController final : public host::Component {
   public:
     /// Pushes of an air blow reach elements at most this far away, world units (inclusive).
     static constexpr float kAirPushRadius = 5.0f;

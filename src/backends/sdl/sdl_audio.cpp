@@ -59,7 +59,7 @@ class QuietErrors {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const assets::Catalogue& catalogue) {
+SdlAudio::SdlAudio(const assets::Catalogue& catalogue) : catalogue_(catalogue) {
     {
         [[maybe_unused]] const QuietErrors quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -79,34 +79,72 @@ SdlAudio::SdlAudio(const assets::Catalogue& catalogue) {
     owner_.assign(kStartChannels, 0);
     looping_.assign(kStartChannels, false);
     for (const std::string& name : catalogue.SoundNames()) {
-        const assets::SoundClip clip = catalogue.Synthesize(name);
-        // Mono clips become interleaved stereo at the output rate.
-        std::vector<std::int16_t> stereo(clip.samples.size() * 2u);
-        for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-            stereo[2 * i] = clip.samples[i];
-            stereo[2 * i + 1] = clip.samples[i];
+        auto clip = std::make_unique<Clip>();
+        clip->name = name;
+        byName_.emplace(name, clip.get());
+        clips_.push_back(std::move(clip));
+    }
+    // Synthesis takes longer than the first frame; it must not hold the first frame back. The
+    // browser build has no threads: there each clip is made when it is first played.
+#ifndef __EMSCRIPTEN__
+    worker_ = std::thread([this] {
+        for (const auto& clip : clips_) {
+            if (!clip->claimed.exchange(true)) {
+                Make(*clip);
+            }
         }
-        const Uint32 bytes = static_cast<Uint32>(stereo.size() * sizeof(std::int16_t));
-        // The mixer frees a chunk's buffer with SDL_free, so the buffer comes from SDL_malloc.
-        auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
-        if (buffer == nullptr) {
-            continue;
-        }
-        std::memcpy(buffer, stereo.data(), bytes);
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer, bytes);
-        if (chunk == nullptr) {
-            SDL_free(buffer);
-            continue;
-        }
-        chunk->allocated = 1;
-        chunks_.emplace(name, ChunkHandle(chunk));
+    });
+#endif
+}
+
+void SdlAudio::Make(Clip& clip) const {
+    const assets::SoundClip made = catalogue_.Synthesize(clip.name);
+    // Mono clips become interleaved stereo at the output rate.
+    std::vector<std::int16_t> stereo(made.samples.size() * 2u);
+    for (std::size_t i = 0; i < made.samples.size(); ++i) {
+        stereo[2 * i] = made.samples[i];
+        stereo[2 * i + 1] = made.samples[i];
+    }
+    clip.made.set_value(std::move(stereo));
+}
+
+Mix_Chunk* SdlAudio::ChunkOf(Clip& clip) {
+    if (clip.chunk) {
+        return clip.chunk.get();
+    }
+    if (!clip.claimed.exchange(true)) {
+        Make(clip);  // asked for before the worker got to it
+    }
+    const std::vector<std::int16_t>& stereo = clip.samples.get();
+    const Uint32 bytes = static_cast<Uint32>(stereo.size() * sizeof(std::int16_t));
+    // The mixer frees a chunk's buffer with SDL_free, so the buffer comes from SDL_malloc.
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(buffer, stereo.data(), bytes);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer, bytes);
+    if (chunk == nullptr) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    chunk->allocated = 1;
+    clip.chunk.reset(chunk);
+    return chunk;
+}
+
+void SdlAudio::WaitForClips() {
+    // Clips the worker skipped were claimed by a `Play`, which made them before it returned.
+    if (worker_.joinable()) {
+        worker_.join();
     }
 }
 
 SdlAudio::~SdlAudio() {
+    WaitForClips();
     if (open_) {
         Mix_HaltChannel(-1);
-        chunks_.clear();
+        clips_.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -133,8 +171,12 @@ void SdlAudio::Play(int sourceId, std::string_view clip, float volume, bool loop
     if (!open_) {
         return;
     }
-    const auto it = chunks_.find(clip);
-    if (it == chunks_.end()) {
+    const auto it = byName_.find(clip);
+    if (it == byName_.end()) {
+        return;
+    }
+    Mix_Chunk* chunk = ChunkOf(*it->second);
+    if (chunk == nullptr) {
         return;
     }
     if (loop) {
@@ -150,7 +192,7 @@ void SdlAudio::Play(int sourceId, std::string_view clip, float volume, bool loop
         return;
     }
     Mix_Volume(ch, MixVolume(volume));
-    if (Mix_PlayChannel(ch, it->second.get(), loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
         return;
     }
     owner_[static_cast<std::size_t>(ch)] = sourceId;

@@ -1,11 +1,17 @@
 #pragma once
-// Sound through SDL2_mixer: every clip of the catalogue is synthesized when the device opens,
-// one-shots of a source overlap on free mixer channels, a source's loop replaces its previous
-// loop, and a source's volume applies to all it plays.
+// Sound through SDL2_mixer: the clips of the catalogue are synthesized on a worker thread while
+// the game starts (a clip asked for before the worker reached it is made at once by the one who
+// asks), one-shots of a source overlap on free mixer channels, a source's loop replaces its
+// previous loop, and a source's volume applies to all it plays.
 
+#include <atomic>
+#include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "assets/catalogue.hpp"
@@ -16,8 +22,8 @@ namespace backends::sdl {
 
 class SdlAudio final : public host::AudioDevice {
   public:
-    /// Opens the audio output and makes every clip; when no output can be opened the device
-    /// stays silent and `Error` says why.
+    /// Opens the audio output and starts making every clip; when no output can be opened the
+    /// device stays silent and `Error` says why.
     explicit SdlAudio(const assets::Catalogue& catalogue);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -27,6 +33,9 @@ class SdlAudio final : public host::AudioDevice {
     void Stop(int sourceId) override;
     void SetVolume(int sourceId, float volume) override;
 
+    /// Waits until every clip is made, so that no later `Play` waits for synthesis (tests
+    /// that time sounds against each other).
+    void WaitForClips();
     /// True when sound reaches an output.
     bool IsOpen() const { return open_; }
     /// Why there is no sound (empty when there is).
@@ -39,11 +48,25 @@ class SdlAudio final : public host::AudioDevice {
     int SoundingChannels() const;
 
   private:
+    // One clip: claimed by whoever makes it first (the worker or a `Play`), its interleaved
+    // stereo samples promised to the others, its mixer chunk made on the main thread.
+    struct Clip {
+        std::string name;
+        std::atomic<bool> claimed{false};
+        std::promise<std::vector<std::int16_t>> made;
+        std::shared_future<std::vector<std::int16_t>> samples{made.get_future().share()};
+        ChunkHandle chunk;
+    };
     int FreeChannel();
+    void Make(Clip& clip) const;
+    Mix_Chunk* ChunkOf(Clip& clip);
 
+    const assets::Catalogue& catalogue_;
     bool open_ = false;
     std::string error_;
-    std::map<std::string, ChunkHandle, std::less<>> chunks_;
+    std::vector<std::unique_ptr<Clip>> clips_;
+    std::map<std::string, Clip*, std::less<>> byName_;
+    std::thread worker_;         // makes the clips nobody has asked for yet
     std::vector<int> owner_;     // source id per mixer channel (0: none)
     std::vector<bool> looping_;  // the channel plays its source's loop
 };

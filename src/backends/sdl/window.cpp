@@ -1,6 +1,8 @@
 #include "backends/sdl/window.hpp"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace backends::sdl {
@@ -12,9 +14,33 @@ std::string NoDisplayMessage(const std::string& cause) {
            "); run with --headless, or set SDL_VIDEODRIVER=offscreen to draw without a display";
 }
 
+// The render driver named `name` (SDL picks when none is named); chosen by index rather than
+// by SDL's hint, which would stay set for every later window of the process.
+int RenderDriverIndex(const std::optional<std::string>& name) {
+    if (!name.has_value()) {
+        return -1;
+    }
+    std::string known;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0) {
+            if (*name == info.name) {
+                return i;
+            }
+            known += std::string(known.empty() ? "" : ", ") + info.name;
+        }
+    }
+    throw WindowError("there is no SDL render driver \"" + *name + "\" (this SDL has " + known +
+                      ")");
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+    if (options.inMemory) {
+        OpenInMemory(options);
+        return;
+    }
 #ifndef __EMSCRIPTEN__
     // With no desktop session named, the only display left is the console's; asking SDL for
     // that alone spares the player the desktop libraries' own complaints before our error.
@@ -45,8 +71,14 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (options.rendererName.has_value()) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.rendererName->c_str());
+    subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    int renderDriver = -1;
+    try {
+        renderDriver = RenderDriverIndex(options.rendererName);
+    } catch (const WindowError&) {
+        TTF_Quit();
+        SDL_QuitSubSystem(subsystems_);
+        throw;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
@@ -64,7 +96,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetWindowMinimumSize(window_.get(), 480, 270);
     const Uint32 rendererFlags =
         options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), renderDriver, rendererFlags));
     if (!renderer_) {
         const std::string cause = SDL_GetError();
         window_.reset();
@@ -79,11 +111,40 @@ Window::Window(const WindowOptions& options) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
+void Window::OpenInMemory(const WindowOptions& options) {
+    // Events only: the run still takes a quit request; nothing here needs a video driver.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw WindowError(std::string("cannot start SDL's events: ") + SDL_GetError());
+    }
+    subsystems_ = SDL_INIT_EVENTS;
+    if (TTF_Init() != 0) {
+        const std::string cause = TTF_GetError();
+        SDL_QuitSubSystem(subsystems_);
+        throw WindowError("cannot start the font renderer: " + cause);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The format of SDL's offscreen window, so that the picture is the one a window shows.
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                  SDL_PIXELFORMAT_RGB888));
+    if (surface_) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    }
+    if (!renderer_) {
+        const std::string cause = SDL_GetError();
+        surface_.reset();
+        TTF_Quit();
+        SDL_QuitSubSystem(subsystems_);
+        throw WindowError("cannot create a picture to draw in: " + cause);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
 Window::~Window() {
     renderer_.reset();
     window_.reset();
+    surface_.reset();
     TTF_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(subsystems_);
 }
 
 std::string Window::RendererName() const {
@@ -100,6 +161,9 @@ Letterbox Window::CurrentLetterbox() const {
 }
 
 host::Vec2 Window::WindowSize() const {
+    if (!window_) {
+        return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+    }
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
@@ -107,6 +171,9 @@ host::Vec2 Window::WindowSize() const {
 }
 
 host::Vec2 Window::OutputPerWindowPixel() const {
+    if (!window_) {
+        return {1.0f, 1.0f};
+    }
     int ow = 0;
     int oh = 0;
     int ww = 0;
@@ -121,6 +188,9 @@ host::Vec2 Window::OutputPerWindowPixel() const {
 }
 
 void Window::ToggleFullscreen() {
+    if (!window_) {
+        return;
+    }
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_.get(),
                             fullscreen_ ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);

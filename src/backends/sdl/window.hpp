@@ -1,6 +1,7 @@
 #pragma once
 // The game window and its renderer: landscape, resizable, a 16:9 letterboxed view, full
 // screen on request. Opening it starts SDL's video (and text) subsystems; closing it ends them.
+// Or, for screenshots, a picture in memory drawn by SDL's software renderer, with no window.
 
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,10 @@ struct WindowOptions {
     /// Refuse SDL's invisible drivers (offscreen, dummy) unless SDL_VIDEODRIVER asks for one:
     /// a player without a display gets an error instead of a window nobody can see.
     bool requireDisplay = true;
+    /// Draw into a picture in memory with SDL's software renderer: no window, no video driver
+    /// and no GL libraries loaded (screenshots); `width` × `height` pixels, the other options
+    /// unused.
+    bool inMemory = false;
 };
 
 class Window {
@@ -56,7 +61,11 @@ class Window {
     RgbaPicture ReadPixels() const;
 
   private:
-    WindowHandle window_;
+    void OpenInMemory(const WindowOptions& options);
+
+    Uint32 subsystems_ = 0;  // the SDL subsystems this window started
+    WindowHandle window_;    // none when drawing in memory
+    SurfaceHandle surface_;  // the picture drawn in memory, if so
     RendererHandle renderer_;
     bool vsync_ = false;
     bool fullscreen_ = false;

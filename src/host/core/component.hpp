@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "host/core/routine.hpp"
 #include "host/core/vec.hpp"
@@ -54,8 +56,28 @@ class Component {
   private:
     friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     friend class Engine;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
     Object* object_ = nullptr;  // set once when attached; the object owns this component
     bool started_ = false;
+    // Whether the type overrides `Update` / `OnCollisionEnter2D`: the engine calls only those
+    // that do. A component made without `MakeComponent` is called for both.
+    bool overridesUpdate_ = true;
+    bool overridesContact_ = true;
 };
+
+/// Makes a component of type T that records which of `Update` and `OnCollisionEnter2D` T
+/// overrides, so that the frame loop and contact delivery skip the empty ones; the engine makes
+/// every component it creates here (`AddComponent`, scene files, templates).
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // `&T::Update` names Component's own member unless T or a base between declares one.
+    component->overridesUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    component->overridesContact_ =
+        !std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(Object&)>;
+    return component;
+}
 
 }  // namespace host

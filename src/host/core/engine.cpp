@@ -184,24 +184,17 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
 }
 
 void Engine::DeliverContacts() {
-    // A handler may add components, so each side's list is copied first; one buffer serves
-    // every contact of the frame.
-    std::vector<Component*> receivers;
+    // Objects are freed only at the end of the frame, so both sides of every contact of this
+    // step are alive here.
     for (const PhysicsWorld::Contact& contact : physics_->TakeContacts()) {
-        const auto a = contact.a.lock();
-        const auto b = contact.b.lock();
-        if (!a || !b) {
-            continue;
-        }
-        for (const auto& side : {std::pair{a, b}, std::pair{b, a}}) {
-            // Named locals, not a structured binding: clang before 16 cannot capture one.
-            const auto& self = side.first;
-            const auto& other = side.second;
-            receivers.clear();
-            for (const auto& c : self->Components()) {
-                receivers.push_back(c.get());
-            }
-            for (Component* c : receivers) {
+        for (const auto& [self, other] :
+             {std::pair{contact.a, contact.b}, std::pair{contact.b, contact.a}}) {
+            // By index and up to the count at the start: a handler may add listeners, which
+            // hear from the next contact on.
+            const std::vector<Component*>& listeners = self->contactListeners_;
+            const std::size_t n = listeners.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                Component* c = listeners[i];
                 if (c->enabled) {
                     // A plain reference: clang 14 cannot capture a structured binding.
                     Object& touched = *other;
@@ -230,14 +223,11 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-    const std::size_t n = components_.size();
+    // Objects are freed only at the end of the frame and their updaters dropped then, so every
+    // entry is alive; by index, since an Update may add components.
+    const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // Objects are freed only at the end of the frame, so a live check is enough here and
-        // saves taking a reference on every component every frame.
-        if (components_[i].object.expired()) {
-            continue;
-        }
-        Component* c = components_[i].component;
+        Component* c = updaters_[i];
         if (!c->started_ || !c->enabled || !c->GetObject().ActiveInHierarchy()) {
             continue;
         }
@@ -356,6 +346,10 @@ void Engine::FlushDestroys() {
             o->parent_ = nullptr;
         }
     }
+    updaters_.erase(
+        std::remove_if(updaters_.begin(), updaters_.end(),
+                       [](const Component* c) { return c->GetObject().IsDestroyRequested(); }),
+        updaters_.end());
     // Newest first, so children (always newer than their parents) go before them.
     std::vector<std::shared_ptr<Object>> dying;
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
@@ -369,8 +363,6 @@ void Engine::FlushDestroys() {
         objects_.end());
     dying.clear();
     auto dead = [](const ComponentSlot& s) { return s.object.expired(); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
-                      components_.end());
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
                          pendingStarts_.end());
 }
@@ -449,6 +441,7 @@ Object& Engine::CreateObjectUnder(std::string name, Object* parent) {
     if (parent != nullptr) {
         object->parent_ = parent;
         parent->children_.push_back(object.get());
+        object->NotifyActiveChanged();  // under a hidden parent it starts hidden
     }
     return *object;
 }
@@ -539,9 +532,10 @@ Camera* Engine::MainCamera() const {
 }
 
 void Engine::RegisterComponent(Component& component, bool awakeNow) {
-    ComponentSlot slot{&component, component.GetObject().weak_from_this()};
-    components_.push_back(slot);
-    pendingStarts_.push_back(slot);
+    if (component.overridesUpdate_) {
+        updaters_.push_back(&component);
+    }
+    pendingStarts_.push_back({&component, component.GetObject().weak_from_this()});
     if (awakeNow) {
         RunAwake(component);
     }

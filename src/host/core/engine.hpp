@@ -184,7 +184,7 @@ class Engine {
     EngineConfig config_;
     std::unique_ptr<PhysicsWorld> physics_;  // declared before the objects: bodies die first
     std::vector<std::shared_ptr<Object>> objects_;
-    std::vector<ComponentSlot> components_;
+    std::vector<Component*> updaters_;  // components that override Update, in creation order
     std::vector<ComponentSlot> pendingStarts_;
     std::vector<RoutineSlot> routines_;
     Input input_;

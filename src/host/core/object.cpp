@@ -12,15 +12,6 @@ Object::Object(Engine& engine, int id, std::string nameIn)
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Object::SetActive(bool active) {
     if (active_ == active) {
         return;
@@ -30,16 +21,13 @@ void Object::SetActive(bool active) {
 }
 
 void Object::NotifyActiveChanged() {
+    activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (body_ != nullptr) {
         body_->SyncEnabled();
     }
     for (Object* child : children_) {
         child->NotifyActiveChanged();
     }
-}
-
-Vec3 Object::Position() const {
-    return parent_ != nullptr ? parent_->Position() + localPosition_ : localPosition_;
 }
 
 void Object::SetPosition(Vec3 world) {
@@ -119,6 +107,9 @@ void AttachComponent(Object& object, std::unique_ptr<Component> component, bool 
     c.object_ = &object;
     if (auto* body = dynamic_cast<RigidBody2D*>(&c); body != nullptr && object.body_ == nullptr) {
         object.body_ = body;
+    }
+    if (c.overridesContact_) {
+        object.contactListeners_.push_back(&c);
     }
     object.components_.push_back(std::move(component));
     object.GetEngine().RegisterComponent(c, awakeNow);

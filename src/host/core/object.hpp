@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "host/core/vec.hpp"
@@ -33,12 +35,14 @@ class Object : public std::enable_shared_from_this<Object> {
     /// The object's own active flag.
     bool ActiveSelf() const { return active_; }
     /// Active and every ancestor active: only then are its components updated and drawn.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Shows or hides the object (and so its children); hidden bodies stop colliding.
     void SetActive(bool active);
 
     /// World position (the parent's world position plus the local position), world units.
-    Vec3 Position() const;
+    Vec3 Position() const {
+        return parent_ != nullptr ? parent_->Position() + localPosition_ : localPosition_;
+    }
     /// Moves the object to a world position; a rigid body on it is moved along.
     void SetPosition(Vec3 world);
     /// Position relative to the parent, world units (canvas pixels under a `Canvas`).
@@ -90,6 +94,7 @@ class Object : public std::enable_shared_from_this<Object> {
     Engine& engine_;
     int id_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date by `NotifyActiveChanged`
     bool destroyRequested_ = false;
     bool surviveLoads_ = false;
     Vec3 localPosition_;
@@ -97,7 +102,8 @@ class Object : public std::enable_shared_from_this<Object> {
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    RigidBody2D* body_ = nullptr;  // the rigid body component on this object, if any
+    std::vector<Component*> contactListeners_;  // the components that override the contact call
+    RigidBody2D* body_ = nullptr;               // the rigid body component on this object, if any
 };
 
 }  // namespace host
@@ -110,7 +116,12 @@ namespace host {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if constexpr (std::is_final_v<T>) {
+            // No type derives from T, so comparing the exact type finds it without a cast.
+            if (typeid(*c) == typeid(T)) {
+                return static_cast<T*>(c.get());
+            }
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
             return t;
         }
     }
@@ -132,7 +143,7 @@ T* Object::GetComponentInChildren() const {
 
 template <class T, class... Args>
 T& Object::AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T& ref = *component;
     AttachComponent(*this, std::move(component), true);
     return ref;

@@ -21,7 +21,7 @@ class ContactQueue : public b2ContactListener {
         if (a == nullptr || b == nullptr || a == b) {
             return;
         }
-        queued.push_back({a->GetObject().weak_from_this(), b->GetObject().weak_from_this()});
+        queued.push_back({&a->GetObject(), &b->GetObject()});
     }
     std::vector<PhysicsWorld::Contact> queued;
 };
@@ -40,6 +40,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(float seconds) {
+    // Their objects may have been freed since.
+    impl_->contacts.queued.clear();
     impl_->world.Step(seconds, 8, 3);
     for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) {
@@ -47,6 +49,7 @@ void PhysicsWorld::Step(float seconds) {
         }
         if (auto* rb = reinterpret_cast<RigidBody2D*>(b->GetUserData().pointer)) {
             rb->PullPosition();
+            rb->ChooseSweep();
         }
     }
 }

@@ -17,15 +17,17 @@ class PhysicsWorld {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// One begin-contact between two objects' colliders.
+    /// One begin-contact between two objects' colliders; the objects live at least until the
+    /// end of the frame of the step (the engine frees objects only then).
     struct Contact {
-        std::weak_ptr<Object> a;
-        std::weak_ptr<Object> b;
+        Object* a;
+        Object* b;
     };
 
-    /// Advances the world by `seconds` and moves every moving body's object along.
+    /// Advances the world by `seconds` and moves every moving body's object along; contacts of
+    /// an earlier step that were not taken are dropped.
     void Step(float seconds);
-    /// The contacts that began during the last steps, in the order they began; clears them.
+    /// The contacts that began during the last step, in the order they began; clears them.
     std::vector<Contact> TakeContacts();
     /// Number of bodies in the world.
     int BodyCount() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -60,7 +61,6 @@ void RigidBody2D::CreateBody() {
     def.position.Set(p.x, p.y);
     def.fixedRotation = true;
     def.linearDamping = damping_;
-    def.bullet = type_ == BodyType::Dynamic;
     def.linearVelocity.Set(velocityBeforeAwake_.x, velocityBeforeAwake_.y);
     def.enabled = GetObject().ActiveInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -96,6 +96,7 @@ void RigidBody2D::SyncShapes() {
     const Vec3 scale = GetObject().LossyScale();
     const float sx = std::fabs(scale.x);
     const float sy = std::fabs(scale.y);
+    halfSize_ = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         const Collider2D* col = colliders[i];
         const b2Vec2 offset(col->offset.x * sx, col->offset.y * sy);
@@ -106,10 +107,13 @@ void RigidBody2D::SyncShapes() {
             circleShape.m_radius = std::max(0.001f, circle->radius * std::max(sx, sy));
             circleShape.m_p = offset;
             shape = &circleShape;
+            halfSize_ = std::min(halfSize_, circleShape.m_radius);
         } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(col)) {
-            boxShape.SetAsBox(std::max(0.001f, box->size.x * sx * 0.5f),
-                              std::max(0.001f, box->size.y * sy * 0.5f), offset, 0.0f);
+            const float hx = std::max(0.001f, box->size.x * sx * 0.5f);
+            const float hy = std::max(0.001f, box->size.y * sy * 0.5f);
+            boxShape.SetAsBox(hx, hy, offset, 0.0f);
             shape = &boxShape;
+            halfSize_ = std::min({halfSize_, hx, hy});
         }
         if (shape == nullptr) {
             continue;
@@ -142,10 +146,11 @@ void RigidBody2D::SyncShapes() {
     }
     body_->SetAwake(true);
     SetMass(mass_);
+    ChooseSweep();  // the half-size may have changed
 }
 
 void RigidBody2D::SyncTransform() {
-    if (body_ == nullptr || pulling_) {
+    if (body_ == nullptr) {
         return;
     }
     const Vec3 p = GetObject().Position();
@@ -160,11 +165,31 @@ void RigidBody2D::SyncEnabled() {
 }
 
 void RigidBody2D::PullPosition() {
+    // The body is where the step put it: only the object and what hangs below it follow.
+    Object& o = GetObject();
     const b2Vec2 p = body_->GetPosition();
-    const Vec3 old = GetObject().Position();
-    pulling_ = true;
-    GetObject().SetPosition({p.x, p.y, old.z});
-    pulling_ = false;
+    const Vec3 world{p.x, p.y, o.Position().z};
+    o.localPosition_ = o.parent_ != nullptr ? world - o.parent_->Position() : world;
+    for (Object* child : o.children_) {
+        child->NotifyTransformChanged();
+    }
+}
+
+void RigidBody2D::ChooseSweep() {
+    // Box2D's bullets are swept against other moving bodies, which costs a search per
+    // time-of-impact event: only bodies that could otherwise miss a contact pay for it.
+    const float reach = halfSize_ / Engine::kDeltaTime;
+    const bool sweep = continuous_ || body_->GetLinearVelocity().LengthSquared() > reach * reach;
+    if (sweep != body_->IsBullet()) {
+        body_->SetBullet(sweep);
+    }
+}
+
+void RigidBody2D::SetContinuous(bool on) {
+    continuous_ = on;
+    if (body_ != nullptr) {
+        ChooseSweep();
+    }
 }
 
 Vec2 RigidBody2D::Velocity() const {
@@ -184,6 +209,7 @@ void RigidBody2D::SetVelocity(Vec2 velocity) {
     if (velocity.x != 0.0f || velocity.y != 0.0f) {
         body_->SetAwake(true);
     }
+    ChooseSweep();
 }
 
 void RigidBody2D::AddForce(Vec2 force) {
@@ -210,7 +236,6 @@ void RigidBody2D::SetBodyType(BodyType type) {
         return;
     }
     body_->SetType(ToBox2D(type));
-    body_->SetBullet(type == BodyType::Dynamic);
     SetMass(mass_);
 }
 
@@ -227,7 +252,7 @@ void Collider2D::Awake() {
         existing->SyncShapes();
         return;
     }
-    auto body = std::make_unique<RigidBody2D>();
+    auto body = MakeComponent<RigidBody2D>();
     body->SetBodyType(RigidBody2D::BodyType::Static);
     AttachComponent(GetObject(), std::move(body), true);
 }

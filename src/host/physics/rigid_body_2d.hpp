@@ -41,6 +41,12 @@ class RigidBody2D : public Component {
     float LinearDamping() const { return damping_; }
     /// Sets the linear damping per second.
     void SetLinearDamping(float damping);
+    /// True when the body is also swept against other moving bodies between steps, so that it
+    /// cannot pass through them (static bodies stop every moving body in any case).
+    bool Continuous() const { return continuous_; }
+    /// Asks for that sweep, for a body that must not miss a moving one (a launched element);
+    /// a body that moves farther than its own half-size in one step is swept without asking.
+    void SetContinuous(bool on);
 
     static void Describe(TypeDescription<RigidBody2D>& d);
 
@@ -52,6 +58,9 @@ class RigidBody2D : public Component {
     void SyncEnabled();
     /// Called by the world after a step: copies the body's position onto the object.
     void PullPosition();
+    /// Called by the world after a step (and on every velocity change): sweeps the body in
+    /// the next step when asked or when it is fast enough to pass through another in one.
+    void ChooseSweep();
 
   private:
     void CreateBody();
@@ -61,7 +70,8 @@ class RigidBody2D : public Component {
     float damping_ = 0.0f;
     b2Body* body_ = nullptr;  // owned by the world; destroyed with this component
     Vec2 velocityBeforeAwake_;
-    bool pulling_ = false;
+    bool continuous_ = false;
+    float halfSize_ = 0.0f;  // smallest half-extent of the shapes, world units
 };
 
 }  // namespace host

@@ -288,7 +288,7 @@ void TypeRegistry::Add(std::string name) {
     auto type = std::make_unique<ComponentType>();
     type->name = name;
     type->type = std::type_index(typeid(C));
-    type->create = [] { return std::make_unique<C>(); };
+    type->create = [] { return MakeComponent<C>(); };
     type->prototype = std::make_unique<C>();
     TypeDescription<C> d(type->fields, &type->methods);
     C::Describe(d);

@@ -17,6 +17,9 @@ class SdlAudioTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         audio_ = std::make_unique<backends::sdl::SdlAudio>(app::GameCatalogue());
         ASSERT_TRUE(audio_->IsOpen()) << audio_->Error();
+        // The dummy output plays in real time: a clip made while others play would let the
+        // short ones end before the counts are read.
+        audio_->WaitForClips();
     }
     std::unique_ptr<backends::sdl::SdlAudio> audio_;
 };

@@ -156,4 +156,31 @@ TEST(Contacts, ColliderSettingsChangedInCodeTakeEffectAfterSyncShapes) {
     EXPECT_NEAR(ball.GetComponent<host::RigidBody2D>()->Velocity().x, -4.0f, 0.05f);
 }
 
+TEST(Contacts, AMovingBodyIsMetByOneThatCrossesItInAStep) {
+    // Balls of radius 0.2: a ball moving 2 units a step from x = -3.1 ends its steps at -1.1
+    // and 0.9, never overlapping the one at 0, so only a swept step finds the contact. A ball
+    // that fast is swept because it moves farther than its own half-size, asked or not.
+    struct Case {
+        const char* name;
+        bool asked;
+    };
+    for (const Case c : {Case{"unasked", false}, Case{"asked", true}}) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        host::Object& fast = AddBall(h, "Fast", {-3.1f, 0.0f}, BodyType::Dynamic, {120.0f, 0.0f});
+        AddBall(h, "Still", {0.0f, 0.0f}, BodyType::Dynamic);
+        for (host::Object* o : {&fast, h.engine().Find("Still")}) {
+            auto& circle = *o->GetComponent<host::CircleCollider2D>();
+            circle.radius = 0.2f;
+            o->GetComponent<host::RigidBody2D>()->SyncShapes();
+        }
+        fast.GetComponent<host::RigidBody2D>()->SetContinuous(c.asked);
+        h.Clear();
+        h.Run(3);
+        EXPECT_EQ(h.Matching("Contact").size(), 2u) << testing::PrintToString(h.lines);
+        EXPECT_GT(h.engine().Find("Still")->GetComponent<host::RigidBody2D>()->Velocity().x, 0.0f)
+            << "the ball in the way was pushed on";
+    }
+}
+
 }  // namespace

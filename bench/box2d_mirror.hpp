@@ -1,0 +1,134 @@
+#pragma once
+// A bare Box2D world that copies the bodies of an engine's world (type, place, velocity,
+// damping, mass, every fixture with its shape and surface, enabled or not) and steps them as the
+// engine does: the same solver iterations, the same rule for which bodies are swept, and a
+// contact listener that queues begin-contacts. Stepping both side by side leaves the engine's
+// own work as the difference.
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "host/core/engine.hpp"
+#include "host/physics/physics_world.hpp"
+
+namespace bench {
+
+class Box2DMirror {
+  public:
+    /// Copies every body of `engine`'s world, oldest first, so that Box2D lists them alike.
+    explicit Box2DMirror(host::Engine& engine) : world_(b2Vec2(0.0f, 0.0f)) {
+        auto& source = *static_cast<b2World*>(engine.Physics().NativeWorld());
+        std::vector<b2Body*> bodies;
+        for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            bodies.push_back(b);
+        }
+        std::reverse(bodies.begin(), bodies.end());
+        for (b2Body* b : bodies) {
+            Copy(*b);
+        }
+        world_.SetContactListener(&listener_);
+    }
+    Box2DMirror(const Box2DMirror&) = delete;
+    Box2DMirror& operator=(const Box2DMirror&) = delete;
+
+    /// One step of 1/60 s, as the engine's physics phase takes it.
+    void Step() {
+        listener_.begun.clear();
+        const float dt = host::Engine::kDeltaTime;
+        for (auto& [body, halfSize] : dynamic_) {
+            // The engine's sweep rule for bodies nobody asked to sweep: faster than their own
+            // half-size per step.
+            if (!body->IsAwake() || !body->IsEnabled()) {
+                continue;
+            }
+            const float reach = halfSize / dt;
+            const bool sweep = body->GetLinearVelocity().LengthSquared() > reach * reach;
+            if (sweep != body->IsBullet()) {
+                body->SetBullet(sweep);
+            }
+        }
+        world_.Step(dt, 8, 3);
+    }
+    /// The copy of the engine body whose user data (its RigidBody2D) is `owner`, or null.
+    b2Body* CopyOf(const void* owner) const {
+        const auto it = byOwner_.find(owner);
+        return it != byOwner_.end() ? it->second : nullptr;
+    }
+    /// Positions of the dynamic bodies, oldest first.
+    std::vector<b2Vec2> DynamicPositions() const {
+        std::vector<b2Vec2> out;
+        for (const auto& [body, halfSize] : dynamic_) {
+            out.push_back(body->GetPosition());
+        }
+        return out;
+    }
+    /// Begin-contacts of the last step.
+    std::size_t Contacts() const { return listener_.begun.size(); }
+    /// Number of bodies.
+    int Bodies() const { return world_.GetBodyCount(); }
+
+  private:
+    void Copy(b2Body& b) {
+        b2BodyDef def;
+        def.type = b.GetType();
+        def.position = b.GetPosition();
+        def.angle = b.GetAngle();
+        def.linearVelocity = b.GetLinearVelocity();
+        def.linearDamping = b.GetLinearDamping();
+        def.fixedRotation = b.IsFixedRotation();
+        def.bullet = b.IsBullet();
+        def.awake = b.IsAwake();
+        def.enabled = b.IsEnabled();
+        b2Body* copy = world_.CreateBody(&def);
+        std::vector<const b2Fixture*> fixtures;
+        for (const b2Fixture* f = b.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            fixtures.push_back(f);
+        }
+        std::reverse(fixtures.begin(), fixtures.end());
+        float halfSize = std::numeric_limits<float>::max();
+        for (const b2Fixture* f : fixtures) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.restitutionThreshold = f->GetRestitutionThreshold();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            copy->CreateFixture(&fd);
+            halfSize = std::min(halfSize, HalfSize(*f->GetShape()));
+        }
+        b2MassData mass;
+        b.GetMassData(&mass);
+        if (b.GetType() == b2_dynamicBody) {
+            copy->SetMassData(&mass);
+            dynamic_.emplace_back(copy, halfSize);
+        }
+        byOwner_[reinterpret_cast<const void*>(b.GetUserData().pointer)] = copy;
+    }
+    static float HalfSize(const b2Shape& shape) {
+        if (shape.GetType() == b2Shape::e_circle) {
+            return shape.m_radius;
+        }
+        b2AABB box;
+        shape.ComputeAABB(&box, b2Transform(b2Vec2_zero, b2Rot(0.0f)), 0);
+        const b2Vec2 extent = box.GetExtents();
+        // A polygon's bounds include its skin; the box itself is that much smaller.
+        return std::min(extent.x, extent.y) - shape.m_radius;
+    }
+
+    struct Listener : b2ContactListener {
+        void BeginContact(b2Contact* c) override { begun.push_back(c); }
+        std::vector<b2Contact*> begun;
+    };
+    b2World world_;
+    Listener listener_;
+    std::vector<std::pair<b2Body*, float>> dynamic_;
+    std::unordered_map<const void*, b2Body*> byOwner_;
+};
+
+}  // namespace bench

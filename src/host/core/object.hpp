@@ -118,7 +118,10 @@ T* Object::GetComponent() const {
     for (const auto& c : components_) {
         if constexpr (std::is_final_v<T>) {
             // No type derives from T, so comparing the exact type finds it without a cast.
-            if (typeid(*c) == typeid(T)) {
+            // Through a plain reference: typeid of a smart pointer's `*` is a call, which clang
+            // warns about.
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) {
                 return static_cast<T*>(c.get());
             }
         } else if (auto* t = dynamic_cast<T*>(c.get())) {

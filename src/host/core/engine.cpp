@@ -71,7 +71,7 @@ void Engine::Step(FrameInput input) {
         const FrameTimer::Scope timed(timer_, Phase::Input);
         const std::vector<UiAction> actions = std::move(input.actions);
         input.actions.clear();
-        input_.BeginFrame(std::move(input));
+        input_.BeginFrame(std::move(input), static_cast<int>(actions.size()));
         ApplyUiActions(actions);
     }
     {
@@ -560,6 +560,12 @@ void Engine::SetAudioMix(const AudioMix& mix) {
             }
         }
     }
+}
+
+Random Engine::RandomStream(std::uint64_t stream) const {
+    // An odd multiplier spreads neighbouring stream numbers; the source's own seeding mixes
+    // the rest.
+    return Random(config_.seed ^ (stream * 0xD1B54A32D192ED03ull));
 }
 
 Vec2 Engine::ScreenSize() const {

@@ -3,8 +3,9 @@
 // routines and offers the services components use (time, input, random, log, physics, audio).
 //
 // One frame, in this order (`Step`):
-//   1. input for the frame is taken and UI actions (clicks, typed text, sliders, pointer
-//      events) are applied;
+//   1. input for the frame is taken (the backend's touches, then the synthetic touches that
+//      components added during the last frame) and UI actions (clicks, typed text, sliders,
+//      pointer events) are applied;
 //   2. physics steps once (1/60 s); then the begin-contacts queued during the step are
 //      delivered one at a time, each to both objects (first A with B, then B with A);
 //   3. `Start` for components created since the last frame, in creation order (components
@@ -116,6 +117,10 @@ class Engine {
     Input& GetInput() { return input_; }
     const Input& GetInput() const { return input_; }
     Random& GetRandom() { return random_; }
+    /// A random source of its own, fixed by the run's seed and `stream`, for a component whose
+    /// draws must leave the game's sequence as it is (the computer player): a match replayed
+    /// from its seed and recorded touches without that component draws the same numbers.
+    Random RandomStream(std::uint64_t stream) const;
     DebugLog& Log() { return log_; }
     PhysicsWorld& Physics() { return *physics_; }
     const TypeRegistry& Types() const { return *config_.types; }

@@ -1,6 +1,8 @@
 #pragma once
 // What the players did in one frame: touches, held keys, pointer and UI events. Backends
-// fill a `FrameInput`; the engine applies it at the start of the frame.
+// fill a `FrameInput`; the engine applies it at the start of the frame. Touches the game makes
+// itself (the computer player's finger) are added by components and join the backend's
+// touches at the next frame's input step, so they reach every reader like a finger's.
 
 #include <optional>
 #include <set>
@@ -44,6 +46,12 @@ struct FrameInput {
 /// The engine's view of the current frame's input, read by components.
 class Input {
   public:
+    /// Finger ids from here up belong to synthetic touches; backends and scripts number real
+    /// fingers from 0 (the window's mouse is -1), so the two never meet.
+    static constexpr int kFirstSyntheticFinger = 1 << 20;
+    /// True for the finger id of a synthetic touch.
+    static constexpr bool IsSynthetic(int fingerId) { return fingerId >= kFirstSyntheticFinger; }
+
     /// Number of touches this frame.
     int TouchCount() const { return static_cast<int>(frame_.touches.size()); }
     /// Touch `index` (0-based, in the order the fingers went down).
@@ -64,17 +72,28 @@ class Input {
     bool PointerCaptured() const {
         return frame_.pointerFinger.has_value() && captured_.count(*frame_.pointerFinger) != 0;
     }
+    /// Number of UI actions (clicks, typed text, slider moves, pointer events) this frame.
+    int UiActionCount() const { return uiActions_; }
 
-    /// Takes the new frame's input and forgets captures of lifted fingers (the engine calls
-    /// this).
-    void BeginFrame(FrameInput frame);
+    /// Adds a synthetic touch to the next frame's input, after the backend's touches and in the
+    /// order added. `touch.fingerId` must be `kFirstSyntheticFinger` or above. As with a real
+    /// finger, one that is down must be added every frame (`Stationary` when it holds still):
+    /// a finger missing from a frame counts as lifted.
+    void AddSyntheticTouch(const Touch& touch);
+
+    /// Takes the new frame's input with the synthetic touches added since the last one, and
+    /// the number of UI actions the engine applies this frame; forgets captures of lifted
+    /// fingers (the engine calls this).
+    void BeginFrame(FrameInput frame, int uiActions);
     /// Records the primary button state from pointer events (the engine calls this).
     void SetPrimaryButtonHeld(bool held) { primaryHeld_ = held; }
 
   private:
     FrameInput frame_;
+    std::vector<Touch> synthetic_;  // for the next frame
     bool primaryHeld_ = false;
     std::set<int> captured_;  // finger ids, kept through the frame the finger lifts in
+    int uiActions_ = 0;
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "host/register_host.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/register_input.hpp"
+#include "opponent/register_opponent.hpp"
 #include "outcome/register_outcome.hpp"
 #include "paths/register_paths.hpp"
 #include "spawning/register_spawning.hpp"
@@ -22,6 +23,7 @@ void RegisterGameTypes(host::TypeRegistry& types) {
     cauldron::RegisterInputTypes(types);
     cauldron::RegisterFrontendTypes(types);
     cauldron::RegisterPathsTypes(types);
+    cauldron::RegisterOpponentTypes(types);
 }
 
 const host::TypeRegistry& GameTypes() {

@@ -1,0 +1,132 @@
+#include "opponent/arena_view.hpp"
+
+#include <algorithm>
+
+#include "elements/element_controller.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/physics/rigid_body_2d.hpp"
+#include "host/render/camera.hpp"
+#include "input/multiple_touch.hpp"
+#include "outcome/manager_colliders.hpp"
+#include "outcome/manager_score.hpp"
+#include "spawning/container_balance.hpp"
+
+namespace cauldron {
+
+namespace {
+
+host::Vec2 CentreOf(host::Engine& engine, const char* name, host::Vec2 fallback) {
+    const host::Object* o = engine.Find(name);
+    return o != nullptr ? o->Position().XY() : fallback;
+}
+
+bool Shown(const host::Ref<host::Object>& o) {
+    return o.Get() != nullptr && o->ActiveSelf();
+}
+
+}  // namespace
+
+float ArenaView::PullOnScreen(host::Vec2 anchor, host::Vec2 pull, float margin) const {
+    float share = 1.0f;
+    const auto fit = [&](float from, float delta, float lo, float hi) {
+        if (delta > 0.0f && from + delta > hi - margin) {
+            share = std::min(share, std::max(0.0f, (hi - margin - from) / delta));
+        }
+        if (delta < 0.0f && from + delta < lo + margin) {
+            share = std::min(share, std::max(0.0f, (lo + margin - from) / delta));
+        }
+    };
+    fit(anchor.x, pull.x, screenMin.x, screenMax.x);
+    fit(anchor.y, pull.y, screenMin.y, screenMax.y);
+    return share;
+}
+
+ArenaView LookAtArena(host::Engine& engine, Side side) {
+    ArenaView v;
+    v.side = side;
+    v.forward = side == Side::player1 ? 1.0f : -1.0f;
+    const bool one = side == Side::player1;
+    v.ownGoal = CentreOf(engine, one ? "GoalP1" : "GoalP2", {-8.4f * v.forward, 0.0f});
+    v.rivalGoal = CentreOf(engine, one ? "GoalP2" : "GoalP1", {8.4f * v.forward, 0.0f});
+    if (const host::Object* goal = engine.Find("GoalP1")) {
+        if (const auto* box = goal->GetComponent<host::BoxCollider2D>()) {
+            v.goalHalfSize = box->size * 0.5f;
+        }
+    }
+    if (const ManagerColliders* colliders = ManagerColliders::Instance.Get()) {
+        const host::Ref<host::Object>& own = one ? colliders->barrierLeft : colliders->barrierRight;
+        const host::Ref<host::Object>& rival =
+            one ? colliders->barrierRight : colliders->barrierLeft;
+        v.ownBarrierUp = Shown(own);
+        v.rivalBarrierUp = Shown(rival);
+        v.ownBarrier = own.Get() != nullptr ? own->Position().XY() : v.ownGoal;
+        v.rivalBarrier = rival.Get() != nullptr ? rival->Position().XY() : v.rivalGoal;
+        if (rival.Get() != nullptr) {
+            if (const auto* box = rival->GetComponent<host::BoxCollider2D>()) {
+                v.barrierHalfHeight = box->size.y * 0.5f;
+            }
+        }
+    }
+    if (const ManagerScore* score = ManagerScore::Instance.Get()) {
+        v.ownDamage = one ? score->DamageP1() : score->DamageP2();
+        v.rivalDamage = one ? score->DamageP2() : score->DamageP1();
+    }
+    if (const ContainerBalance* balance = ContainerBalance::Instance.Get()) {
+        v.health = balance->Health;
+    }
+    if (const host::Object* top = engine.Find("WallTop")) {
+        const auto* box = top->GetComponent<host::BoxCollider2D>();
+        v.wallTop = top->Position().y - (box != nullptr ? box->size.y * 0.5f : 0.0f);
+    }
+    if (const host::Object* bottom = engine.Find("WallBottom")) {
+        const auto* box = bottom->GetComponent<host::BoxCollider2D>();
+        v.wallBottom = bottom->Position().y + (box != nullptr ? box->size.y * 0.5f : 0.0f);
+    }
+    if (const host::Camera* camera = engine.MainCamera()) {
+        const host::Vec2 size = engine.ScreenSize();
+        v.screenMin = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).XY();
+        v.screenMax = camera->ScreenToWorldPoint({size.x, size.y, 0.0f}).XY();
+    }
+    const MultipleTouch* registry = MultipleTouch::Instance.Get();
+    if (registry == nullptr) {
+        return v;
+    }
+    v.grabRadius = registry->minDistance;
+    v.launchFactor = registry->launchSpeedFactor;
+    int order = 0;
+    for (const host::Ref<host::Object>& entry : registry->elements) {
+        const host::Object* o = entry.Get();
+        const int place = order++;
+        if (o == nullptr || !v.InReach(o->Position().XY())) {
+            continue;
+        }
+        const auto* controller = o->GetComponent<ElementController>();
+        if (controller == nullptr) {
+            continue;
+        }
+        SeenElement e;
+        e.name = o->name;
+        e.kind = controller->Element();
+        e.position = o->Position().XY();
+        e.order = place;
+        e.fired = controller->IsFired();
+        e.special = controller->SpecialEffectActive();
+        e.charge = controller->SpecialEffectModifier();
+        if (const auto* body = o->GetComponent<host::RigidBody2D>()) {
+            e.velocity = body->Velocity();
+            v.damping = body->LinearDamping();
+        }
+        if (const auto* circle = o->GetComponent<host::CircleCollider2D>()) {
+            const host::Vec3 s = o->LocalScale();
+            e.radius = circle->radius * std::max(s.x, s.y);
+        }
+        e.held = std::any_of(registry->gestures.begin(), registry->gestures.end(),
+                             [&](const auto& g) { return g->element.Get() == o; });
+        v.elements.push_back(std::move(e));
+    }
+    return v;
+}
+
+}  // namespace cauldron

@@ -1,0 +1,202 @@
+#include "opponent/computer_player.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/camera.hpp"
+#include "host/scene/type_registry.hpp"
+#include "input/multiple_touch.hpp"
+#include "opponent/arena_view.hpp"
+#include "opponent/container_opponent.hpp"
+#include "outcome/manager_score.hpp"
+
+namespace cauldron {
+
+namespace {
+
+// A finger stays this far inside the screen's edge, world units.
+constexpr float kScreenMargin = 0.15f;
+// Seconds to wait before looking again when nothing is worth a shot.
+constexpr float kRecheck = 0.25f;
+// Shots at one element after which it is left alone for the rest of the match.
+constexpr int kMaxTries = 4;
+// Stream number of the computer's own random source; each side adds its index.
+constexpr std::uint64_t kRandomStream = 0x6f70706f6e656e74ull;
+
+host::Vec2 Rotate(host::Vec2 v, float angle) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+void ComputerPlayer::Start() {
+    const ContainerOpponent* record = ContainerOpponent::Instance.Get();
+    if (record == nullptr || !record->PlaysSide(side)) {
+        enabled = false;
+        return;
+    }
+    level_ = record->LevelOf(side);
+    random_ = GetEngine().RandomStream(kRandomStream + static_cast<std::uint64_t>(side));
+    const LevelTuning& t = Tuning(level_);
+    wait_ = random_.Range(t.reactionMin, t.reactionMax);
+}
+
+void ComputerPlayer::Update() {
+    const ManagerScore* score = ManagerScore::Instance.Get();
+    const bool over = score != nullptr && score->GameFinished();
+    if (phase_ == Phase::Idle) {
+        if (!over) {
+            Think();
+        }
+        return;
+    }
+    if (over) {
+        Lift(finger_);
+        return;
+    }
+    ++frame_;
+    switch (phase_) {
+        case Phase::Down:
+            // The touch-down reaches the touch loop in the frame after it was added; one more
+            // frame and the gesture it made is there to see.
+            if (frame_ < 2) {
+                Touch(host::TouchPhase::Stationary, finger_);
+            } else if (HoldsPlannedElement()) {
+                phase_ = Phase::Pull;
+                frame_ = 0;
+                Touch(host::TouchPhase::Stationary, finger_);
+            } else if (MultipleTouch::Instance.Get() != nullptr &&
+                       std::any_of(MultipleTouch::Instance->gestures.begin(),
+                                   MultipleTouch::Instance->gestures.end(),
+                                   [&](const auto& g) { return g->touchId == FingerId(); })) {
+                // Took another element: back to the touch-down point, so that letting go only
+                // nudges it.
+                phase_ = Phase::Abort;
+                finger_ = anchor_;
+                Touch(host::TouchPhase::Moved, finger_);
+            } else {
+                Lift(finger_);
+            }
+            break;
+        case Phase::Pull:
+            if (!HoldsPlannedElement()) {
+                Lift(finger_);
+                break;
+            }
+            finger_ = host::Vec2::Lerp(
+                anchor_, PullPoint(), static_cast<float>(frame_) / static_cast<float>(dragFrames_));
+            Touch(host::TouchPhase::Moved, finger_);
+            if (frame_ >= dragFrames_) {
+                phase_ = Phase::Hold;
+                frame_ = 0;
+            }
+            break;
+        case Phase::Hold:
+            if (!HoldsPlannedElement()) {
+                Lift(finger_);
+                break;
+            }
+            if (frame_ < holdFrames_) {
+                // The element was pulled a little while the finger moved; the last point keeps
+                // the aim on the wanted launch.
+                finger_ = PullPoint();
+                Touch(host::TouchPhase::Moved, finger_);
+            } else {
+                ++shots_;
+                Lift(finger_);
+            }
+            break;
+        case Phase::Abort:
+            Lift(finger_);
+            break;
+        case Phase::Idle:
+            break;
+    }
+}
+
+void ComputerPlayer::Think() {
+    wait_ -= GetEngine().DeltaTime();
+    if (wait_ > 0.0f) {
+        return;
+    }
+    const ArenaView view = LookAtArena(GetEngine(), side);
+    const LevelTuning& t = Tuning(level_);
+    const std::optional<Plan> plan = ChoosePlan(view, t, random_, avoid_);
+    if (!plan) {
+        wait_ = kRecheck;
+        return;
+    }
+    plan_ = *plan;
+    // An element taken again and again is stuck (in a corner, against a wall): leave it be.
+    const bool strike = plan_.kind == PlanKind::Strike || plan_.kind == PlanKind::BreakBarrier;
+    if (!strike && ++tries_[plan_.element] >= kMaxTries) {
+        avoid_.push_back(plan_.element);
+    }
+    // The level's hand: the direction off by up to `aimError`, the pull off by up to
+    // `powerError` of itself.
+    const host::Vec2 velocity = Rotate(plan_.velocity, random_.Range(-t.aimError, t.aimError)) *
+                                (1.0f + random_.Range(-t.powerError, t.powerError));
+    pull_ = velocity * (-1.0f / view.launchFactor);
+    dragFrames_ = random_.Range(t.dragFramesMin, t.dragFramesMax + 1);
+    holdFrames_ = random_.Range(1, 3);
+    anchor_ = plan_.grab;
+    finger_ = anchor_;
+    phase_ = Phase::Down;
+    frame_ = 0;
+    Touch(host::TouchPhase::Began, finger_);
+}
+
+host::Vec2 ComputerPlayer::PullPoint() const {
+    // Launch velocity = (2 × anchor − finger − element) × factor, so the finger goes where that
+    // gives the wanted velocity from the element's spot now.
+    host::Vec2 element = anchor_;
+    if (const MultipleTouch* registry = MultipleTouch::Instance.Get()) {
+        for (const auto& g : registry->gestures) {
+            if (g->touchId == FingerId() && g->element.Get() != nullptr) {
+                element = g->element->Position().XY();
+            }
+        }
+    }
+    const host::Vec2 p = anchor_ * 2.0f - element + pull_;
+    // A finger cannot leave the screen: a pull that would is cut short along its own line.
+    const ArenaView view = LookAtArena(GetEngine(), side);
+    return anchor_ + (p - anchor_) * view.PullOnScreen(anchor_, p - anchor_, kScreenMargin);
+}
+
+bool ComputerPlayer::HoldsPlannedElement() const {
+    const MultipleTouch* registry = MultipleTouch::Instance.Get();
+    if (registry == nullptr) {
+        return false;
+    }
+    return std::any_of(registry->gestures.begin(), registry->gestures.end(), [&](const auto& g) {
+        return g->touchId == FingerId() && g->element.Get() != nullptr &&
+               g->element->name == plan_.element;
+    });
+}
+
+void ComputerPlayer::Touch(host::TouchPhase phase, host::Vec2 world) {
+    const host::Camera* camera = GetEngine().MainCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    const host::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    GetEngine().GetInput().AddSyntheticTouch({FingerId(), screen.XY(), phase});
+}
+
+void ComputerPlayer::Lift(host::Vec2 world) {
+    Touch(host::TouchPhase::Ended, world);
+    phase_ = Phase::Idle;
+    frame_ = 0;
+    const LevelTuning& t = Tuning(level_);
+    wait_ = random_.Range(t.reactionMin, t.reactionMax);
+}
+
+void ComputerPlayer::Describe(host::TypeDescription<ComputerPlayer>& d) {
+    d.Field("side", &ComputerPlayer::side);
+}
+
+}  // namespace cauldron

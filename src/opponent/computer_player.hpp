@@ -1,0 +1,75 @@
+#pragma once
+// The computer opponent: plays one side of the arena with one finger, the way a person does.
+// It looks at what lies in its reach, picks a shot, puts a synthetic finger down on the element,
+// pulls back over a few frames and lets go; the touches enter the frame's input like a finger's
+// and go through the touch loop, the slingshot and the physics. It never moves or makes an
+// element itself. Whether it plays, and how well, comes from `ContainerOpponent` at start.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/core/component.hpp"
+#include "host/core/input.hpp"
+#include "host/core/random.hpp"
+#include "host/core/vec.hpp"
+#include "opponent/opponent_level.hpp"
+#include "opponent/planner.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class ComputerPlayer : public host::Component {
+  public:
+    /// Finger id of the computer's touches for player 1; player 2's is the next one.
+    static constexpr int kFingerP1 = host::Input::kFirstSyntheticFinger;
+
+    Side side = Side::player2;  ///< the side it plays (set with the scene)
+
+    /// Reads the record: switches itself off unless the computer plays `side` in this match,
+    /// takes the level and its own random source, and waits one reaction before the first shot.
+    void Start() override;
+    /// Thinks when idle, else moves its finger one frame on; adds this frame's touch.
+    void Update() override;
+
+    /// True when it plays this match (after `Start`).
+    bool Playing() const { return enabled; }
+    /// Its level (after `Start`).
+    OpponentLevel Level() const { return level_; }
+    /// Finger id of its touches.
+    int FingerId() const { return kFingerP1 + static_cast<int>(side); }
+    /// Shots it has released so far in this match.
+    int Shots() const { return shots_; }
+
+    static void Describe(host::TypeDescription<ComputerPlayer>& d);
+
+  private:
+    enum class Phase { Idle, Down, Pull, Hold, Abort };
+    void Think();
+    void Touch(host::TouchPhase phase, host::Vec2 world);
+    void Lift(host::Vec2 world);
+    bool HoldsPlannedElement() const;
+    host::Vec2 PullPoint() const;
+
+    OpponentLevel level_ = OpponentLevel::normal;
+    host::Random random_;
+    Phase phase_ = Phase::Idle;
+    float wait_ = 0.0f;  // seconds until the next decision
+    int frame_ = 0;      // frames into the current phase
+    int dragFrames_ = 10;
+    int holdFrames_ = 1;
+    Plan plan_;
+    host::Vec2 anchor_;  // where the finger went down
+    host::Vec2 pull_;    // finger offset from the element that gives the wanted launch
+    host::Vec2 finger_;  // where the finger is now
+    int shots_ = 0;
+    std::map<std::string, int> tries_;  // shots per element: one that never gets anywhere
+    std::vector<std::string> avoid_;    // elements it has given up on this match
+};
+
+}  // namespace cauldron

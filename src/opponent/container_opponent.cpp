@@ -1,0 +1,45 @@
+#include "opponent/container_opponent.hpp"
+
+#include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
+#include "host/scene/type_registry.hpp"
+#include "outcome/container_winner.hpp"
+
+namespace cauldron {
+
+host::Ref<ContainerOpponent> ContainerOpponent::Instance;
+
+void ContainerOpponent::Awake() {
+    if (host::ClaimSingleton(Instance, *this)) {
+        GetEngine().DontDestroyOnLoad(GetObject());
+    }
+}
+
+bool ContainerOpponent::PlaysSide(Side side) const {
+    if (Demo) {
+        return true;
+    }
+    const ContainerWinner* winner = ContainerWinner::Instance.Get();
+    if (winner != nullptr && winner->tournament) {
+        return false;
+    }
+    return side == Side::player1 ? ComputerP1 : ComputerP2;
+}
+
+OpponentLevel ContainerOpponent::LevelOf(Side side) const {
+    if (Demo) {
+        return DemoLevel;
+    }
+    return side == Side::player1 ? LevelP1 : LevelP2;
+}
+
+void ContainerOpponent::Describe(host::TypeDescription<ContainerOpponent>& d) {
+    d.Field("ComputerP1", &ContainerOpponent::ComputerP1);
+    d.Field("ComputerP2", &ContainerOpponent::ComputerP2);
+    d.Field("LevelP1", &ContainerOpponent::LevelP1);
+    d.Field("LevelP2", &ContainerOpponent::LevelP2);
+    d.Field("Demo", &ContainerOpponent::Demo);
+    d.Field("DemoLevel", &ContainerOpponent::DemoLevel);
+}
+
+}  // namespace cauldron

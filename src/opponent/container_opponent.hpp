@@ -1,0 +1,44 @@
+#pragma once
+// The record of who plays: for each side, a person or the computer at a level, and whether the
+// next arena is the menu's demo. The first one created survives scene loads, so the single-match
+// choice holds for the run and every arena load (a rematch too) reads it at start; copies
+// brought by later loads destroy themselves.
+
+#include "host/core/component.hpp"
+#include "host/core/ref.hpp"
+#include "opponent/opponent_level.hpp"
+
+namespace host {
+template <class C>
+class TypeDescription;
+}
+
+namespace cauldron {
+
+class ContainerOpponent : public host::Component {
+  public:
+    /// The record of this run (claimed at creation).
+    static host::Ref<ContainerOpponent> Instance;
+
+    bool ComputerP1 = false;                        ///< the computer plays player 1 (left)
+    bool ComputerP2 = false;                        ///< the computer plays player 2 (right)
+    OpponentLevel LevelP1 = OpponentLevel::normal;  ///< level of the computer as player 1
+    OpponentLevel LevelP2 = OpponentLevel::normal;  ///< level of the computer as player 2
+    /// The next arena is the menu's demo: the computer plays both sides at `DemoLevel`, the
+    /// choices above stay as they are.
+    bool Demo = false;
+    OpponentLevel DemoLevel = OpponentLevel::normal;  ///< level of both sides in the demo
+
+    /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate.
+    void Awake() override;
+
+    /// True when the computer plays `side` in the coming match; never in a tournament match,
+    /// which is between the named people.
+    bool PlaysSide(Side side) const;
+    /// Level of the computer on `side` in the coming match.
+    OpponentLevel LevelOf(Side side) const;
+
+    static void Describe(host::TypeDescription<ContainerOpponent>& d);
+};
+
+}  // namespace cauldron

@@ -1,0 +1,24 @@
+#include "opponent/register_opponent.hpp"
+
+#include "host/scene/type_registry.hpp"
+#include "opponent/computer_player.hpp"
+#include "opponent/container_opponent.hpp"
+#include "opponent/demo_overlay.hpp"
+#include "opponent/demo_timer.hpp"
+#include "opponent/opponent_choice.hpp"
+
+namespace cauldron {
+
+void RegisterOpponentTypes(host::TypeRegistry& types) {
+    types.AddEnum<OpponentLevel>("OpponentLevel", {{"easy", OpponentLevel::easy},
+                                                   {"normal", OpponentLevel::normal},
+                                                   {"hard", OpponentLevel::hard}});
+    types.AddEnum<Side>("Side", {{"player1", Side::player1}, {"player2", Side::player2}});
+    types.Add<ContainerOpponent>("ContainerOpponent");
+    types.Add<ComputerPlayer>("ComputerPlayer");
+    types.Add<OpponentChoice>("OpponentChoice");
+    types.Add<DemoTimer>("DemoTimer");
+    types.Add<DemoOverlay>("DemoOverlay");
+}
+
+}  // namespace cauldron

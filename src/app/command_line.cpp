@@ -25,6 +25,9 @@ std::string Usage() {
            "F]\n"
            "                      [--frames N] [--until-scene I] [--trace] [--screenshot FILE]\n"
            "                      [--fullscreen] [--frame-times]\n"
+           "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
+           "                      [--balance-file F] [--levels A,B] [--time-limit S] [--seed N]\n"
+           "                      [--json]\n"
            "  --headless        run without a window, 1/60 s per frame\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
@@ -38,11 +41,24 @@ std::string Usage() {
            "  --fullscreen      open the window in full screen (F11 toggles)\n"
            "  --frame-times     at exit, write where the frames' time went, phase by phase,\n"
            "                    to standard error (a window run also says when its first\n"
-           "                    frame is shown)\n";
+           "                    frame is shown)\n"
+           "  --lab             balance lab: computer-against-computer matches at full speed\n"
+           "  --matches N       matches per balance setting (1 to 100000; default 100)\n"
+           "  --balance F=V,... one balance setting (fields of the balance record, such as\n"
+           "                    Health=8,MaxElements=30); give it again for more; none plays\n"
+           "                    the arena's own balance\n"
+           "  --balance-file F  balance settings from the JSON file F:\n"
+           "                    {\"settings\": [{\"name\": \"long\", \"Health\": 10}]}\n"
+           "  --levels A,B      levels of side 1 and side 2: easy, normal or hard (default\n"
+           "                    normal,normal)\n"
+           "  --time-limit S    game seconds after which a match is called off (1 to 3600;\n"
+           "                    default 600)\n"
+           "  --json            write the lab's figures as JSON instead of a table\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCount) {
     CommandLine cl;
+    std::string labFlag;  // a flag that only the lab takes, for the error without --lab
     const int lastScene = sceneCount - 1;
     const std::string sceneRange = "a scene index 0 to " + std::to_string(lastScene);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -80,6 +96,44 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             cl.input = value();
         } else if (flag == "--screenshot") {
             cl.screenshot = value();
+        } else if (flag == "--lab") {
+            cl.lab = true;
+        } else if (flag == "--json") {
+            cl.json = true;
+        } else if (flag == "--matches") {
+            cl.matches = ParseNumber<int>(flag, value(), 1, 100000, "a whole number 1 to 100000");
+            labFlag = flag;
+        } else if (flag == "--time-limit") {
+            cl.timeLimit = static_cast<float>(
+                ParseNumber<int>(flag, value(), 1, 3600, "whole seconds 1 to 3600"));
+            labFlag = flag;
+        } else if (flag == "--balance") {
+            const std::string& spec = value();
+            try {
+                cl.balances.push_back(ParseBalanceSpec(spec, flag + " \"" + spec + "\""));
+            } catch (const LabSettingsError& e) {
+                throw CommandLineError(e.what());
+            }
+            labFlag = flag;
+        } else if (flag == "--balance-file") {
+            cl.balanceFile = value();
+            labFlag = flag;
+        } else if (flag == "--levels") {
+            const std::string& text = value();
+            const auto comma = text.find(',');
+            const auto a = cauldron::LevelFromName(text.substr(0, comma));
+            const auto b = comma == std::string::npos
+                               ? std::nullopt
+                               : cauldron::LevelFromName(text.substr(comma + 1));
+            if (!a || !b) {
+                throw CommandLineError(flag +
+                                       " takes two levels easy, normal or hard, as in "
+                                       "normal,hard, got \"" +
+                                       text + "\"");
+            }
+            cl.levelP1 = *a;
+            cl.levelP2 = *b;
+            labFlag = flag;
         } else {
             throw CommandLineError("unknown argument \"" + flag + "\" (see --help)");
         }
@@ -89,6 +143,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
     }
     if (cl.screenshot.has_value() && cl.headless) {
         throw CommandLineError("--screenshot needs the window; drop --headless");
+    }
+    if (cl.lab && !cl.headless) {
+        throw CommandLineError("--lab runs without a window; add --headless");
+    }
+    if (!cl.lab && (!labFlag.empty() || cl.json)) {
+        throw CommandLineError((labFlag.empty() ? std::string("--json") : labFlag) +
+                               " belongs to the balance lab; add --lab");
+    }
+    if (cl.lab &&
+        (cl.scene || cl.sceneFile || cl.input || cl.frames || cl.untilScene || cl.trace)) {
+        throw CommandLineError(
+            "--lab plays its own matches in the arena; drop --scene, "
+            "--scene-file, --input, --frames, --until-scene and --trace");
     }
     if (cl.screenshot.has_value() && !cl.frames.has_value()) {
         throw CommandLineError("--screenshot needs --frames N to say which frame to write");

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/lab_settings.hpp"
+#include "opponent/opponent_level.hpp"
+
 namespace app {
 
 /// A bad command line; the message names the argument and says what it takes.
@@ -29,6 +32,15 @@ struct CommandLine {
     std::optional<std::string> screenshot;  ///< --screenshot FILE: PNG of the last frame
     bool fullscreen = false;                ///< --fullscreen: start in full screen
     bool frameTimes = false;                ///< --frame-times: per-phase frame times at exit
+    // The balance lab (with --headless):
+    bool lab = false;                        ///< --lab: play computer-against-computer matches
+    int matches = 100;                       ///< --matches N: matches per balance setting
+    std::vector<BalanceSetting> balances;    ///< --balance F=V,...: one setting each time given
+    std::optional<std::string> balanceFile;  ///< --balance-file F: settings from a JSON file
+    cauldron::OpponentLevel levelP1 = cauldron::OpponentLevel::normal;  ///< --levels A,B: side 1
+    cauldron::OpponentLevel levelP2 = cauldron::OpponentLevel::normal;  ///< --levels A,B: side 2
+    float timeLimit = 600.0f;  ///< --time-limit S: game seconds per match at most
+    bool json = false;         ///< --json: the lab's figures as JSON
 };
 
 /// Parses the arguments after the program name; `sceneCount` is the size of the build list.

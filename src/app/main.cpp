@@ -7,6 +7,7 @@
 #include "app/build_list.hpp"
 #include "app/command_line.hpp"
 #include "app/headless_main.hpp"
+#include "app/lab_main.hpp"
 #if CC_HAVE_SDL
 #include "app/window_main.hpp"
 #endif
@@ -28,6 +29,9 @@ int Run(int argc, char** argv) {
     if (cl.help) {
         std::cout << app::Usage();
         return 0;
+    }
+    if (cl.lab) {
+        return app::RunLabGame(cl, std::cout, std::cerr);
     }
     if (cl.headless) {
         return app::RunHeadlessGame(cl, std::cout, std::cerr);

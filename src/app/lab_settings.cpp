@@ -1,0 +1,141 @@
+#include "app/lab_settings.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+namespace {
+
+// Values a balance field takes in the lab: as many elements as a match can hold, not more.
+constexpr std::int32_t kMaxValue = 1000;
+
+std::string KnownFields() {
+    std::string out;
+    for (const std::string& f : BalanceFieldNames()) {
+        out += (out.empty() ? "" : ", ") + f;
+    }
+    return out;
+}
+
+void CheckField(const std::string& field, const std::string& where) {
+    const auto& names = BalanceFieldNames();
+    if (std::find(names.begin(), names.end(), field) == names.end()) {
+        throw LabSettingsError(where + ": unknown balance field \"" + field + "\"; use one of " +
+                               KnownFields());
+    }
+}
+
+std::string RangeText() {
+    return "a whole number 0 to " + std::to_string(kMaxValue);
+}
+
+}  // namespace
+
+const std::vector<std::string>& BalanceFieldNames() {
+    static const std::vector<std::string> kNames = {
+        "MaxElements",     "Health",         "SpawnStartFire",  "SpawnStartWater",
+        "SpawnStartEarth", "SpawnRatioFire", "SpawnRatioWater", "SpawnRatioEarth"};
+    return kNames;
+}
+
+BalanceSetting ParseBalanceSpec(const std::string& spec, const std::string& where) {
+    BalanceSetting s;
+    s.name = spec.empty() ? "default" : spec;
+    std::stringstream parts(spec);
+    for (std::string part; std::getline(parts, part, ',');) {
+        const auto eq = part.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            throw LabSettingsError(where + ": \"" + part +
+                                   "\" is not Field=Value (for example Health=8)");
+        }
+        const std::string field = part.substr(0, eq);
+        const std::string text = part.substr(eq + 1);
+        CheckField(field, where);
+        std::int32_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc() || ptr != end || value < 0 || value > kMaxValue) {
+            throw LabSettingsError(where + ": " + field + " takes " + RangeText() + ", got \"" +
+                                   text + "\"");
+        }
+        if (s.values.count(field) != 0) {
+            throw LabSettingsError(where + ": " + field + " is given twice");
+        }
+        s.values[field] = value;
+    }
+    return s;
+}
+
+std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std::string& name) {
+    using nlohmann::json;
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LabSettingsError(name + ": not JSON: " + e.what());
+    }
+    if (!doc.is_object() || !doc.contains("settings") || !doc["settings"].is_array()) {
+        throw LabSettingsError(name +
+                               ": expected an object with a list \"settings\", as in "
+                               "{\"settings\": [{\"name\": \"long\", \"Health\": 10}]}");
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (key != "settings") {
+            throw LabSettingsError(name + ": " + key +
+                                   ": unknown entry; the file holds only "
+                                   "\"settings\"");
+        }
+    }
+    std::vector<BalanceSetting> out;
+    const json& list = doc["settings"];
+    if (list.empty()) {
+        throw LabSettingsError(name + ": settings: the list is empty; give at least one setting");
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = name + ": settings[" + std::to_string(i) + "]";
+        const json& entry = list[i];
+        if (!entry.is_object()) {
+            throw LabSettingsError(at + ": expected an object, got " + entry.dump());
+        }
+        BalanceSetting s;
+        s.name = "setting " + std::to_string(i + 1);
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "name") {
+                if (!value.is_string() || value.get<std::string>().empty()) {
+                    throw LabSettingsError(at + ".name: expected a text, got " + value.dump());
+                }
+                s.name = value.get<std::string>();
+                continue;
+            }
+            CheckField(key, at + "." + key);
+            if (!value.is_number_integer() || value.get<long long>() < 0 ||
+                value.get<long long>() > kMaxValue) {
+                throw LabSettingsError(at + "." + key + ": expected " + RangeText() + ", got " +
+                                       value.dump());
+            }
+            s.values[key] = static_cast<std::int32_t>(value.get<long long>());
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::vector<BalanceSetting> LoadBalanceFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw LabSettingsError(path +
+                               ": cannot open the balance file (check the --balance-file "
+                               "path)");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseBalanceFile(text.str(), path);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// The balance settings the lab compares: each names some of the balance record's eight values;
+// the rest keep the arena scene's own. They come from the command line (`Health=8,MaxElements=30`)
+// or from a small JSON file (`{"settings": [{"name": "long", "Health": 10}, ...]}`).
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// A bad balance setting; the message names where (argument or file and JSON path) and what.
+class LabSettingsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One balance setting: a name and the balance values it changes.
+struct BalanceSetting {
+    std::string name;                            ///< shown in the table
+    std::map<std::string, std::int32_t> values;  ///< balance field name → value
+};
+
+/// The balance fields a setting may name, in the record's order.
+const std::vector<std::string>& BalanceFieldNames();
+/// Parses "Field=Value,Field=Value" (an empty text is the default balance); `where` starts
+/// error messages. Throws `LabSettingsError`.
+BalanceSetting ParseBalanceSpec(const std::string& spec, const std::string& where);
+/// Parses a settings file's text; `name` (the file) starts error messages. Throws
+/// `LabSettingsError`.
+std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std::string& name);
+/// Reads and parses a settings file. Throws `LabSettingsError`.
+std::vector<BalanceSetting> LoadBalanceFile(const std::string& path);
+
+}  // namespace app

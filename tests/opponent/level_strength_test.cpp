@@ -1,0 +1,86 @@
+// What the levels are worth: each beats a side nobody plays, on either side of the arena;
+// hard beats easy in most matches; two normal players win about as often as each other.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/lab.hpp"
+#include "opponent/arena_match.hpp"
+
+namespace {
+
+using opponent_test::ArenaMatch;
+using opponent_test::OpponentLevel;
+
+struct PassiveCase {
+    OpponentLevel level;
+    bool asPlayerOne;
+    float bound;  // game seconds within which every seed of the table is won
+};
+
+class AgainstPassive : public ::testing::TestWithParam<PassiveCase> {};
+
+TEST_P(AgainstPassive, WinsEverySeedOfTheTableWithinTheBound) {
+    const PassiveCase c = GetParam();
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        ArenaMatch match(seed, c.asPlayerOne ? std::optional(c.level) : std::nullopt,
+                         c.asPlayerOne ? std::nullopt : std::optional(c.level));
+        ASSERT_TRUE(match.PlayFor(c.bound))
+            << "seed " << seed << " undecided after " << c.bound << " s";
+        EXPECT_EQ(match.Winner(), c.asPlayerOne ? 1 : 2) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AgainstPassive,
+                         ::testing::Values(PassiveCase{OpponentLevel::normal, false, 150.0f},
+                                           PassiveCase{OpponentLevel::normal, true, 150.0f},
+                                           PassiveCase{OpponentLevel::hard, false, 150.0f}));
+
+// Easy mostly flings what lies near; some of it ends out of its reach in the passive half,
+// where nobody takes it again, and a full arena spawns nothing, so not every match ends.
+TEST(EasyAgainstPassive, WinsMostSeedsWithinTenMinutes) {
+    int won = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        ArenaMatch match(seed, std::nullopt, OpponentLevel::easy);
+        if (match.PlayFor(600.0f)) {
+            EXPECT_EQ(match.Winner(), 2) << "seed " << seed;
+            ++won;
+        }
+    }
+    EXPECT_GE(won, 7);
+}
+
+app::MatchResult Play(OpponentLevel one, OpponentLevel two, std::uint64_t seed) {
+    app::LabOptions o;
+    o.levels = {one, two};
+    return app::PlayLabMatch({"default", {}}, o, seed);
+}
+
+TEST(LevelAgainstLevel, HardBeatsEasyInMostOfFiftyMatches) {
+    int hard = 0;
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        // Hard plays player 1 in the odd seeds and player 2 in the even ones.
+        const bool hardFirst = seed % 2 == 1;
+        const app::MatchResult r = hardFirst ? Play(OpponentLevel::hard, OpponentLevel::easy, seed)
+                                             : Play(OpponentLevel::easy, OpponentLevel::hard, seed);
+        hard += r.winner == (hardFirst ? 1 : 2) ? 1 : 0;
+    }
+    EXPECT_GE(hard, 40);
+}
+
+TEST(LevelAgainstLevel, NormalAgainstNormalIsNearEvenOverAHundredMatchesWithSidesSwapped) {
+    // One of the two players is followed: player 1 in the first fifty seeds, player 2 after.
+    int followed = 0;
+    int undecided = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        const app::MatchResult r = Play(OpponentLevel::normal, OpponentLevel::normal, seed);
+        undecided += r.winner == 0 ? 1 : 0;
+        followed += r.winner == (seed <= 50 ? 1 : 2) ? 1 : 0;
+    }
+    EXPECT_GE(followed, 35);
+    EXPECT_LE(followed, 65);
+    EXPECT_LE(undecided, 5);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The menu's side of playing alone: the single-match panel's choice reaches every arena of the
+// run, a rematch included, and never a tournament match; an untouched menu starts the demo after
+// 30 s, any input before that waits the 30 s again, and a person's touch ends the demo.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/ui/image.hpp"
+#include "menu/menu_run.hpp"
+#include "opponent/computer_player.hpp"
+#include "opponent/container_opponent.hpp"
+#include "opponent/opponent_choice.hpp"
+#include "outcome/container_winner.hpp"
+
+namespace {
+
+using cauldron::ComputerPlayer;
+using cauldron::OpponentLevel;
+using menu_test::MenuRun;
+
+const std::string kPanel = "Canvas/PanelGame";
+
+// The arena's two computer players, after their Start.
+struct Players {
+    const ComputerPlayer* one = nullptr;
+    const ComputerPlayer* two = nullptr;
+};
+
+Players InArena(MenuRun& run) {
+    run.Step();  // the arena's Start frame
+    Players p;
+    for (const auto& c : run.At("ComputerPlayers").Components()) {
+        if (const auto* player = dynamic_cast<const ComputerPlayer*>(c.get())) {
+            (player->side == cauldron::Side::player1 ? p.one : p.two) = player;
+        }
+    }
+    return p;
+}
+
+void LoadNow(MenuRun& run, int scene) {
+    run.engine.LoadScene(scene);
+    run.Step();
+    ASSERT_EQ(run.engine.ActiveScene(), scene);
+}
+
+TEST(OpponentChoice, TheComputerAtTheChosenLevelPlaysEveryArenaOfTheRunButNotATournament) {
+    MenuRun run;
+    run.Step();
+    run.Click("Canvas/ButtonGame");
+    EXPECT_FALSE(run.Shown(kPanel + "/Levels")) << "two players is the first choice";
+    run.Click(kPanel + "/ButtonComputer");
+    EXPECT_TRUE(run.Shown(kPanel + "/Levels"));
+    run.Click(kPanel + "/Levels/ButtonHard");
+    const host::Color chosen = run.Get<cauldron::OpponentChoice>("OpponentChoice").chosenColor;
+    const host::Color other = run.Get<cauldron::OpponentChoice>("OpponentChoice").otherColor;
+    EXPECT_EQ(run.Get<host::Image>(kPanel + "/Levels/ButtonHard").color, chosen);
+    EXPECT_EQ(run.Get<host::Image>(kPanel + "/Levels/ButtonNormal").color, other);
+    EXPECT_EQ(run.Get<host::Image>(kPanel + "/ButtonComputer").color, chosen);
+
+    run.Click("Canvas/ButtonQuickStart");
+    ASSERT_EQ(run.engine.ActiveScene(), 1);
+    Players p = InArena(run);
+    EXPECT_FALSE(p.one->Playing());
+    ASSERT_TRUE(p.two->Playing());
+    EXPECT_EQ(p.two->Level(), OpponentLevel::hard);
+
+    // A rematch is the arena loaded again: the choice holds.
+    LoadNow(run, 1);
+    p = InArena(run);
+    EXPECT_TRUE(p.two->Playing());
+    EXPECT_EQ(p.two->Level(), OpponentLevel::hard);
+
+    // Back in the menu the panel shows the choice still made.
+    LoadNow(run, 0);
+    run.Step();
+    run.Click("Canvas/ButtonGame");
+    EXPECT_TRUE(run.Shown(kPanel + "/Levels"));
+    EXPECT_EQ(run.Get<host::Image>(kPanel + "/Levels/ButtonHard").color,
+              run.Get<cauldron::OpponentChoice>("OpponentChoice").chosenColor);
+
+    // A tournament match is between the named people.
+    cauldron::ContainerWinner::Instance->tournament = true;
+    LoadNow(run, 1);
+    p = InArena(run);
+    EXPECT_FALSE(p.one->Playing());
+    EXPECT_FALSE(p.two->Playing());
+}
+
+TEST(OpponentChoice, TwoPlayersLeavesBothSidesToPeople) {
+    MenuRun run;
+    run.Step();
+    run.Click("Canvas/ButtonGame");
+    run.Click(kPanel + "/ButtonComputer");
+    run.Click(kPanel + "/ButtonTwoPlayers");
+    EXPECT_FALSE(run.Shown(kPanel + "/Levels"));
+    run.Click("Canvas/ButtonQuickStart");
+    const Players p = InArena(run);
+    EXPECT_FALSE(p.one->Playing());
+    EXPECT_FALSE(p.two->Playing());
+}
+
+TEST(MenuDemo, StartsAfterThirtyUntouchedSecondsAndAPersonsTouchEndsIt) {
+    MenuRun run;
+    run.Run(60 * 30 - 2);
+    EXPECT_EQ(run.engine.ActiveScene(), 0);
+    ASSERT_TRUE(run.RunUntilScene(1, 4));
+    EXPECT_NEAR(static_cast<double>(run.engine.Frame()), 60.0 * 30.0, 2.0);
+    const Players p = InArena(run);
+    EXPECT_TRUE(p.one->Playing());
+    EXPECT_TRUE(p.two->Playing());
+    EXPECT_TRUE(run.Shown("DemoCanvas/TapToPlay"));
+    run.Run(60 * 5);
+    EXPECT_EQ(run.engine.ActiveScene(), 1) << "the computer's own touches do not end the demo";
+    EXPECT_GT(p.one->Shots() + p.two->Shots(), 0);
+
+    run.StepTouches({{0, {960.0f, 540.0f}, host::TouchPhase::Began}});
+    EXPECT_EQ(run.engine.ActiveScene(), 0);
+    EXPECT_FALSE(cauldron::ContainerOpponent::Instance->Demo);
+    // The person's choice was left as it was: nobody is the computer in the next match.
+    run.Click("Canvas/ButtonQuickStart");
+    const Players after = InArena(run);
+    EXPECT_FALSE(after.one->Playing());
+    EXPECT_FALSE(after.two->Playing());
+    EXPECT_FALSE(run.Shown("DemoCanvas/TapToPlay"));
+}
+
+TEST(MenuDemo, AnyInputWaitsTheThirtySecondsAgain) {
+    MenuRun run;
+    run.Run(60 * 20);
+    run.Click("Canvas/ButtonGame");
+    run.Run(60 * 29);
+    EXPECT_EQ(run.engine.ActiveScene(), 0);
+    ASSERT_TRUE(run.RunUntilScene(1, 120));
+}
+
+TEST(MenuDemo, NeverStartsWhileATournamentWaitsInTheMenu) {
+    MenuRun run;
+    run.Step();
+    cauldron::ContainerWinner::Instance->tournament = true;
+    run.Run(60 * 45);
+    EXPECT_EQ(run.engine.ActiveScene(), 0);
+}
+
+}  // namespace

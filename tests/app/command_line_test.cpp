@@ -81,6 +81,26 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
         {"--headless --screenshot a.png --frames 3",
          "--screenshot needs the window; drop --headless"},
         {"--headless --input", "--input needs a value (see --help)"},
+        {"--lab", "--lab runs without a window; add --headless"},
+        {"--headless --matches 5", "--matches belongs to the balance lab; add --lab"},
+        {"--headless --json", "--json belongs to the balance lab; add --lab"},
+        {"--headless --lab --matches 0", "--matches takes a whole number 1 to 100000, got \"0\""},
+        {"--headless --lab --scene 1",
+         "--lab plays its own matches in the arena; drop --scene, --scene-file, --input, "
+         "--frames, --until-scene and --trace"},
+        {"--headless --lab --levels normal",
+         "--levels takes two levels easy, normal or hard, as in normal,hard, got \"normal\""},
+        {"--headless --lab --levels normal,expert",
+         "--levels takes two levels easy, normal or hard, as in normal,hard, got "
+         "\"normal,expert\""},
+        {"--headless --lab --balance Health=x",
+         "--balance \"Health=x\": Health takes a whole number 0 to 1000, got \"x\""},
+        {"--headless --lab --balance Lives=3",
+         "--balance \"Lives=3\": unknown balance field \"Lives\"; use one of MaxElements, "
+         "Health, SpawnStartFire, SpawnStartWater, SpawnStartEarth, SpawnRatioFire, "
+         "SpawnRatioWater, SpawnRatioEarth"},
+        {"--headless --lab --time-limit 0",
+         "--time-limit takes whole seconds 1 to 3600, got \"0\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -167,6 +187,25 @@ TEST(CommandLine, FrameTimesPrintEveryPhaseAtExitBesideAnUnchangedTrace) {
         EXPECT_NE(timed.err.find("\n  " + std::string(phase) + " "), std::string::npos) << phase;
     }
     EXPECT_EQ(plain.err, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, TheLabRefusesABadBalanceFileBeforePlayingAndPrintsItsTableOtherwise) {
+    const Result missing = RunGame("--headless --lab --balance-file /no/such/lab.json");
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_EQ(missing.err,
+              "error: /no/such/lab.json: cannot open the balance file (check the --balance-file "
+              "path)\n");
+    EXPECT_EQ(missing.out, "");
+    const fs::path file =
+        WriteScript("lab.json", R"({"settings": [{"name": "short", "Health": 1}]})");
+    const Result r =
+        RunGame("--headless --lab --matches 2 --balance-file '" + file.string() + "' --json");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(r.out.find("\"name\": \"short\""), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// The balance lab: its table has a row per setting with the length percentiles, the wins of
+// each side, the damage shares and the time-limited matches; the same seeds give the same
+// figures; bad settings are refused with where and what, before anything is played.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/lab.hpp"
+#include "app/lab_settings.hpp"
+
+namespace {
+
+app::LabOptions SmallRun() {
+    app::LabOptions o;
+    o.matches = 4;
+    o.seed = 3;
+    o.settings = {app::ParseBalanceSpec("", "test"), app::ParseBalanceSpec("Health=2", "test")};
+    return o;
+}
+
+std::string Table(const app::LabOptions& o) {
+    std::ostringstream out;
+    app::WriteLabTable(o, app::RunLab(o), out);
+    return out.str();
+}
+
+TEST(Lab, TheTableHasARowPerSettingUnderTheColumnsAndTheSameSeedsGiveTheSameTable) {
+    const app::LabOptions o = SmallRun();
+    const std::string table = Table(o);
+    for (const char* column : {"setting", "median s", "p10 s", "p90 s", "side 1 wins",
+                               "side 2 wins", "death damage", "energy damage", "time limit"}) {
+        EXPECT_NE(table.find(column), std::string::npos) << column;
+    }
+    EXPECT_NE(table.find("\ndefault "), std::string::npos);
+    EXPECT_NE(table.find("\nHealth=2 "), std::string::npos);
+    EXPECT_NE(table.find("4 matches per setting, normal against normal, seeds 3 to 6"),
+              std::string::npos);
+    EXPECT_EQ(Table(o), table);
+}
+
+TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
+    app::LabOptions o = SmallRun();
+    const std::vector<app::SettingSummary> s = app::RunLab(o);
+    ASSERT_EQ(s.size(), 2u);
+    for (const app::SettingSummary& row : s) {
+        EXPECT_EQ(row.side1Wins + row.side2Wins + row.timeLimited, o.matches);
+        EXPECT_LE(row.p10, row.median);
+        EXPECT_LE(row.median, row.p90);
+        EXPECT_NEAR(row.deathShare + row.energyShare, row.decided > 0 ? 1.0f : 0.0f, 1e-4f);
+    }
+    // A match ends at the health, so the lower health ends no later on the same seeds.
+    EXPECT_LE(s[1].median, s[0].median);
+    std::ostringstream out;
+    app::WriteLabJson(o, s, out);
+    const nlohmann::json j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["matches"], 4);
+    EXPECT_EQ(j["levels"], nlohmann::json::array({"normal", "normal"}));
+    ASSERT_EQ(j["settings"].size(), 2u);
+    EXPECT_EQ(j["settings"][1]["name"], "Health=2");
+    EXPECT_EQ(j["settings"][1]["wins"]["side1"], s[1].side1Wins);
+    EXPECT_FLOAT_EQ(j["settings"][0]["length"]["median"].get<float>(), s[0].median);
+    EXPECT_EQ(j["settings"][0]["timeLimited"], s[0].timeLimited);
+}
+
+TEST(Lab, AMatchThatRunsIntoTheTimeLimitHasNoWinner) {
+    app::LabOptions o;
+    o.timeLimit = 2.0f;
+    const app::MatchResult r = app::PlayLabMatch({"default", {}}, o, 1);
+    EXPECT_EQ(r.winner, 0);
+    EXPECT_FLOAT_EQ(r.seconds, 2.0f);
+    const app::SettingSummary s = app::Summarise("short", {r});
+    EXPECT_EQ(s.timeLimited, 1);
+    EXPECT_EQ(s.decided, 0);
+}
+
+TEST(LabSettings, ASettingsFileNamesItsSettingsAndItsValues) {
+    const auto s = app::ParseBalanceFile(
+        R"({"settings": [{"name": "long", "Health": 10, "MaxElements": 30}, {}]})", "f.json");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].name, "long");
+    EXPECT_EQ(s[0].values.at("Health"), 10);
+    EXPECT_EQ(s[0].values.at("MaxElements"), 30);
+    EXPECT_EQ(s[1].name, "setting 2");
+    EXPECT_TRUE(s[1].values.empty());
+}
+
+TEST(LabSettings, BadSettingsSayWhereAndWhat) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"settings": [)", "f.json: not JSON: "},
+        {R"([])", "f.json: expected an object with a list \"settings\""},
+        {R"({"settings": []})", "f.json: settings: the list is empty"},
+        {R"({"settings": [], "matches": 3})", "f.json: matches: unknown entry"},
+        {R"({"settings": [3]})", "f.json: settings[0]: expected an object, got 3"},
+        {R"({"settings": [{}, {"Health": "five"}]})",
+         "f.json: settings[1].Health: expected a whole number 0 to 1000, got \"five\""},
+        {R"({"settings": [{"Health": -1}]})",
+         "f.json: settings[0].Health: expected a whole number 0 to 1000, got -1"},
+        {R"({"settings": [{"Lives": 3}]})",
+         "f.json: settings[0].Lives: unknown balance field \"Lives\""},
+        {R"({"settings": [{"name": 7}]})", "f.json: settings[0].name: expected a text, got 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            app::ParseBalanceFile(c.text, "f.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const app::LabSettingsError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+        }
+    }
+    EXPECT_THROW(app::ParseBalanceSpec("Health", "--balance"), app::LabSettingsError);
+    EXPECT_THROW(app::ParseBalanceSpec("Health=3,Health=4", "--balance"), app::LabSettingsError);
+    EXPECT_THROW(app::LoadBalanceFile("/no/such/lab.json"), app::LabSettingsError);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The balance lab's speed: whole computer-against-computer matches of the default balance at
+// normal level, as matches per second and game time per wall-clock time; and what the computer's
+// thinking costs an arena frame: a match played by the two computers beside the same match
+// replayed from their recorded touches with nobody thinking, frame for frame.
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/build_list.hpp"
+#include "app/game_assets.hpp"
+#include "app/game_types.hpp"
+#include "app/lab.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/input.hpp"
+#include "opponent/container_opponent.hpp"
+#include "outcome/manager_score.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_LabMatch(benchmark::State& state) {
+    app::LabOptions options;
+    std::uint64_t seed = 1;
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        const app::MatchResult r = app::PlayLabMatch({"default", {}}, options, seed++);
+        gameSeconds += r.seconds;
+        benchmark::DoNotOptimize(r.winner);
+    }
+    state.counters["matches_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_match"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LabMatch)->Unit(benchmark::kMillisecond);
+
+host::EngineConfig Config(std::uint64_t seed) {
+    host::EngineConfig c;
+    c.types = &app::GameTypes();
+    c.assets = app::GameAssets();
+    c.buildList = app::BuildList();
+    c.seed = seed;
+    return c;
+}
+
+// One match's frames: with both computers thinking (the touches they made are kept per frame),
+// or replayed from those touches with the computers off. Returns the wall seconds of the frames.
+double PlayFrames(std::uint64_t seed, long frames, bool thinking,
+                  std::vector<std::vector<host::Touch>>& touches) {
+    host::Engine engine(Config(seed));
+    engine.LoadSceneNow(app::kArenaScene);
+    cauldron::ContainerOpponent& who = *cauldron::ContainerOpponent::Instance;
+    who.ComputerP1 = thinking;
+    who.ComputerP2 = thinking;
+    const auto start = Clock::now();
+    for (long f = 0; f < frames; ++f) {
+        host::FrameInput in;
+        if (!thinking) {
+            in.touches = touches[static_cast<std::size_t>(f)];
+        }
+        engine.Step(std::move(in));
+        if (thinking) {
+            touches.push_back(engine.GetInput().Touches());
+        }
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_ThinkingShareOfTheFrame(benchmark::State& state) {
+    constexpr long kFrames = 60 * 60;
+    double withThinking = 0.0;
+    double withoutThinking = 0.0;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        std::vector<std::vector<host::Touch>> touches;
+        withThinking += PlayFrames(seed, kFrames, true, touches);
+        withoutThinking += PlayFrames(seed, kFrames, false, touches);
+        ++seed;
+    }
+    const double frames = static_cast<double>(state.iterations() * kFrames);
+    state.counters["frame_us_thinking"] = withThinking / frames * 1e6;
+    state.counters["frame_us_replayed"] = withoutThinking / frames * 1e6;
+    state.counters["thinking_share"] = (withThinking - withoutThinking) / withThinking;
+}
+BENCHMARK(BM_ThinkingShareOfTheFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();

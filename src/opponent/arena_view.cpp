@@ -28,7 +28,8 @@ bool Shown(const host::Ref<host::Object>& o) {
 
 }  // namespace
 
-float ArenaView::PullOnScreen(host::Vec2 anchor, host::Vec2 pull, float margin) const {
+float ArenaView::PullOnScreen(host::Vec2 anchor, host::Vec2 pull) const {
+    const float margin = kFingerMargin;
     float share = 1.0f;
     const auto fit = [&](float from, float delta, float lo, float hi) {
         if (delta > 0.0f && from + delta > hi - margin) {

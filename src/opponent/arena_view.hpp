@@ -35,6 +35,8 @@ struct ArenaView {
     /// Half-width of the middle band around x = 0 that both players reach, world units (the
     /// band elements spawn in).
     static constexpr float kMiddleHalfWidth = 2.0f;
+    /// A finger stays this far inside the screen's edge, world units.
+    static constexpr float kFingerMargin = 0.15f;
 
     Side side = Side::player2;
     float forward = -1.0f;                ///< +1 when the rival's goal lies toward +x, else -1
@@ -58,9 +60,9 @@ struct ArenaView {
     host::Vec2 screenMin{-9.6f, -5.4f};  ///< lower left corner of the screen, world units
     host::Vec2 screenMax{9.6f, 5.4f};    ///< upper right corner of the screen, world units
 
-    /// Share (0–1) of the pull `pull` from `anchor` that keeps a finger on the screen, `margin`
-    /// world units inside its edge.
-    float PullOnScreen(host::Vec2 anchor, host::Vec2 pull, float margin) const;
+    /// Share (0–1) of the pull `pull` from `anchor` that keeps a finger on the screen,
+    /// `kFingerMargin` inside its edge.
+    float PullOnScreen(host::Vec2 anchor, host::Vec2 pull) const;
 
     /// True when world point `p` lies in this side's reach (own half and the middle).
     bool InReach(host::Vec2 p) const { return p.x * forward <= kMiddleHalfWidth; }

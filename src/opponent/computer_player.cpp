@@ -16,8 +16,6 @@ namespace cauldron {
 
 namespace {
 
-// A finger stays this far inside the screen's edge, world units.
-constexpr float kScreenMargin = 0.15f;
 // Seconds to wait before looking again when nothing is worth a shot.
 constexpr float kRecheck = 0.25f;
 // Shots at one element after which it is left alone for the rest of the match.
@@ -123,9 +121,9 @@ void ComputerPlayer::Think() {
     if (wait_ > 0.0f) {
         return;
     }
-    const ArenaView view = LookAtArena(GetEngine(), side);
+    lookedAt_ = LookAtArena(GetEngine(), side);
     const LevelTuning& t = Tuning(level_);
-    const std::optional<Plan> plan = ChoosePlan(view, t, random_, avoid_);
+    const std::optional<Plan> plan = ChoosePlan(lookedAt_, t, random_, avoid_);
     if (!plan) {
         wait_ = kRecheck;
         return;
@@ -140,7 +138,7 @@ void ComputerPlayer::Think() {
     // `powerError` of itself.
     const host::Vec2 velocity = Rotate(plan_.velocity, random_.Range(-t.aimError, t.aimError)) *
                                 (1.0f + random_.Range(-t.powerError, t.powerError));
-    pull_ = velocity * (-1.0f / view.launchFactor);
+    pull_ = velocity * (-1.0f / lookedAt_.launchFactor);
     dragFrames_ = random_.Range(t.dragFramesMin, t.dragFramesMax + 1);
     holdFrames_ = random_.Range(1, 3);
     anchor_ = plan_.grab;
@@ -163,8 +161,7 @@ host::Vec2 ComputerPlayer::PullPoint() const {
     }
     const host::Vec2 p = anchor_ * 2.0f - element + pull_;
     // A finger cannot leave the screen: a pull that would is cut short along its own line.
-    const ArenaView view = LookAtArena(GetEngine(), side);
-    return anchor_ + (p - anchor_) * view.PullOnScreen(anchor_, p - anchor_, kScreenMargin);
+    return anchor_ + (p - anchor_) * lookedAt_.PullOnScreen(anchor_, p - anchor_);
 }
 
 bool ComputerPlayer::HoldsPlannedElement() const {

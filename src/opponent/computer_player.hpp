@@ -14,6 +14,7 @@
 #include "host/core/input.hpp"
 #include "host/core/random.hpp"
 #include "host/core/vec.hpp"
+#include "opponent/arena_view.hpp"
 #include "opponent/opponent_level.hpp"
 #include "opponent/planner.hpp"
 
@@ -64,9 +65,10 @@ class ComputerPlayer : public host::Component {
     int dragFrames_ = 10;
     int holdFrames_ = 1;
     Plan plan_;
-    host::Vec2 anchor_;  // where the finger went down
-    host::Vec2 pull_;    // finger offset from the element that gives the wanted launch
-    host::Vec2 finger_;  // where the finger is now
+    ArenaView lookedAt_;  // the arena as it looked when the shot was planned
+    host::Vec2 anchor_;   // where the finger went down
+    host::Vec2 pull_;     // finger offset from the element that gives the wanted launch
+    host::Vec2 finger_;   // where the finger is now
     int shots_ = 0;
     std::map<std::string, int> tries_;  // shots per element: one that never gets anywhere
     std::vector<std::string> avoid_;    // elements it has given up on this match

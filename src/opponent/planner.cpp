@@ -18,8 +18,6 @@ using Kind = Recipe::Elements;
 constexpr float kStrikeArrive = 6.0f;
 constexpr float kCraftArrive = 2.5f;
 constexpr float kShieldArrive = 3.0f;
-// A finger stays this far inside the screen's edge, world units.
-constexpr float kScreenMargin = 0.15f;
 // Elements slower than this count as lying still, units/s.
 constexpr float kStill = 1.5f;
 
@@ -172,8 +170,7 @@ class Planner {
                      LaunchSpeed(std::max(0.0f, route->length - stopShort), arrive, v_.damping);
         // The finger pulls back opposite the launch; near the screen's edge it cannot pull far
         // enough, and a shot that would fall well short is no shot.
-        const float share =
-            v_.PullOnScreen(p.grab, p.velocity * (-1.0f / v_.launchFactor), kScreenMargin);
+        const float share = v_.PullOnScreen(p.grab, p.velocity * (-1.0f / v_.launchFactor));
         if (share < 0.8f) {
             // Too near the edge to pull back far enough: first move it to where there is room.
             return kind == PlanKind::Gather ? std::nullopt : Nudge(e);

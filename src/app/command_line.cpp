@@ -151,11 +151,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
         throw CommandLineError((labFlag.empty() ? std::string("--json") : labFlag) +
                                " belongs to the balance lab; add --lab");
     }
-    if (cl.lab &&
-        (cl.scene || cl.sceneFile || cl.input || cl.frames || cl.untilScene || cl.trace)) {
+    if (cl.lab && (cl.scene || cl.sceneFile || cl.input || cl.frames || cl.untilScene || cl.trace ||
+                   cl.frameTimes)) {
         throw CommandLineError(
             "--lab plays its own matches in the arena; drop --scene, "
-            "--scene-file, --input, --frames, --until-scene and --trace");
+            "--scene-file, --input, --frames, --until-scene, --trace and "
+            "--frame-times");
     }
     if (cl.screenshot.has_value() && !cl.frames.has_value()) {
         throw CommandLineError("--screenshot needs --frames N to say which frame to write");

@@ -87,7 +87,7 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
         {"--headless --lab --matches 0", "--matches takes a whole number 1 to 100000, got \"0\""},
         {"--headless --lab --scene 1",
          "--lab plays its own matches in the arena; drop --scene, --scene-file, --input, "
-         "--frames, --until-scene and --trace"},
+         "--frames, --until-scene, --trace and --frame-times"},
         {"--headless --lab --levels normal",
          "--levels takes two levels easy, normal or hard, as in normal,hard, got \"normal\""},
         {"--headless --lab --levels normal,expert",

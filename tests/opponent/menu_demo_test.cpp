@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/ui/image.hpp"
-#include "menu/menu_run.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "opponent/computer_player.hpp"
 #include "opponent/container_opponent.hpp"
 #include "opponent/opponent_choice.hpp"

@@ -27,9 +27,9 @@ struct LevelTuning {
     bool clearPaths = false;     ///< looks for a shot no element blocks (direct or off a wall)
     bool chargesEnergy = false;  ///< feeds an energy element before striking with it
     bool craftsEnergy = false;   ///< crafts energy from two fires on purpose
-    bool defends = false;        ///< raises its shield when threatened, crafting one if needed
+    bool defends = false;        ///< crafts a shield while its barrier is down; sees threats
     bool breaksBarrier = false;  ///< breaks the rival's barrier with death before striking
-    bool usesAirAndIce = false;  ///< blows threats away with air, walls its goal with ice
+    bool usesAirAndIce = false;  ///< when threatened: ice walls its goal, air blows strikes away
 };
 
 /// The tuning of `level`.

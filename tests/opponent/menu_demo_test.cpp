@@ -7,11 +7,11 @@
 #include <string>
 
 #include "host/ui/image.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "opponent/computer_player.hpp"
 #include "opponent/container_opponent.hpp"
 #include "opponent/opponent_choice.hpp"
 #include "outcome/container_winner.hpp"
+#include "scenarios/menu/menu_run.hpp"
 
 namespace {
 

@@ -108,9 +108,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
                 ParseNumber<int>(flag, value(), 1, 3600, "whole seconds 1 to 3600"));
             labFlag = flag;
         } else if (flag == "--balance") {
-            const std::string& spec = value();
+            const std::string& pairs = value();
             try {
-                cl.balances.push_back(ParseBalanceSpec(spec, flag + " \"" + spec + "\""));
+                cl.balances.push_back(ParseBalancePairs(pairs, flag + " \"" + pairs + "\""));
             } catch (const LabSettingsError& e) {
                 throw CommandLineError(e.what());
             }

@@ -44,10 +44,10 @@ const std::vector<std::string>& BalanceFieldNames() {
     return kNames;
 }
 
-BalanceSetting ParseBalanceSpec(const std::string& spec, const std::string& where) {
+BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& where) {
     BalanceSetting s;
-    s.name = spec.empty() ? "default" : spec;
-    std::stringstream parts(spec);
+    s.name = pairs.empty() ? "default" : pairs;
+    std::stringstream parts(pairs);
     for (std::string part; std::getline(parts, part, ',');) {
         const auto eq = part.find('=');
         if (eq == std::string::npos || eq == 0) {

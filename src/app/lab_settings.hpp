@@ -27,7 +27,7 @@ struct BalanceSetting {
 const std::vector<std::string>& BalanceFieldNames();
 /// Parses "Field=Value,Field=Value" (an empty text is the default balance); `where` starts
 /// error messages. Throws `LabSettingsError`.
-BalanceSetting ParseBalanceSpec(const std::string& spec, const std::string& where);
+BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& where);
 /// Parses a settings file's text; `name` (the file) starts error messages. Throws
 /// `LabSettingsError`.
 std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std::string& name);

@@ -18,7 +18,7 @@ app::LabOptions SmallRun() {
     app::LabOptions o;
     o.matches = 4;
     o.seed = 3;
-    o.settings = {app::ParseBalanceSpec("", "test"), app::ParseBalanceSpec("Health=2", "test")};
+    o.settings = {app::ParseBalancePairs("", "test"), app::ParseBalancePairs("Health=2", "test")};
     return o;
 }
 
@@ -116,8 +116,8 @@ TEST(LabSettings, BadSettingsSayWhereAndWhat) {
             EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
         }
     }
-    EXPECT_THROW(app::ParseBalanceSpec("Health", "--balance"), app::LabSettingsError);
-    EXPECT_THROW(app::ParseBalanceSpec("Health=3,Health=4", "--balance"), app::LabSettingsError);
+    EXPECT_THROW(app::ParseBalancePairs("Health", "--balance"), app::LabSettingsError);
+    EXPECT_THROW(app::ParseBalancePairs("Health=3,Health=4", "--balance"), app::LabSettingsError);
     EXPECT_THROW(app::LoadBalanceFile("/no/such/lab.json"), app::LabSettingsError);
 }
 

@@ -47,7 +47,7 @@ void DemoTimer::Update() {
 }
 
 void DemoTimer::Describe(host::TypeDescription<DemoTimer>& d) {
-    d.Field("idleSeconds", &DemoTimer::idleSeconds);
+    d.Field("idleSeconds", &DemoTimer::idleSeconds).Positive(3600.0);
 }
 
 }  // namespace cauldron

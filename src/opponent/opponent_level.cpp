@@ -57,24 +57,12 @@ const LevelTuning& Tuning(OpponentLevel level) {
 }
 
 std::string LevelName(OpponentLevel level) {
-    switch (level) {
-        case OpponentLevel::easy:
-            return "easy";
-        case OpponentLevel::hard:
-            return "hard";
-        default:
-            return "normal";
-    }
+    return std::string(host::NameOf<OpponentLevel>(kLevelNames, level, "normal"));
 }
 
 std::optional<OpponentLevel> LevelFromName(const std::string& name) {
-    for (const OpponentLevel level :
-         {OpponentLevel::easy, OpponentLevel::normal, OpponentLevel::hard}) {
-        if (LevelName(level) == name) {
-            return level;
-        }
-    }
-    return std::nullopt;
+    const OpponentLevel* level = host::ValueNamed<OpponentLevel>(kLevelNames, name);
+    return level != nullptr ? std::optional(*level) : std::nullopt;
 }
 
 }  // namespace cauldron

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "host/scene/enum_names.hpp"
+
 namespace cauldron {
 
 /// How well the computer plays.
@@ -13,6 +15,14 @@ enum class OpponentLevel : std::int32_t { easy = 0, normal = 1, hard = 2 };
 
 /// Which side of the arena a player defends.
 enum class Side : std::int32_t { player1 = 0, player2 = 1 };
+
+/// The name of each level, as scene files and the command line write it.
+inline constexpr host::EnumName<OpponentLevel> kLevelNames[] = {{"easy", OpponentLevel::easy},
+                                                                {"normal", OpponentLevel::normal},
+                                                                {"hard", OpponentLevel::hard}};
+/// The name of each side, as scene files write it.
+inline constexpr host::EnumName<Side> kSideNames[] = {{"player1", Side::player1},
+                                                      {"player2", Side::player2}};
 
 /// The numbers behind one level.
 struct LevelTuning {

@@ -10,10 +10,8 @@
 namespace cauldron {
 
 void RegisterOpponentTypes(host::TypeRegistry& types) {
-    types.AddEnum<OpponentLevel>("OpponentLevel", {{"easy", OpponentLevel::easy},
-                                                   {"normal", OpponentLevel::normal},
-                                                   {"hard", OpponentLevel::hard}});
-    types.AddEnum<Side>("Side", {{"player1", Side::player1}, {"player2", Side::player2}});
+    types.AddEnum<OpponentLevel>("OpponentLevel", kLevelNames);
+    types.AddEnum<Side>("Side", kSideNames);
     types.Add<ContainerOpponent>("ContainerOpponent");
     types.Add<ComputerPlayer>("ComputerPlayer");
     types.Add<OpponentChoice>("OpponentChoice");

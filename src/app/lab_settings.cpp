@@ -8,12 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_types.hpp"
+#include "host/scene/type_registry.hpp"
+
 namespace app {
 
 namespace {
 
-// Values a balance field takes in the lab: as many elements as a match can hold, not more.
-constexpr std::int32_t kMaxValue = 1000;
+// The balance record's own description: the lab takes the fields and ranges a scene may give.
+const host::ComponentType& BalanceType() {
+    const host::ComponentType* t = GameTypes().FindComponent("ContainerBalance");
+    return *t;
+}
+
+const host::NumberRange& RangeOf(const std::string& field) {
+    return BalanceType().FindField(field)->range;
+}
 
 std::string KnownFields() {
     std::string out;
@@ -31,16 +41,16 @@ void CheckField(const std::string& field, const std::string& where) {
     }
 }
 
-std::string RangeText() {
-    return "a whole number 0 to " + std::to_string(kMaxValue);
-}
-
 }  // namespace
 
 const std::vector<std::string>& BalanceFieldNames() {
-    static const std::vector<std::string> kNames = {
-        "MaxElements",     "Health",         "SpawnStartFire",  "SpawnStartWater",
-        "SpawnStartEarth", "SpawnRatioFire", "SpawnRatioWater", "SpawnRatioEarth"};
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (const host::FieldInfo& f : BalanceType().fields) {
+            names.push_back(f.name);
+        }
+        return names;
+    }();
     return kNames;
 }
 
@@ -60,9 +70,9 @@ BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& wh
         std::int32_t value = 0;
         const char* end = text.data() + text.size();
         const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (text.empty() || ec != std::errc() || ptr != end || value < 0 || value > kMaxValue) {
-            throw LabSettingsError(where + ": " + field + " takes " + RangeText() + ", got \"" +
-                                   text + "\"");
+        if (text.empty() || ec != std::errc() || ptr != end || !RangeOf(field).Contains(value)) {
+            throw LabSettingsError(where + ": " + field + " takes " + RangeOf(field).Text(true) +
+                                   ", got \"" + text + "\"");
         }
         if (s.values.count(field) != 0) {
             throw LabSettingsError(where + ": " + field + " is given twice");
@@ -114,10 +124,10 @@ std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std:
                 continue;
             }
             CheckField(key, at + "." + key);
-            if (!value.is_number_integer() || value.get<long long>() < 0 ||
-                value.get<long long>() > kMaxValue) {
-                throw LabSettingsError(at + "." + key + ": expected " + RangeText() + ", got " +
-                                       value.dump());
+            if (!value.is_number_integer() ||
+                !RangeOf(key).Contains(static_cast<double>(value.get<long long>()))) {
+                throw LabSettingsError(at + "." + key + ": expected " + RangeOf(key).Text(true) +
+                                       ", got " + value.dump());
             }
             s.values[key] = static_cast<std::int32_t>(value.get<long long>());
         }

@@ -93,8 +93,9 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
         {"--headless --lab --levels normal,expert",
          "--levels takes two levels easy, normal or hard, as in normal,hard, got "
          "\"normal,expert\""},
-        {"--headless --lab --balance Health=x",
-         "--balance \"Health=x\": Health takes a whole number 0 to 1000, got \"x\""},
+        {"--headless --lab --balance MaxElements=99",
+         "--balance \"MaxElements=99\": MaxElements takes a whole number from 5 to 60, got "
+         "\"99\""},
         {"--headless --lab --balance Lives=3",
          "--balance \"Lives=3\": unknown balance field \"Lives\"; use one of MaxElements, "
          "Health, SpawnStartFire, SpawnStartWater, SpawnStartEarth, SpawnRatioFire, "

@@ -213,4 +213,21 @@ Signal Click() {
     return tick;
 }
 
+Signal Spawn() {
+    // A bubble: a sine that bends up as it closes, soft at both ends so that a stream of
+    // spawns never clicks.
+    Signal pop = Sweep(Wave::Sine, 260.0f, 520.0f, 0.14f);
+    ApplyAdsr(pop, {0.015f, 0.04f, 0.5f, 0.07f});
+    return pop;
+}
+
+Signal HoldRise() {
+    // Two seconds, the length of the hold; a fifth above keeps it from sounding like an alarm.
+    Signal rise = Sweep(Wave::Triangle, 220.0f, 880.0f, 2.0f);
+    MixInto(rise, Sweep(Wave::Sine, 330.0f, 1320.0f, 2.0f), 0.0f, 0.4f);
+    LowPass(rise, 2500.0f);
+    ApplyAdsr(rise, {0.08f, 0.1f, 0.9f, 0.05f});
+    return rise;
+}
+
 }  // namespace assets::sounds

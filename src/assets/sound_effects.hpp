@@ -37,5 +37,9 @@ synth::Signal ElectricExplosion();
 synth::Signal BounceMetal();
 /// A UI button: a short tick.
 synth::Signal Click();
+/// A new element appears in the arena: a soft low bubble pop.
+synth::Signal Spawn();
+/// The hold-to-leave button fills: a tone that rises over the two seconds of the hold.
+synth::Signal HoldRise();
 
 }  // namespace assets::sounds

@@ -63,7 +63,7 @@ const std::vector<std::string> kRequiredSounds{
     "Bounce_Ice", "Breaking_Ice",    "ShieldDeploy",    "Bounce_Shield",      "WoodCrack",
     "Wind",       "Splat",           "Electric_Charge", "Electric_Explosion", "Bounce_Metal",
     "Fanfare1",   "Fanfare2",        "Fanfare3",        "MenuMusic",          "ArenaMusic",
-    "Click"};
+    "Click",      "Spawn",           "Hold_Rise"};
 
 // Share of pixels that are clearly opaque in one sprite and clearly clear in the other.
 float SilhouetteDifference(const assets::Image& a, const assets::Image& b) {
@@ -175,14 +175,16 @@ TEST(Catalogue, EverySoundIsAudibleAndOfItsKindsLength) {
             EXPECT_GE(seconds, 1.5f) << name;
             EXPECT_LE(seconds, 4.0f) << name;
         } else {
+            // The hold-to-leave tone lasts as long as the two-second hold it follows.
             EXPECT_GE(seconds, 0.04f) << name;
-            EXPECT_LE(seconds, 1.6f) << name;
+            EXPECT_LE(seconds, name == "Hold_Rise" ? 2.0f : 1.6f) << name;
         }
         int peak = 0;
         for (const std::int16_t s : clip.samples) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
         }
-        EXPECT_GT(peak, 32767 / 4) << name << " is nearly silent";
+        // The grab and spawn sounds are mixed low on purpose (about -14 dB), not silent.
+        EXPECT_GT(peak, 32767 / 8) << name << " is nearly silent";
         EXPECT_LT(peak, 32767) << name << " clips";
     }
 }

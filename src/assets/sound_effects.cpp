@@ -221,12 +221,17 @@ Signal Spawn() {
     return pop;
 }
 
-Signal HoldRise() {
-    // Two seconds, the length of the hold; a fifth above keeps it from sounding like an alarm.
-    Signal rise = Sweep(Wave::Triangle, 220.0f, 880.0f, 2.0f);
-    MixInto(rise, Sweep(Wave::Sine, 330.0f, 1320.0f, 2.0f), 0.0f, 0.4f);
+Signal HoldRise(int step) {
+    // Each quarter sweeps half an octave from where the one before ended; a fifth above keeps
+    // it from sounding like an alarm. Short fades let a release cut it without a click.
+    constexpr float kBaseHz = 220.0f;
+    constexpr float kSeconds = 0.5f;
+    const float from = kBaseHz * std::exp2(0.5f * static_cast<float>(step));
+    const float to = from * std::numbers::sqrt2_v<float>;
+    Signal rise = Sweep(Wave::Triangle, from, to, kSeconds);
+    MixInto(rise, Sweep(Wave::Sine, from * 1.5f, to * 1.5f, kSeconds), 0.0f, 0.4f);
     LowPass(rise, 2500.0f);
-    ApplyAdsr(rise, {0.08f, 0.1f, 0.9f, 0.05f});
+    ApplyAdsr(rise, {0.01f, 0.05f, 0.9f, 0.01f});
     return rise;
 }
 

@@ -23,6 +23,8 @@ constexpr float kSpawnPeak = 0.18f;
 // The other arena effects sit below the damage clips too; these three are dense enough to
 // need less than the common peak.
 constexpr float kBusyPeak = 0.55f;
+// The four quarters of the hold-to-leave tone share one level, so they join without a step.
+constexpr float kHoldPeak = 0.35f;
 
 constexpr std::array kRecipes{
     SoundRecipe{"Stretch", sounds::Stretch, kGrabPeak},
@@ -42,7 +44,10 @@ constexpr std::array kRecipes{
     SoundRecipe{"Bounce_Metal", sounds::BounceMetal},
     SoundRecipe{"Click", sounds::Click},
     SoundRecipe{"Spawn", sounds::Spawn, kSpawnPeak},
-    SoundRecipe{"Hold_Rise", sounds::HoldRise, 0.35f},
+    SoundRecipe{"Hold_Rise1", sounds::HoldRiseStep<0>, kHoldPeak},
+    SoundRecipe{"Hold_Rise2", sounds::HoldRiseStep<1>, kHoldPeak},
+    SoundRecipe{"Hold_Rise3", sounds::HoldRiseStep<2>, kHoldPeak},
+    SoundRecipe{"Hold_Rise4", sounds::HoldRiseStep<3>, kHoldPeak},
     SoundRecipe{"Fanfare1", sounds::Fanfare1, 0.8f},
     SoundRecipe{"Fanfare2", sounds::Fanfare2, 0.8f},
     SoundRecipe{"Fanfare3", sounds::Fanfare3, 0.8f},

@@ -1,6 +1,7 @@
 #include "frontend/register_frontend.hpp"
 
 #include "frontend/audio_settings.hpp"
+#include "frontend/button_clicks.hpp"
 #include "frontend/dont_destroy.hpp"
 #include "frontend/identifier.hpp"
 #include "frontend/manager_audio.hpp"
@@ -23,6 +24,7 @@ void RegisterFrontendTypes(host::TypeRegistry& types) {
     types.Add<DontDestroy>("DontDestroy");
     types.Add<Identifier>("Identifier");
     types.Add<PanelSwitch>("PanelSwitch");
+    types.Add<ButtonClicks>("ButtonClicks");
 }
 
 }  // namespace cauldron

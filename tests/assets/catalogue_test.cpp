@@ -63,7 +63,8 @@ const std::vector<std::string> kRequiredSounds{
     "Bounce_Ice", "Breaking_Ice",    "ShieldDeploy",    "Bounce_Shield",      "WoodCrack",
     "Wind",       "Splat",           "Electric_Charge", "Electric_Explosion", "Bounce_Metal",
     "Fanfare1",   "Fanfare2",        "Fanfare3",        "MenuMusic",          "ArenaMusic",
-    "Click",      "Spawn",           "Hold_Rise"};
+    "Click",      "Spawn",           "Hold_Rise1",      "Hold_Rise2",         "Hold_Rise3",
+    "Hold_Rise4"};
 
 // Share of pixels that are clearly opaque in one sprite and clearly clear in the other.
 float SilhouetteDifference(const assets::Image& a, const assets::Image& b) {
@@ -175,9 +176,8 @@ TEST(Catalogue, EverySoundIsAudibleAndOfItsKindsLength) {
             EXPECT_GE(seconds, 1.5f) << name;
             EXPECT_LE(seconds, 4.0f) << name;
         } else {
-            // The hold-to-leave tone lasts as long as the two-second hold it follows.
             EXPECT_GE(seconds, 0.04f) << name;
-            EXPECT_LE(seconds, name == "Hold_Rise" ? 2.0f : 1.6f) << name;
+            EXPECT_LE(seconds, 1.6f) << name;
         }
         int peak = 0;
         for (const std::int16_t s : clip.samples) {

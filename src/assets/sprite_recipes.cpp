@@ -25,6 +25,7 @@ constexpr std::array kRecipes{
     SpriteRecipe{"element_shit", DrawElementShit},
     SpriteRecipe{"element_energy", DrawElementEnergy},
     SpriteRecipe{"element_ice", DrawElementIce},
+    SpriteRecipe{"ice_wall", DrawIceWall},
     SpriteRecipe{"element_air", DrawElementAir},
     SpriteRecipe{"element_glow", DrawElementGlow},
     SpriteRecipe{"cauldron_p1", DrawCauldronP1},

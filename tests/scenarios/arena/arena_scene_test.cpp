@@ -92,7 +92,7 @@ TEST(ArenaScene, TheElementTemplateCarriesWhatElementsNeed) {
         states.insert(s.name);
     }
     EXPECT_EQ(states, (std::set<std::string>{"Fire", "Water", "Earth", "Death", "Shield", "Shit",
-                                             "Energy", "Ice", "Air"}));
+                                             "Energy", "Ice", "Air", "IceWall"}));
     EXPECT_FALSE(e.GetComponent<host::LineRenderer>()->enabled);  // the band shows when held
     EXPECT_GE(e.GetComponent<host::LineRenderer>()->positions.size(), 2u);
     EXPECT_NE(e.GetComponent<host::ParticleSystem>()->stopAction,

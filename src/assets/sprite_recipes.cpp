@@ -64,6 +64,7 @@ constexpr std::array kRecipes{
     SpriteRecipe{"ui_input", DrawUiInput},
     SpriteRecipe{"ui_shade", DrawUiShade},
     SpriteRecipe{"ui_ring", DrawUiRing},
+    SpriteRecipe{"hint_hand", DrawHintHand},
     SpriteRecipe{"logo", DrawLogo},
     SpriteRecipe{"orb_p1", DrawOrbP1},
     SpriteRecipe{"orb_p2", DrawOrbP2},

@@ -68,7 +68,8 @@ TEST(ArenaScene, EveryEffectTemplateRemovesItselfWhenPlayedOut) {
     const auto spec = run.engine.ParseSceneFile(ArenaFile());
     std::vector<std::string> effects;
     for (const auto& [name, templ] : spec->templates) {
-        if (name == "Element") {
+        // Elements and charge labels stay as long as their owners keep them.
+        if (name == "Element" || name == "ChargeLabel") {
             continue;
         }
         effects.push_back(name);

@@ -143,6 +143,12 @@ TEST(TournamentScenario, FourPlayersPlayThreeMatchesInTheArenaAndTheChampionIsAn
     ArenaPlayer single(run);
     ASSERT_TRUE(single.PlayMatch(Side::Player2));
     EXPECT_EQ(single.banner, "Game Over! Player 2 wins!");
+    ASSERT_TRUE(run.RunUntilScene(2, 60 * 10));
+    for (int i = 0; i < 60 * 10 && !run.Shown("Canvas/AfterMatch"); ++i) {
+        run.Step();
+    }
+    ASSERT_TRUE(run.Shown("Canvas/AfterMatch")) << "a single match ends on the rematch screen";
+    run.Click("Canvas/AfterMatch/ButtonMenu");
     ASSERT_TRUE(run.RunUntilScene(0, 60 * 20));
     run.Run(2);
     EXPECT_FALSE(run.Shown(kBracket));

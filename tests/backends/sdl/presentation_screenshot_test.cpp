@@ -1,13 +1,15 @@
 // What the players see of the match around the play itself, in the window's pictures: the
 // first match's hints and their end at the first launch, the hits-left number changing beside
 // the hit side's heart with a burst at its cauldron, the players' names under the cauldrons in
-// a tournament, and the rematch screen after a single match.
+// a tournament, the winner named on a tournament's clip, and the rematch screen after a single
+// match.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "arena_plan.hpp"
+#include "host/media/video_player.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
@@ -162,21 +164,56 @@ TEST(PresentationScreenshot, AHitChangesTheNumberBesideThatSidesHeart) {
     EXPECT_GT(during, later + 0.03f) << during << " vs " << later;
 }
 
+// From the menu: a four-player tournament of Ann, Bob, Cid and Dee, and its first match.
+const char* kTournamentStart =
+    "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
+    "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
+    "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+
+TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
+    sdl_test::MatchPlan plan;
+    plan.shot.scene = 0;
+    plan.shot.script = std::string(
+                           "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", "
+                           "\"value\": 1}\n") +
+                       kTournamentStart;
+    ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600));
+    ASSERT_GT(plan.winnerScene, 0);
+    Shot shot = plan.shot;
+    shot.frames = plan.winnerScene + 90;
+    std::string title;
+    {
+        Sim sim(shot);
+        sim.RunTo(shot.frames);
+        title = sim.Find("Video").GetComponent<host::VideoPlayer>()->title;
+    }
+    EXPECT_TRUE(title == "Ann wins!" || title == "Bob wins!") << title;
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("tournament_winner", shot);
+    // The title line is drawn (in the clip's accent colour) across the lower third.
+    const assets::VideoClipInfo* clip =
+        app::GameCatalogue().Video(title == "Ann wins!" ? "Player1Wins" : "Player2Wins");
+    ASSERT_NE(clip, nullptr);
+    const auto accent = [&](Rgb c) {
+        return sdl_test::Near(c, static_cast<int>(clip->accent.r * 255),
+                              static_cast<int>(clip->accent.g * 255),
+                              static_cast<int>(clip->accent.b * 255), 40);
+    };
+    EXPECT_GT(sdl_test::ShareIn(picture, {960.0f, 1080.0f * 0.23f}, {1200.0f, 110.0f}, accent),
+              0.04f);
+}
+
 TEST(PresentationScreenshot, NamesStandUnderTheCauldronsInATournamentMatch) {
     Shot shot;
     shot.scene = 0;
-    shot.script =
-        "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
-        "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
-        "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+    shot.script = kTournamentStart;
     // Half-way through the intro, which names the pairing.
     Shot intro = shot;
     intro.frames = 9 + 90;

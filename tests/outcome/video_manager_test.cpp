@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/button.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/video_manager.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "tournament/container_players.hpp"
 
 namespace {

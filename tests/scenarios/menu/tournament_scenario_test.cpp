@@ -10,9 +10,9 @@
 
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
+#include "outcome/container_winner.hpp"
 #include "scenarios/menu/arena_player.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "outcome/container_winner.hpp"
 #include "spawning/container_balance.hpp"
 #include "tournament/container_players.hpp"
 

@@ -7,6 +7,7 @@
 #include "elements/recipe.hpp"
 #include "host/core/engine.hpp"
 #include "host/render/camera.hpp"
+#include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
 #include "host/ui/text_label.hpp"
 #include "input/multiple_touch.hpp"
@@ -64,7 +65,7 @@ host::Object& ChargeLabels::LabelAt(std::size_t index) {
 void ChargeLabels::Describe(host::TypeDescription<ChargeLabels>& d) {
     d.Field("label", &ChargeLabels::label).Required();
     d.Field("canvas", &ChargeLabels::canvas).Required();
-    d.Field("offset", &ChargeLabels::offset);
+    d.Field("offset", &ChargeLabels::offset).Range(-host::limits::kPixels, host::limits::kPixels);
 }
 
 }  // namespace cauldron

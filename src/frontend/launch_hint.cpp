@@ -4,6 +4,7 @@
 
 #include "elements/element_controller.hpp"
 #include "host/core/engine.hpp"
+#include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 #include "outcome/container_winner.hpp"
@@ -92,10 +93,10 @@ void LaunchHint::Describe(host::TypeDescription<LaunchHint>& d) {
     d.Field("hand", &LaunchHint::hand);
     d.Field("ball", &LaunchHint::ball);
     d.Field("label", &LaunchHint::label);
-    d.Field("pull", &LaunchHint::pull);
-    d.Field("showSeconds", &LaunchHint::showSeconds);
-    d.Field("fadeSeconds", &LaunchHint::fadeSeconds);
-    d.Field("cycleSeconds", &LaunchHint::cycleSeconds);
+    d.Field("pull", &LaunchHint::pull).Range(-host::limits::kPixels, host::limits::kPixels);
+    d.Field("showSeconds", &LaunchHint::showSeconds).Range(0.0, host::limits::kSeconds);
+    d.Field("fadeSeconds", &LaunchHint::fadeSeconds).Positive(host::limits::kSeconds);
+    d.Field("cycleSeconds", &LaunchHint::cycleSeconds).Positive(host::limits::kSeconds);
 }
 
 }  // namespace cauldron

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/core/engine.hpp"
+#include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
@@ -96,9 +97,9 @@ void SideDisplay::Describe(host::TypeDescription<SideDisplay>& d) {
     d.Field("hitsLeft", &SideDisplay::hitsLeft);
     d.Field("nameLabel", &SideDisplay::nameLabel);
     d.Field("hitBurst", &SideDisplay::hitBurst);
-    d.Field("hitSeconds", &SideDisplay::hitSeconds);
-    d.Field("shakeDistance", &SideDisplay::shakeDistance);
-    d.Field("heartJump", &SideDisplay::heartJump);
+    d.Field("hitSeconds", &SideDisplay::hitSeconds).Positive(host::limits::kSeconds);
+    d.Field("shakeDistance", &SideDisplay::shakeDistance).Range(0.0, host::limits::kSize);
+    d.Field("heartJump", &SideDisplay::heartJump).Range(0.0, 10.0);
 }
 
 }  // namespace cauldron

@@ -273,6 +273,30 @@ void PaintIce(Canvas& canvas, const Frame& f) {
     canvas.Fill(Shape::Polygon(hexagon).Outline(f.S(2)), Hex(0xFFFFFF, 0.9f));
 }
 
+void PaintIceWall(Canvas& canvas, const Frame& f) {
+    // A frozen wall: the loose flake locked deep inside a faceted slab of clear ice, with a
+    // frost rim. Square and solid where the loose element is open and star-shaped, so that a
+    // wall, which nothing can take, never reads as an element to grab.
+    const std::vector<Vec2> slab{{18, 8},   {98, 4},   {124, 30}, {122, 102},
+                                 {92, 124}, {14, 120}, {4, 88},   {6, 34}};
+    const Shape block = PolygonOf(f, slab);
+    FillOutlined(canvas, block,
+                 Paint::Linear(f.P(18, 4), f.P(110, 124), Hex(0xF2FDFF), Hex(0x4E9FCB)),
+                 Hex(0x0C2F48), f.S(4.5f));
+    PaintIce(canvas, Frame{f.P(26, 26), f.scale * 0.6f});
+    // Ice over the flake clouds it; only the block's own facets stay crisp.
+    canvas.Fill(block, Hex(0xCFEFFF, 0.5f), Blend::Atop);
+    const std::pair<Vec2, Vec2> facets[] = {
+        {{18, 8}, {40, 34}},   {{98, 4}, {86, 32}}, {{124, 30}, {96, 40}}, {{122, 102}, {94, 92}},
+        {{14, 120}, {36, 96}}, {{6, 34}, {34, 44}}, {{40, 34}, {86, 32}},  {{36, 96}, {94, 92}}};
+    for (const auto& [a, b] : facets) {
+        canvas.Fill(Line(f, a, b, 2.5f), Hex(0xFFFFFF, 0.75f), Blend::Atop);
+    }
+    // Frost along the top edge and a glint: the slab is cold and hard.
+    canvas.Fill(Line(f, {20, 12}, {96, 8}, 7), Hex(0xFFFFFF, 0.85f), Blend::Atop);
+    canvas.Fill(Line(f, {24, 30}, {30, 70}, 5), Hex(0xFFFFFF, 0.6f), Blend::Atop);
+}
+
 void PaintAir(Canvas& canvas, const Frame& f) {
     // A spiral that thickens as it unwinds and runs out into a gust to the right.
     std::vector<Vec2> centres;
@@ -350,6 +374,9 @@ Image DrawElementIce() {
 }
 Image DrawElementAir() {
     return DrawAlone(PaintAir);
+}
+Image DrawIceWall() {
+    return DrawAlone(PaintIceWall);
 }
 
 Image DrawElementGlow() {

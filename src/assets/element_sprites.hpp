@@ -39,6 +39,8 @@ Image DrawElementShit();
 Image DrawElementEnergy();
 Image DrawElementIce();
 Image DrawElementAir();
+/// An ice element frozen into a wall: a faceted block of clear ice with the flake inside.
+Image DrawIceWall();
 /// Soft white radial halo, 128 × 128.
 Image DrawElementGlow();
 

@@ -213,4 +213,26 @@ Signal Click() {
     return tick;
 }
 
+Signal Spawn() {
+    // A bubble: a sine that bends up as it closes, soft at both ends so that a stream of
+    // spawns never clicks.
+    Signal pop = Sweep(Wave::Sine, 260.0f, 520.0f, 0.14f);
+    ApplyAdsr(pop, {0.015f, 0.04f, 0.5f, 0.07f});
+    return pop;
+}
+
+Signal HoldRise(int step) {
+    // Each quarter sweeps half an octave from where the one before ended; a fifth above keeps
+    // it from sounding like an alarm. Short fades let a release cut it without a click.
+    constexpr float kBaseHz = 220.0f;
+    constexpr float kSeconds = 0.5f;
+    const float from = kBaseHz * std::exp2(0.5f * static_cast<float>(step));
+    const float to = from * std::numbers::sqrt2_v<float>;
+    Signal rise = Sweep(Wave::Triangle, from, to, kSeconds);
+    MixInto(rise, Sweep(Wave::Sine, from * 1.5f, to * 1.5f, kSeconds), 0.0f, 0.4f);
+    LowPass(rise, 2500.0f);
+    ApplyAdsr(rise, {0.01f, 0.05f, 0.9f, 0.01f});
+    return rise;
+}
+
 }  // namespace assets::sounds

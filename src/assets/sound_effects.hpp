@@ -37,5 +37,15 @@ synth::Signal ElectricExplosion();
 synth::Signal BounceMetal();
 /// A UI button: a short tick.
 synth::Signal Click();
+/// A new element appears in the arena: a soft low bubble pop.
+synth::Signal Spawn();
+/// Quarter `step` (0–3) of the hold-to-leave tone: played one after another every half second
+/// while the button is held, they join into one tone rising two octaves over the hold.
+synth::Signal HoldRise(int step);
+/// `HoldRise` of a fixed step, for the recipe table.
+template <int Step>
+synth::Signal HoldRiseStep() {
+    return HoldRise(Step);
+}
 
 }  // namespace assets::sounds

@@ -12,7 +12,8 @@ namespace assets {
 struct SoundRecipe {
     std::string_view name;    ///< the clip's catalogue name
     synth::Signal (*make)();  ///< synthesizes it afresh, before levelling and conversion
-    float peak = 0.85f;       ///< loudest sample after levelling, 0–1 (music sits lower)
+    float peak = 0.85f;  ///< loudest sample after levelling (music sits lower); above the limiter's
+                         ///< 0.9 it drives it
 };
 
 /// Every sound recipe; names are unique.

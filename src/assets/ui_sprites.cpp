@@ -138,4 +138,22 @@ Image DrawLogo() {
     return canvas.ToImage();
 }
 
+Image DrawHintHand() {
+    // A hand seen from above with the index finger down on the screen; the fingertip sits at
+    // the sprite's centre, so the hint places the touch point exactly.
+    Canvas canvas(128, 128);
+    const Shape finger = Shape::Line({64, 64}, {64, 96}, 20);
+    const Shape palm = Shape::RoundedRect({40, 88}, {100, 126}, 16);
+    const Shape knuckles = Shape::Line({74, 92}, {96, 92}, 18);
+    const Shape thumb = Shape::Line({44, 104}, {30, 86}, 15);
+    const Shape hand = finger.Union(palm).Union(knuckles).Union(thumb);
+    FillOutlined(canvas, hand, Paint::Vertical(56, 126, Hex(0xFFFFFF), Hex(0xD8DCEA)),
+                 Hex(0x1C1430), 4.0f);
+    // The press: a ring around the fingertip.
+    canvas.Fill(Shape::Ring({64, 62}, 20, 4), Hex(0xFFFFFF, 0.85f));
+    canvas.Fill(Shape::Line({80, 102}, {80, 120}, 2.5f), Hex(0x1C1430, 0.5f));
+    canvas.Fill(Shape::Line({90, 100}, {90, 118}, 2.5f), Hex(0x1C1430, 0.5f));
+    return canvas.ToImage();
+}
+
 }  // namespace assets

@@ -25,6 +25,8 @@ Image DrawUiInput();
 Image DrawUiShade();
 /// Thin bright ring, 128 × 128 (selection, touch marker).
 Image DrawUiRing();
+/// The teaching hint's hand: a finger pressing down, its tip at the centre.
+Image DrawHintHand();
 /// The game's emblem: a cauldron between water and earth with fire rising from it, 768 × 256.
 Image DrawLogo();
 

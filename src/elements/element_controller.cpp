@@ -16,6 +16,7 @@ namespace {
 
 // End-cap roundness of the slingshot band, so its ends look like a rubber strap.
 constexpr int kBandCapVertices = 10;
+constexpr const char* kIceWallState = "IceWall";
 
 host::Vec3 Grown(host::Vec3 scale, float step) {
     return {scale.x + step, scale.y + step, scale.z + step};
@@ -139,6 +140,11 @@ void ElementController::AirPush() {
 
 void ElementController::IceFreeze() {
     rb->SetBodyType(host::RigidBody2D::BodyType::Static);
+    // A wall looks frozen where the scene gives it a look of its own; it cannot be taken, and
+    // the players must see that before they try.
+    if (anim->HasState(kIceWallState)) {
+        anim->Play(kIceWallState);
+    }
 }
 
 void ElementController::EnergyChargeGrowth() {

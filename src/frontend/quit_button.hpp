@@ -2,6 +2,8 @@
 // Hold-to-leave: the menu loads once the pointer button has been held over this object for
 // `MaxSeconds` in total since the pointer last left or was released; a fill image shows how far.
 
+#include <string>
+
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
 #include "host/ui/image.hpp"
@@ -18,6 +20,9 @@ class QuitButton : public host::Component {
     host::Ref<host::Image> ProgressFill;  ///< its fill amount shows the hold's progress, 0–1
     float MaxSeconds = 2.0f;              ///< seconds the button must be held
     float Progress = 0.0f;                ///< seconds held so far in the current hold
+    /// Clip names of the rising hold tone without their quarter number: `holdTone` + "1" plays
+    /// as the hold starts, "2" to "4" at each further quarter; empty keeps the hold silent.
+    std::string holdTone;
 
     /// Loads scene 0 (the menu).
     void Quit();
@@ -37,7 +42,9 @@ class QuitButton : public host::Component {
 
   private:
     void ResetHold();
+    void SoundQuarter();
     bool pointerOver_ = false;
+    int quartersSounded_ = 0;  // quarters of the hold tone started in this hold
 };
 
 }  // namespace cauldron

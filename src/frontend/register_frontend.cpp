@@ -1,8 +1,11 @@
 #include "frontend/register_frontend.hpp"
 
 #include "frontend/audio_settings.hpp"
+#include "frontend/button_clicks.hpp"
+#include "frontend/charge_labels.hpp"
 #include "frontend/dont_destroy.hpp"
 #include "frontend/identifier.hpp"
+#include "frontend/launch_hint.hpp"
 #include "frontend/manager_audio.hpp"
 #include "frontend/manager_panels.hpp"
 #include "frontend/panel_switch.hpp"
@@ -23,6 +26,9 @@ void RegisterFrontendTypes(host::TypeRegistry& types) {
     types.Add<DontDestroy>("DontDestroy");
     types.Add<Identifier>("Identifier");
     types.Add<PanelSwitch>("PanelSwitch");
+    types.Add<ButtonClicks>("ButtonClicks");
+    types.Add<LaunchHint>("LaunchHint");
+    types.Add<ChargeLabels>("ChargeLabels");
 }
 
 }  // namespace cauldron

@@ -43,7 +43,13 @@ void RegisterHostTypes(TypeRegistry& types) {
     types.AddEnum<ParticleSystem::StopAction>("StopAction", kStopActions);
     types.AddEnum<Image::FillMethod>("FillMethod", kFillMethods);
     types.AddEnum<AudioBus>("AudioBus", kAudioBuses);
+    static constexpr EnumName<TextLabel::Facing> kFacings[] = {
+        {"up", TextLabel::Facing::Up},
+        {"leftEnd", TextLabel::Facing::LeftEnd},
+        {"rightEnd", TextLabel::Facing::RightEnd},
+        {"bothEnds", TextLabel::Facing::BothEnds}};
     types.AddEnum<TextLabel::Align>("Align", kAligns);
+    types.AddEnum<TextLabel::Facing>("Facing", kFacings);
     types.AddRecord<AnimatorState>("AnimatorState", [](TypeDescription<AnimatorState>& d) {
         d.Field("name", &AnimatorState::name).Required();
         d.Field("sprite", &AnimatorState::sprite).Required();

@@ -207,6 +207,8 @@ void MultipleTouch::Describe(host::TypeDescription<MultipleTouch>& d) {
     d.Field("endWidth", &MultipleTouch::endWidth).Range(0.0, host::limits::kSize);
     d.Field("launchSpeedFactor", &MultipleTouch::launchSpeedFactor).Required().Range(0.0, 1000.0);
     d.Field("minDistance", &MultipleTouch::minDistance).Required().Range(0.0, host::limits::kSize);
+    d.Field("bandColorP1", &MultipleTouch::bandColorP1);
+    d.Field("bandColorP2", &MultipleTouch::bandColorP2);
 }
 
 }  // namespace cauldron

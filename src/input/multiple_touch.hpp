@@ -30,6 +30,11 @@ class MultipleTouch : public host::Component {
     float endWidth = 0.1f;                          ///< band width at the finger end, world units
     float launchSpeedFactor = 1.0f;                 ///< launch velocity per unit of pull, 1/s
     float minDistance = 1.0f;  ///< grab radius around a new touch, world units (inclusive)
+    /// Band colour of a pull that began on player 1's (left) half; transparent keeps the
+    /// element's own band colours. The far end of the band is drawn a shade darker.
+    host::Color bandColorP1{0.0f, 0.0f, 0.0f, 0.0f};
+    /// The same for a pull that began on player 2's (right) half.
+    host::Color bandColorP2{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<std::shared_ptr<Gesture>> gestures;  ///< drags in progress, oldest first
 
     /// Claims `Instance`.

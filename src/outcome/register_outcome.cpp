@@ -4,6 +4,7 @@
 #include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
+#include "outcome/side_display.hpp"
 #include "outcome/video_manager.hpp"
 
 namespace cauldron {
@@ -17,6 +18,7 @@ void RegisterOutcomeTypes(host::TypeRegistry& types) {
     types.Add<ManagerColliders>("ManagerColliders");
     types.Add<ManagerScore>("ManagerScore");
     types.Add<VideoManager>("VideoManager");
+    types.Add<SideDisplay>("SideDisplay");
 }
 
 }  // namespace cauldron

@@ -3,6 +3,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "tournament/container_players.hpp"
 
 namespace cauldron {
 
@@ -25,6 +26,14 @@ void VideoManager::Winner(ContainerWinner::Winner winner) {
     } else if (winner == ContainerWinner::Winner::PlayerB) {
         videoPlayer->clip = Player2Wins;
     }
+    const ContainerPlayers* players = ContainerPlayers::Instance.Get();
+    const bool decided =
+        winner == ContainerWinner::Winner::PlayerA || winner == ContainerWinner::Winner::PlayerB;
+    if (decided && InTournament() && players != nullptr) {
+        const std::string& name = winner == ContainerWinner::Winner::PlayerA ? players->playerAName
+                                                                             : players->playerBName;
+        videoPlayer->title = name + " wins!";
+    }
     videoPlayer->Play();
     videoPlayer->loopPointReached.AddListener(*this,
                                               [this](host::VideoPlayer& vp) { NextScene(vp); });
@@ -32,13 +41,32 @@ void VideoManager::Winner(ContainerWinner::Winner winner) {
 
 void VideoManager::NextScene(host::VideoPlayer& vp) {
     (void)vp;
+    // A tournament goes on in the menu's bracket; a single match offers its rematch.
+    const ContainerWinner* record = ContainerWinner::Instance.Get();
+    const bool singleResult =
+        record != nullptr && !record->tournament && record->winner != ContainerWinner::Winner::None;
+    if (afterMatch && singleResult) {
+        afterMatch->SetActive(true);
+        return;
+    }
+    BackToMenu();
+}
+
+void VideoManager::BackToMenu() {
     GetEngine().LoadScene(0);
+}
+
+bool VideoManager::InTournament() {
+    const ContainerWinner* record = ContainerWinner::Instance.Get();
+    return record != nullptr && record->tournament;
 }
 
 void VideoManager::Describe(host::TypeDescription<VideoManager>& d) {
     d.Field("videoPlayer", &VideoManager::videoPlayer).Required();
     d.Field("Player1Wins", &VideoManager::Player1Wins).Required();
     d.Field("Player2Wins", &VideoManager::Player2Wins).Required();
+    d.Field("afterMatch", &VideoManager::afterMatch);
+    d.Method("BackToMenu", &VideoManager::BackToMenu);
 }
 
 }  // namespace cauldron

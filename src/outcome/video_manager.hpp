@@ -3,6 +3,7 @@
 // ends.
 
 #include "host/core/component.hpp"
+#include "host/core/object.hpp"
 #include "host/core/ref.hpp"
 #include "host/media/video_player.hpp"
 #include "host/scene/asset_refs.hpp"
@@ -23,18 +24,27 @@ class VideoManager : public host::Component {
     host::Ref<host::VideoPlayer> videoPlayer;  ///< plays the winner video
     host::VideoClipRef Player1Wins;            ///< shown when `PlayerA` won
     host::VideoClipRef Player2Wins;            ///< shown when `PlayerB` won
+    /// Shown when the clip of a single match ends, instead of the menu: the players choose a
+    /// rematch or the menu there. Empty: the menu loads after every clip.
+    host::Ref<host::Object> afterMatch;
 
     /// Claims `Instance`.
     void Awake() override;
     /// Plays the clip of the registered winner record's `winner`.
     void Start() override;
-    /// Chooses the clip for `winner` (any other value keeps the scene's clip), plays it and
-    /// loads scene 0 when it ends.
+    /// Chooses the clip for `winner` (any other value keeps the scene's clip), names the
+    /// winner on it in a tournament, plays it and moves on when it ends.
     void Winner(ContainerWinner::Winner winner);
-    /// Loads scene 0; `vp` is the player that reached its end.
+    /// The clip reached its end (`vp`): shows `afterMatch` after a single match's result, else
+    /// loads scene 0.
     void NextScene(host::VideoPlayer& vp);
+    /// Loads scene 0 (the menu's button on the after-match screen).
+    void BackToMenu();
 
     static void Describe(host::TypeDescription<VideoManager>& d);
+
+  private:
+    static bool InTournament();
 };
 
 }  // namespace cauldron

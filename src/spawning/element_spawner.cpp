@@ -6,6 +6,7 @@
 #include <string>
 
 #include "elements/element_controller.hpp"
+#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
@@ -128,6 +129,10 @@ host::Routine ElementSpawner::PlaceElement(host::Vec3 position, int elementIndex
 
 void ElementSpawner::Bubbles(host::Vec3 position) {
     GetEngine().Instantiate(bubbles, position);
+    // The bubbles rise with a soft pop, so a new element is heard as well as seen.
+    if (ManagerAudio* audio = ManagerAudio::Instance.Get()) {
+        audio->PlaySoundEffect("Spawn");
+    }
 }
 
 host::Vec3 ElementSpawner::RandomPosition() {

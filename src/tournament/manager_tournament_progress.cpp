@@ -7,6 +7,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/core/singleton.hpp"
+#include "host/media/video_player.hpp"
 #include "host/scene/type_registry.hpp"
 #include "outcome/container_winner.hpp"
 #include "tournament/container_players.hpp"
@@ -76,6 +77,10 @@ void ManagerTournamentProgress::NextMatch() {
     SetMatchParticipants();
     StorePlayerData();
     SetTournament();
+    // The intro names who plays, so both know it is their turn.
+    if (host::VideoPlayer* intro = ManagerPanels::Instance->videoPlayer.Get()) {
+        intro->subtitle = PlayerA->Name + " vs " + PlayerB->Name;
+    }
     ManagerPanels::Instance->StartVideo();
 }
 
@@ -310,6 +315,25 @@ void ManagerTournamentProgress::FillText() {
                 break;
             }
             textList[i]->SetText("");
+        }
+    }
+    view_.Capture(textList);
+    view_.Arrange(playerAmount);
+    ShowNextPairing();
+}
+
+void ManagerTournamentProgress::ShowNextPairing() {
+    const auto count = static_cast<std::int32_t>(currentPlayers->size());
+    const bool pending = count > 1 && matchNo >= 0 && matchNo + 1 < count;
+    const Player* a =
+        pending ? (*currentPlayers)[static_cast<std::size_t>(matchNo)].get() : nullptr;
+    const Player* b =
+        pending ? (*currentPlayers)[static_cast<std::size_t>(matchNo + 1)].get() : nullptr;
+    view_.Highlight(a != nullptr ? a->TextPosition : -1, b != nullptr ? b->TextPosition : -1);
+    if (host::Object* text = NextMatchButton->GetObject().FindChild("Text")) {
+        if (auto* label = text->GetComponent<host::TextLabel>()) {
+            label->SetText(
+                BracketView::ButtonText(a != nullptr ? a->Name : "", b != nullptr ? b->Name : ""));
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "host/core/routine.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/text_label.hpp"
+#include "tournament/bracket_view.hpp"
 #include "tournament/player.hpp"
 
 namespace host {
@@ -86,12 +87,14 @@ class ManagerTournamentProgress : public host::Component {
     void PrintPlayers() const;
     void FindText();
     void FillText();
+    void ShowNextPairing();
     ContainerWinner& WinnerRecord() const;
     void Log(const std::string& line) const;
 
     std::int32_t matchNo = 0;  // index in currentPlayers of player A of the next match
     std::shared_ptr<Player> PlayerA;
     std::shared_ptr<Player> PlayerB;
+    BracketView view_;  // the bracket's size, highlight and match button
 };
 
 }  // namespace cauldron

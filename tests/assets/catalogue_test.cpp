@@ -63,7 +63,8 @@ const std::vector<std::string> kRequiredSounds{
     "Bounce_Ice", "Breaking_Ice",    "ShieldDeploy",    "Bounce_Shield",      "WoodCrack",
     "Wind",       "Splat",           "Electric_Charge", "Electric_Explosion", "Bounce_Metal",
     "Fanfare1",   "Fanfare2",        "Fanfare3",        "MenuMusic",          "ArenaMusic",
-    "Click"};
+    "Click",      "Spawn",           "Hold_Rise1",      "Hold_Rise2",         "Hold_Rise3",
+    "Hold_Rise4"};
 
 // Share of pixels that are clearly opaque in one sprite and clearly clear in the other.
 float SilhouetteDifference(const assets::Image& a, const assets::Image& b) {
@@ -182,7 +183,8 @@ TEST(Catalogue, EverySoundIsAudibleAndOfItsKindsLength) {
         for (const std::int16_t s : clip.samples) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
         }
-        EXPECT_GT(peak, 32767 / 4) << name << " is nearly silent";
+        // The grab and spawn sounds are mixed low on purpose (about -14 dB), not silent.
+        EXPECT_GT(peak, 32767 / 8) << name << " is nearly silent";
         EXPECT_LT(peak, 32767) << name << " clips";
     }
 }

@@ -10,6 +10,7 @@
 #include "host/render/animator.hpp"
 #include "host/render/line_renderer.hpp"
 #include "host/render/particle_system.hpp"
+#include "host/render/sprite_renderer.hpp"
 #include "host/render/trail_renderer.hpp"
 
 namespace elements_test {
@@ -117,6 +118,26 @@ TEST_F(ElementControllerTest, IceFreezesStaticAndStaysStaticWhenTheFlagIsCleared
     EXPECT_EQ(Body("Ice1").Type(), host::RigidBody2D::BodyType::Static);
     Step(10);
     EXPECT_EQ(Obj("Ice1").Position(), (host::Vec3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(ElementControllerTest, AFrozenWallTakesTheWallLookWhereTheSceneGivesOne) {
+    for (const bool sceneHasWallLook : {true, false}) {
+        Load(Scene({ElementObject("Ice1", "ice", 0.0f, 0.0f)}));
+        auto& anim = *Obj("Ice1").GetComponent<host::Animator>();
+        if (sceneHasWallLook) {
+            host::SpriteRef wall;
+            wall.name = "ice_wall";
+            anim.states.push_back({"IceWall", wall});
+        }
+        const auto& sprite = Obj("Ice1").GetComponent<host::SpriteRenderer>()->sprite.name;
+        const std::string stateBefore = anim.CurrentState();
+        const std::string spriteBefore = sprite;
+        Ctl("Ice1").SetSpecialEffectActive(true);
+        EXPECT_EQ(anim.CurrentState(), sceneHasWallLook ? "IceWall" : stateBefore);
+        EXPECT_EQ(sprite, sceneHasWallLook ? "ice_wall" : spriteBefore);
+        // A scene without the look is not an error: nothing is logged.
+        EXPECT_TRUE(trace.empty()) << trace.front();
+    }
 }
 
 TEST_F(ElementControllerTest, ActivatingOtherKindsOnlyStoresTheFlag) {

@@ -1,5 +1,6 @@
-// The hold-to-leave button, the name label and the keep-alive script, on the real menu scene
-// (the button's menu load is a load of scene 0).
+// The hold-to-leave button with its rising tone, the button clicks, the name label and the
+// keep-alive script, on the real menu and arena scenes (the button's menu load is a load of
+// scene 0).
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,36 @@ TEST(QuitButton, AFrameOverTheButtonWithoutThePressNeitherCountsNorResets) {
     h.run.Run(30);
     EXPECT_EQ(h.button->Progress, 0.5f);
     EXPECT_EQ(h.fill->FillAmount(), 0.25f);
+}
+
+TEST(QuitButton, TheArenasHoldRisesInQuartersAndARenewedHoldStartsLow) {
+    MenuRun run;
+    run.engine.LoadSceneNow(1);
+    run.Run(1);
+    const auto quarter = [&](int n) { return run.Count("sound", "Hold_Rise" + std::to_string(n)); };
+    run.Pointer(UiAction::Kind::PointerDown, "Canvas/QuitButton");  // held frame 1
+    EXPECT_EQ(quarter(1), 1) << "the tone starts with the hold";
+    run.Run(28);  // held frames 2-29: under a quarter of two seconds
+    EXPECT_EQ(quarter(2), 0);
+    run.Run(1);  // the 30th held frame: half a second
+    EXPECT_EQ(quarter(2), 1);
+    run.Run(30);
+    EXPECT_EQ(quarter(3), 1);
+    run.Pointer(UiAction::Kind::PointerUp, "Canvas/QuitButton");
+    run.Run(40);
+    EXPECT_EQ(quarter(4), 0) << "a release starts no further quarter";
+    run.Pointer(UiAction::Kind::PointerDown, "Canvas/QuitButton");
+    EXPECT_EQ(quarter(1), 2) << "a new hold rises from the bottom again";
+    EXPECT_EQ(quarter(2), 1);
+}
+
+TEST(ButtonClicks, EveryMenuButtonClicksAlsoOnPanelsThatWereHidden) {
+    MenuRun run;
+    run.Run(1);
+    run.Click("Canvas/ButtonTournament");
+    EXPECT_EQ(run.Count("sound", "Click"), 1);
+    run.Click("Canvas/PanelTournament/ButtonFour");  // hidden when the menu started
+    EXPECT_EQ(run.Count("sound", "Click"), 2);
 }
 
 TEST(Identifier, TheLabelFollowsARenameInTheNextFrame) {

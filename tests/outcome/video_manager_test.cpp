@@ -1,11 +1,14 @@
 // The winner record across loads and the winner video: the clip of the recorded winner, the
-// scene's own clip without a result, and one return to the menu when it ends.
+// scene's own clip without a result, the tournament winner's name on the clip, and at its end
+// the menu (tournaments, no result) or the rematch screen (a single match's result).
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
+#include "host/ui/button.hpp"
 #include "outcome/container_winner.hpp"
 #include "outcome/video_manager.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
+#include "tournament/container_players.hpp"
 
 namespace {
 
@@ -29,31 +32,67 @@ TEST(ContainerWinner, TheFirstRecordKeepsTheResultAcrossLoads) {
     EXPECT_EQ(run.engine.Find("Container")->GetComponent<ContainerWinner>(), first);
 }
 
-TEST(VideoManager, PlaysTheWinnersClipAndLoadsTheMenuOnceAtItsEnd) {
+TEST(VideoManager, PlaysTheWinnersClipThenTheMenuOrTheRematchScreen) {
     const struct {
         Winner winner;
+        bool tournament;
         const char* clip;
-    } cases[] = {{Winner::PlayerA, "Player1Wins"},
-                 {Winner::PlayerB, "Player2Wins"},
-                 {Winner::None, "Intro"}};
+        bool menu;  // the clip's end loads the menu; else it shows the rematch screen
+    } cases[] = {
+        {Winner::PlayerA, true, "Player1Wins", true},
+        {Winner::PlayerB, true, "Player2Wins", true},
+        {Winner::None, false, "Intro", true},  // no result: nothing to play again
+        {Winner::PlayerA, false, "Player1Wins", false},
+        {Winner::PlayerB, false, "Player2Wins", false},
+    };
     for (const auto& c : cases) {
+        const std::string what = std::string(c.clip) + (c.tournament ? " in a tournament" : "");
         ArenaRun run(arena_test::TestScene("fixture.json"));
         ContainerWinner::Instance->winner = c.winner;
+        ContainerWinner::Instance->tournament = c.tournament;
         run.engine.LoadScene(2);
         run.Step();
-        long start = -1;
         for (int i = 0; i < 400 && run.engine.ActiveScene() != 0; ++i) {
             run.Step();
-            if (start < 0 && run.CountContaining(" video ") > 0) {
-                start = run.engine.Frame() - 1;
-            }
         }
-        EXPECT_EQ(run.Count("video", c.clip), 1) << c.clip;
-        EXPECT_EQ(run.CountContaining(" video "), 1) << c.clip;
-        EXPECT_EQ(run.engine.ActiveScene(), 0) << c.clip;
+        EXPECT_EQ(run.Count("video", c.clip), 1) << what;
+        EXPECT_EQ(run.CountContaining(" video "), 1) << what;
+        EXPECT_EQ(run.engine.ActiveScene(), c.menu ? 0 : 2) << what;
+        if (!c.menu) {
+            const host::Object* screen = run.engine.Find("Canvas/AfterMatch");
+            ASSERT_NE(screen, nullptr) << what;
+            EXPECT_TRUE(screen->ActiveInHierarchy()) << what;
+            run.Run(120);
+            EXPECT_EQ(run.engine.ActiveScene(), 2) << what << ": the screen waits for the players";
+            screen->FindChild("ButtonMenu")->GetComponent<host::Button>()->Click();
+            run.Step();
+        }
         run.Run(300);
-        EXPECT_EQ(run.Count("scene", "0"), 1) << c.clip;
+        EXPECT_EQ(run.Count("scene", "0"), 1) << what;
     }
+}
+
+TEST(VideoManager, ATournamentClipNamesItsWinner) {
+    for (const auto& [winner, title] :
+         {std::pair{Winner::PlayerA, "Ann wins!"}, std::pair{Winner::PlayerB, "Bob wins!"}}) {
+        ArenaRun run(arena_test::TestScene("fixture.json"));
+        ContainerWinner::Instance->winner = winner;
+        ContainerWinner::Instance->tournament = true;
+        cauldron::ContainerPlayers::Instance->playerAName = "Ann";
+        cauldron::ContainerPlayers::Instance->playerBName = "Bob";
+        run.engine.LoadScene(2);
+        run.Run(2);
+        EXPECT_EQ(cauldron::VideoManager::Instance->videoPlayer->title, title);
+    }
+}
+
+TEST(VideoManager, ASingleMatchClipKeepsItsOwnTitle) {
+    ArenaRun run(arena_test::TestScene("fixture.json"));
+    ContainerWinner::Instance->winner = Winner::PlayerB;
+    cauldron::ContainerPlayers::Instance->playerBName = "Bob";  // left over from a tournament
+    run.engine.LoadScene(2);
+    run.Run(2);
+    EXPECT_EQ(cauldron::VideoManager::Instance->videoPlayer->title, "");
 }
 
 }  // namespace

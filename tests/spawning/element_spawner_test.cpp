@@ -1,5 +1,5 @@
 // The spawner: the weighted spawn list, the start elements, names and registry order, the
-// timed spawn with its bubbles and delay, the element limit and the empty spawn list.
+// timed spawn with its bubbles, pop and delay, the element limit and the empty spawn list.
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,10 @@ TEST(ElementSpawner, PlacesTheStartElementsInOrderWithoutBubbles) {
         EXPECT_EQ(elements[i]->tag, "Element");
     }
     EXPECT_EQ(run->ObjectsNamed("Bubbles"), 0);
+    EXPECT_EQ(run->Count("sound", "Spawn"), 0) << "the start of a match does not pop a dozen times";
     // Crafted products share the counter.
     EXPECT_EQ(run->Place(Kind::death, {0, 0, 0}).name, "Element3");
+    EXPECT_EQ(run->Count("sound", "Spawn"), 0) << "a craft has its own sound";
 }
 
 TEST(ElementSpawner, StartPositionsLieInTheSpawnArea) {
@@ -95,6 +97,7 @@ TEST(ElementSpawner, ATimedSpawnShowsBubblesAtOnceAndItsElementOneAndAHalfSecond
     auto run = Arena({0, 1, 0}, {0, 0, 0}, 30, true);
     run->Step();  // the first timed spawn is due in the spawner's first frame
     ASSERT_EQ(run->ObjectsNamed("Bubbles"), 1);
+    EXPECT_EQ(run->Count("sound", "Spawn"), 1) << "the bubbles rise with a soft pop";
     const host::Vec3 announced = run->engine.Find("Bubbles")->Position();
     const long announcedAt = run->engine.Frame() - 1;
     while (run->Registry().elements.empty() && run->engine.Frame() < 400) {

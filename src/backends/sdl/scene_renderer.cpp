@@ -44,7 +44,15 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
     SDL_RenderSetClipRect(r, &clip);
     if (const host::VideoPlayer* video = PlayingVideo(engine)) {
         if (const assets::VideoClipInfo* clip = catalogue_.Video(video->clip.name)) {
-            titles_.Draw(*clip, video->Time(), painter);
+            // The game may name the players on a clip (a tournament's pairing or winner).
+            assets::VideoClipInfo shown = *clip;
+            if (!video->title.empty()) {
+                shown.title = video->title;
+            }
+            if (!video->subtitle.empty()) {
+                shown.subtitle = video->subtitle;
+            }
+            titles_.Draw(shown, video->Time(), painter);
         }
     } else {
         world_.Draw(engine, painter);

@@ -108,23 +108,45 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
     if (Font(size, style.bold, 0) == nullptr) {
         return false;
     }
+    // Lines are laid out upright in `layout` (the box itself, or the box turned a quarter about
+    // its centre) and each piece is then turned with it about that centre.
+    const float cx = box.x + box.w * 0.5f;
+    const float cy = box.y + box.h * 0.5f;
+    const bool turned = style.quarterTurns != 0;
+    const SDL_FRect layout =
+        turned ? SDL_FRect{cx - box.h * 0.5f, cy - box.w * 0.5f, box.h, box.w} : box;
+    const double angle = 90.0 * style.quarterTurns;
+    const auto blit = [&](SDL_Texture* texture, const SDL_FRect& upright) {
+        if (!turned) {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &upright);
+            return;
+        }
+        // Clockwise on the screen (y down): (x, y) goes to (-y, x); anticlockwise to (y, -x).
+        const float dx = upright.x + upright.w * 0.5f - cx;
+        const float dy = upright.y + upright.h * 0.5f - cy;
+        const float px = style.quarterTurns > 0 ? -dy : dy;
+        const float py = style.quarterTurns > 0 ? dx : -dx;
+        const SDL_FRect dst{cx + px - upright.w * 0.5f, cy + py - upright.h * 0.5f, upright.w,
+                            upright.h};
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    };
     const std::string plain = StripRichTextTags(text);
     const std::vector<std::string_view> lines = SplitLines(plain);
     const float lineHeight = LineHeight(static_cast<float>(size), style.bold);
-    float y = box.y + (box.h - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    float y = layout.y + (layout.h - lineHeight * static_cast<float>(lines.size())) * 0.5f;
     const MeasureFn measure = [&](std::string_view s) {
         return Measure(s, static_cast<float>(size), style.bold);
     };
     for (const std::string_view raw : lines) {
-        const std::string fitted = FitWithEllipsis(raw, box.w, measure);
+        const std::string fitted = FitWithEllipsis(raw, layout.w, measure);
         if (!fitted.empty()) {
             if (Line* line = Render(fitted, size, style.bold)) {
                 const float w = static_cast<float>(line->width);
-                float x = box.x;
+                float x = layout.x;
                 if (style.align == TextAlign::Center) {
-                    x = box.x + (box.w - w) * 0.5f;
+                    x = layout.x + (layout.w - w) * 0.5f;
                 } else if (style.align == TextAlign::Right) {
-                    x = box.x + box.w - w;
+                    x = layout.x + layout.w - w;
                 }
                 const float alpha = std::clamp(style.color.a, 0.0f, 1.0f);
                 if (style.shadow) {
@@ -132,7 +154,7 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
                                            static_cast<float>(line->height)};
                     SDL_SetTextureColorMod(line->fill.get(), 0, 0, 0);
                     SDL_SetTextureAlphaMod(line->fill.get(), ToByte(alpha * 0.6f));
-                    SDL_RenderCopyF(renderer_, line->fill.get(), nullptr, &shadow);
+                    blit(line->fill.get(), shadow);
                 }
                 if (line->outline) {
                     const float o = static_cast<float>(line->outlinePixels);
@@ -142,13 +164,12 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
                     const SDL_FRect back{x - o, y - o, static_cast<float>(ow),
                                          static_cast<float>(oh)};
                     SDL_SetTextureAlphaMod(line->outline.get(), ToByte(alpha * 0.85f));
-                    SDL_RenderCopyF(renderer_, line->outline.get(), nullptr, &back);
+                    blit(line->outline.get(), back);
                 }
                 SDL_SetTextureColorMod(line->fill.get(), ToByte(style.color.r),
                                        ToByte(style.color.g), ToByte(style.color.b));
                 SDL_SetTextureAlphaMod(line->fill.get(), ToByte(alpha));
-                const SDL_FRect dst{x, y, w, static_cast<float>(line->height)};
-                SDL_RenderCopyF(renderer_, line->fill.get(), nullptr, &dst);
+                blit(line->fill.get(), {x, y, w, static_cast<float>(line->height)});
             }
         }
         y += lineHeight;

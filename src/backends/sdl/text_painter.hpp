@@ -21,6 +21,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Center;
     bool bold = false;    ///< heavier strokes and a dark outline
     bool shadow = false;  ///< a soft dark copy offset below, for text over busy pictures
+    /// Quarter turns clockwise on the screen about the box's centre: 1 reads from the left
+    /// end, -1 from the right end, 0 upright. Turned lines run along the box's height.
+    int quarterTurns = 0;
 };
 
 class TextPainter {

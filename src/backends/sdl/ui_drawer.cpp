@@ -258,7 +258,28 @@ void UiDrawer::DrawLabel(const host::Object& o, const Painter& painter, const SD
                       ? TextAlign::Left
                       : (label->alignment == host::TextLabel::Align::Right ? TextAlign::Right
                                                                            : TextAlign::Center);
-    text_.Draw(label->text, rect, style);
+    switch (label->facing) {
+        case host::TextLabel::Facing::Up:
+            text_.Draw(label->text, rect, style);
+            break;
+        case host::TextLabel::Facing::LeftEnd:
+            style.quarterTurns = 1;
+            text_.Draw(label->text, rect, style);
+            break;
+        case host::TextLabel::Facing::RightEnd:
+            style.quarterTurns = -1;
+            text_.Draw(label->text, rect, style);
+            break;
+        case host::TextLabel::Facing::BothEnds: {
+            // Each reader gets the half nearer them.
+            const float half = rect.w * 0.5f;
+            style.quarterTurns = 1;
+            text_.Draw(label->text, {rect.x, rect.y, half, rect.h}, style);
+            style.quarterTurns = -1;
+            text_.Draw(label->text, {rect.x + half, rect.y, half, rect.h}, style);
+            break;
+        }
+    }
 }
 
 }  // namespace backends::sdl

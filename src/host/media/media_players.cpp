@@ -97,6 +97,8 @@ void VideoPlayer::Update() {
 void VideoPlayer::Describe(TypeDescription<VideoPlayer>& d) {
     d.Field("clip", &VideoPlayer::clip);
     d.Field("playOnAwake", &VideoPlayer::playOnAwake);
+    d.Field("title", &VideoPlayer::title);
+    d.Field("subtitle", &VideoPlayer::subtitle);
 }
 
 }  // namespace host

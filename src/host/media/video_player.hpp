@@ -1,6 +1,8 @@
 #pragma once
 // Plays a video clip (a title sequence of fixed length) and signals its end.
 
+#include <string>
+
 #include "host/core/component.hpp"
 #include "host/core/event.hpp"
 #include "host/scene/asset_refs.hpp"
@@ -12,8 +14,10 @@ class TypeDescription;
 
 class VideoPlayer : public Component {
   public:
-    VideoClipRef clip;                     ///< what `Play` plays
-    bool playOnAwake = false;              ///< `Play` at creation
+    VideoClipRef clip;         ///< what `Play` plays
+    bool playOnAwake = false;  ///< `Play` at creation
+    std::string title;         ///< shown instead of the clip's own title line when not empty
+    std::string subtitle;      ///< shown instead of the clip's own second line when not empty
     Event<VideoPlayer&> loopPointReached;  ///< handlers run once when a play reaches its end
 
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "host/render/animator.hpp"
 
+#include <algorithm>
+
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/render/sprite_renderer.hpp"
@@ -11,6 +13,11 @@ void Animator::Awake() {
     if (!defaultState.empty()) {
         Play(defaultState);
     }
+}
+
+bool Animator::HasState(const std::string& state) const {
+    return std::any_of(states.begin(), states.end(),
+                       [&state](const AnimatorState& s) { return s.name == state; });
 }
 
 void Animator::Play(const std::string& state) {

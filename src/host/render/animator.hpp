@@ -26,6 +26,8 @@ class Animator : public Component {
     void Awake() override;
     /// Plays the state named `state`; an unknown name leaves the look unchanged and logs it.
     void Play(const std::string& state);
+    /// True when the scene gives a state named `state`.
+    bool HasState(const std::string& state) const;
     /// Name of the state playing now (empty before the first `Play`).
     const std::string& CurrentState() const { return current_; }
 

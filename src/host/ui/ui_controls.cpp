@@ -48,6 +48,7 @@ void TextLabel::Describe(TypeDescription<TextLabel>& d) {
     d.Field("color", &TextLabel::color);
     d.Field("alignment", &TextLabel::alignment);
     d.Field("bold", &TextLabel::bold);
+    d.Field("facing", &TextLabel::facing);
 }
 
 void Button::Click() {

@@ -1,5 +1,6 @@
-// The bracket of a four-player tournament after its first match: the four names on it, the
-// winner moved up to the second round, the places still open left empty.
+// The bracket of a four-player tournament after its first match: drawn with its own seven
+// places, the four names on it, the winner moved up to the second round, the places still open
+// left empty, the next pairing highlighted and named on the match button.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ struct Slot {
     host::Vec2 centre;
     host::Vec2 size;
     host::Color color;
+    bool shown = false;
 };
 
 TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
@@ -48,6 +50,7 @@ TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
     sdl_test::Shot shot = plan.shot;
     shot.frames = menuAgain + 30;
     std::vector<Slot> slots;
+    std::string buttonText;
     {
         sdl_test::Sim sim(shot);
         sim.RunTo(shot.frames);
@@ -62,8 +65,11 @@ TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
             slots.push_back(
                 {label->text, holder.Position().XY(),
                  rect != nullptr ? rect->size : place.GetComponent<host::UiRect>()->size,
-                 label->color});
+                 label->color, place.ActiveInHierarchy()});
         }
+        buttonText = sim.Find("Canvas/PanelTournamentProgress/ButtonMatch/Text")
+                         .GetComponent<host::TextLabel>()
+                         ->text;
     }
     // The four names are on the bracket, and the first match's winner (Ann or Bob) stands in a
     // place of the second round (places 9 to 12).
@@ -83,10 +89,32 @@ TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
     }
     EXPECT_EQ(movedUp, 1) << names;
 
-    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("bracket", shot);
-    // Text strokes in a label's colour inside every named place, and none in the open ones.
+    // A four-player bracket is drawn with its own seven places: four, two and the champion's.
+    std::vector<int> shown;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const Slot& s = slots[i];
+        if (slots[i].shown) {
+            shown.push_back(static_cast<int>(i));
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 8, 9, 12}));
+    // The second first-round match is next: Cid (place 3) against Dee (place 4).
+    EXPECT_EQ(buttonText, "Next match\nCid vs Dee");
+
+    const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("bracket", shot);
+    // The next pairing's plates glow gold; every other shown plate stays white.
+    const auto gold = [](Rgb c) { return c.r > 200 && c.g > 140 && c.g < 225 && c.b < 150; };
+    for (const int i : shown) {
+        const Slot& s = slots[static_cast<std::size_t>(i)];
+        const float share = sdl_test::ShareIn(picture, s.centre, s.size * 0.9f, gold);
+        if (i == 2 || i == 3) {
+            EXPECT_GT(share, 0.4f) << "place " << i + 1 << " is in the next match";
+        } else {
+            EXPECT_LT(share, 0.05f) << "place " << i + 1 << " is not";
+        }
+    }
+    // Text strokes in a label's colour inside every named place, and none in the open ones.
+    for (const int i : shown) {
+        const Slot& s = slots[static_cast<std::size_t>(i)];
         const auto inColour = [&](Rgb c) {
             return sdl_test::Near(c, static_cast<int>(s.color.r * 255),
                                   static_cast<int>(s.color.g * 255),

@@ -1,5 +1,5 @@
-// The end of a match: the banner with its text over the arena, the loser's empty heart, and
-// then the winner's clip.
+// The end of a match: the banner with its text over the arena, once for each end of the
+// screen, the loser's empty heart, and then the winner's clip.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,13 @@ TEST(MatchEndScreenshot, BannerAnnouncesTheWinnerThenTheClipPlays) {
     const float inText = sdl_test::ShareIn(banner, textCentre, textSize * 0.8f, pale);
     EXPECT_GT(inText, 0.04f);
     EXPECT_LT(inText, 0.6f);
+    // Written twice, once in each half, so that the players at both ends can read it.
+    for (const float side : {-0.25f, 0.25f}) {
+        EXPECT_GT(sdl_test::ShareIn(banner, textCentre + host::Vec2{textSize.x * side, 0.0f},
+                                    {textSize.x * 0.4f, textSize.y * 0.8f}, pale),
+                  0.04f)
+            << (side < 0.0f ? "the left player's half" : "the right player's half");
+    }
     EXPECT_LT(sdl_test::ShareIn(banner, centre + host::Vec2{size.x * 0.5f + 40.0f, 0.0f},
                                 {40.0f, size.y * 0.6f}, pale),
               0.02f);

@@ -61,13 +61,13 @@ bool FindPairWithClearance(Sim& sim, const std::string& a, const std::string& b,
     return best < 1e9f;
 }
 
-bool PlanMatchEnd(MatchPlan& plan, long maxFrames) {
+long PlanDeathLaunch(MatchPlan& plan, long maxFrames, const std::function<bool(Sim&)>& landed) {
     Shot& shot = plan.shot;
     plan.arenaLoaded =
         FirstFrameWhere(shot, maxFrames, [](Sim& s) { return s.Engine().ActiveScene() == 1; });
     std::fprintf(stderr, "arena %ld\n", plan.arenaLoaded);
     if (plan.arenaLoaded < 0) {
-        return false;
+        return -1;
     }
     const long craftAt = plan.arenaLoaded + 30;
     const std::string lead = shot.script;
@@ -106,19 +106,26 @@ bool PlanMatchEnd(MatchPlan& plan, long maxFrames) {
                     shot.script = withCraft + Slingshot(sim, launchAt, 0,
                                                         deaths.front()->Position(), target, pull);
                 }
-                plan.bannerShown = FirstFrameWhere(shot, launchAt + 300, BannerShown);
-                if (plan.bannerShown > 0) {
-                    plan.winnerScene = FirstFrameWhere(shot, plan.bannerShown + 400, [](Sim& s) {
-                        return s.Engine().ActiveScene() == 2;
-                    });
-                    return true;
+                const long at = FirstFrameWhere(shot, launchAt + 300, landed);
+                if (at > 0) {
+                    return at;
                 }
                 shot.script = withCraft;
             }
         }
         shot.script = lead;
     }
-    return false;
+    return -1;
+}
+
+bool PlanMatchEnd(MatchPlan& plan, long maxFrames) {
+    plan.bannerShown = PlanDeathLaunch(plan, maxFrames, BannerShown);
+    if (plan.bannerShown < 0) {
+        return false;
+    }
+    plan.winnerScene = FirstFrameWhere(plan.shot, plan.bannerShown + 400,
+                                       [](Sim& s) { return s.Engine().ActiveScene() == 2; });
+    return true;
 }
 
 }  // namespace sdl_test

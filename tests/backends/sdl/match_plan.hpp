@@ -3,6 +3,7 @@
 // the match starts, fire is launched into earth to craft death, and the death element is
 // launched into a cauldron, which ends the match.
 
+#include <functional>
 #include <string>
 
 #include "arena_plan.hpp"
@@ -28,8 +29,10 @@ bool FindClearPair(Sim& sim, const std::string& a, const std::string& b, host::V
                    host::Vec3& second);
 
 /// Appends to `plan.shot.script` (which leads from its start to a loaded arena) a craft of
-/// death and its launch into a cauldron, trying targets until one ends the match; fills the
-/// frames in. Returns false when no try ended it.
+/// death and its launch into a cauldron, trying targets until `landed` holds after a launch;
+/// fills in `arenaLoaded` and returns the first frame after which `landed` holds, or -1.
+long PlanDeathLaunch(MatchPlan& plan, long maxFrames, const std::function<bool(Sim&)>& landed);
+/// `PlanDeathLaunch` until the match ends; fills the frames in. False when no try ended it.
 bool PlanMatchEnd(MatchPlan& plan, long maxFrames);
 
 }  // namespace sdl_test

@@ -68,7 +68,8 @@ TEST(ArenaScene, EveryEffectTemplateRemovesItselfWhenPlayedOut) {
     const auto spec = run.engine.ParseSceneFile(ArenaFile());
     std::vector<std::string> effects;
     for (const auto& [name, templ] : spec->templates) {
-        if (name == "Element") {
+        // Elements and charge labels stay as long as their owners keep them.
+        if (name == "Element" || name == "ChargeLabel") {
             continue;
         }
         effects.push_back(name);
@@ -92,7 +93,7 @@ TEST(ArenaScene, TheElementTemplateCarriesWhatElementsNeed) {
         states.insert(s.name);
     }
     EXPECT_EQ(states, (std::set<std::string>{"Fire", "Water", "Earth", "Death", "Shield", "Shit",
-                                             "Energy", "Ice", "Air"}));
+                                             "Energy", "Ice", "Air", "IceWall"}));
     EXPECT_FALSE(e.GetComponent<host::LineRenderer>()->enabled);  // the band shows when held
     EXPECT_GE(e.GetComponent<host::LineRenderer>()->positions.size(), 2u);
     EXPECT_NE(e.GetComponent<host::ParticleSystem>()->stopAction,

@@ -57,7 +57,7 @@ int FindFanfare(const test_support::ScenarioResult& r) {
     return -1;
 }
 
-TEST(MatchScenario, DeathsReachTheGoalUntilTheHealthThenBannerFanfareVideoAndMenu) {
+TEST(MatchScenario, DeathsReachTheGoalUntilTheHealthThenBannerFanfareVideoRematchScreenAndMenu) {
     for (const Side& side : kSides) {
         test_support::Scenario s;
         s.sceneFile = arena_test::TestScene("match.json");
@@ -65,7 +65,9 @@ TEST(MatchScenario, DeathsReachTheGoalUntilTheHealthThenBannerFanfareVideoAndMen
         s.untilScene = 0;
         s.frames = 2000;
         const test_support::ScenarioResult r = test_support::RunScenario(s);
-        ASSERT_EQ(r.exitCode, 0) << side.what << "\n" << r.errors;
+        // Without a choice on the rematch screen the menu never comes: the run says so.
+        ASSERT_NE(r.errors.find("scene 0 was not loaded"), std::string::npos) << side.what << "\n"
+                                                                              << r.errors;
         EXPECT_EQ(r.Count(" log Death"), 2) << side.what;
         EXPECT_EQ(r.Count(" sound Explosion"), 2) << side.what;
         EXPECT_EQ(r.Count(" sound Fanfare"), 1) << side.what;
@@ -86,12 +88,20 @@ TEST(MatchScenario, DeathsReachTheGoalUntilTheHealthThenBannerFanfareVideoAndMen
                   side.clip)
             << side.what;
         EXPECT_EQ(r.Count(" video "), 1) << side.what;
-        const int scene0 = r.Find(" scene 0", video);
+        // After a single match the clip ends on the rematch screen, which waits for a choice.
+        EXPECT_EQ(r.Count(" scene 0"), 0) << side.what;
+
+        // The winner clips are 4 s long; "Menu" on the screen after them loads the menu.
+        test_support::Scenario back = s;
+        const long choice = r.FrameOf(video) + 245;
+        back.script += "{\"frame\": " + std::to_string(choice) +
+                       ", \"click\": \"Canvas/AfterMatch/ButtonMenu\"}\n";
+        const test_support::ScenarioResult m = test_support::RunScenario(back);
+        ASSERT_EQ(m.exitCode, 0) << side.what << "\n" << m.errors;
+        const int scene0 = m.Find(" scene 0");
         ASSERT_GE(scene0, 0) << side.what;
-        // The winner clips are 4 s long.
-        EXPECT_GE(r.FrameOf(scene0) - r.FrameOf(video), 238) << side.what;
-        EXPECT_LE(r.FrameOf(scene0) - r.FrameOf(video), 241) << side.what;
-        EXPECT_EQ(r.Count(" scene 0"), 1) << side.what;
+        EXPECT_EQ(m.FrameOf(scene0), choice) << side.what;
+        EXPECT_EQ(m.Count(" scene 0"), 1) << side.what;
     }
 }
 

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "host/ui/button.hpp"
+#include "host/ui/image.hpp"
+#include "outcome/container_winner.hpp"
 #include "scenarios/menu/arena_player.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "outcome/container_winner.hpp"
 #include "spawning/container_balance.hpp"
 #include "tournament/container_players.hpp"
 
@@ -143,6 +144,12 @@ TEST(TournamentScenario, FourPlayersPlayThreeMatchesInTheArenaAndTheChampionIsAn
     ArenaPlayer single(run);
     ASSERT_TRUE(single.PlayMatch(Side::Player2));
     EXPECT_EQ(single.banner, "Game Over! Player 2 wins!");
+    ASSERT_TRUE(run.RunUntilScene(2, 60 * 10));
+    for (int i = 0; i < 60 * 10 && !run.Shown("Canvas/AfterMatch"); ++i) {
+        run.Step();
+    }
+    ASSERT_TRUE(run.Shown("Canvas/AfterMatch")) << "a single match ends on the rematch screen";
+    run.Click("Canvas/AfterMatch/ButtonMenu");
     ASSERT_TRUE(run.RunUntilScene(0, 60 * 20));
     run.Run(2);
     EXPECT_FALSE(run.Shown(kBracket));
@@ -171,6 +178,42 @@ TEST(TournamentScenario, EightPlayersPlaySevenMatchesAndTheChampionEndsAtFourtee
     EXPECT_EQ(roster.player8Name, "P8");
     EXPECT_EQ(roster.player8Position, 7);
     EXPECT_TRUE(roster.player8InTheGame);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST(BracketDisplay, ShowsThePlacesOfItsSizeAndNamesTheFirstPairing) {
+    const struct {
+        std::vector<std::string> names;
+        std::vector<int> shown;  // bracket positions drawn
+    } cases[] = {
+        {{"Ann", "Bob", "Cid", "Dee"}, {0, 1, 2, 3, 8, 9, 12}},
+        {{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal"},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    };
+    for (const auto& c : cases) {
+        MenuRun run;
+        run.Run(2);
+        SetUpTournament(run, c.names);
+        ASSERT_TRUE(run.Shown(kBracket));
+        std::vector<int> shown;
+        for (int i = 0; i < 15; ++i) {
+            if (run.Shown(BracketLabel(i))) {
+                shown.push_back(i);
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.names.size() << " players";
+        EXPECT_EQ(run.Text(kBracket + "/ButtonMatch/Text"), "Next match\nAnn vs Bob");
+        // The pairing's places are marked, the others plain.
+        for (const int i : c.shown) {
+            const host::Color plate = run.Get<host::Image>(BracketLabel(i)).color;
+            EXPECT_EQ(plate.b < 0.9f, i == 0 || i == 1) << "place " << i;
+        }
+    }
 }
 
 }  // namespace

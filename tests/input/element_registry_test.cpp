@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
 #include "input/element_not_registered.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 
 namespace {
 

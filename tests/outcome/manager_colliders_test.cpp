@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "outcome/manager_colliders.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 
 namespace {
 

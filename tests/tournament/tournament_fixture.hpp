@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/menu/menu_run.hpp"
 #include "outcome/container_winner.hpp"
+#include "scenarios/menu/menu_run.hpp"
 #include "tournament/container_players.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "elements/element_controller.hpp"
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 #include "support/scenario.hpp"
 
 namespace {

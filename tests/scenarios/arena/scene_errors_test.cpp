@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "host/scene/scene_error.hpp"
+#include "scenarios/arena/arena_fixture.hpp"
 
 namespace {
 

@@ -178,7 +178,7 @@ class ArenaPair {
         return c;
     }
     host::Touch Touch(int finger, host::Vec3 world, host::TouchPhase phase) const {
-        return {finger, engine_.MainCamera()->WorldToScreenPoint(world).XY(), phase};
+        return {finger, host::Camera::Main(engine_)->WorldToScreenPoint(world).XY(), phase};
     }
     // The same random velocities for the same elements in both worlds; each world draws from
     // its own copy of the source so that either may take its frame first.

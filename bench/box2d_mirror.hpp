@@ -21,7 +21,7 @@ class Box2DMirror {
   public:
     /// Copies every body of `engine`'s world, oldest first, so that Box2D lists them alike.
     explicit Box2DMirror(host::Engine& engine) : world_(b2Vec2(0.0f, 0.0f)) {
-        auto& source = *static_cast<b2World*>(engine.Physics().NativeWorld());
+        b2World& source = host::PhysicsWorld::Of(engine).NativeWorld();
         std::vector<b2Body*> bodies;
         for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
             bodies.push_back(b);

@@ -97,7 +97,7 @@ class EngineWorld {
     }
     void Frame() { engine_.Step({}); }
     host::Engine& Engine() { return engine_; }
-    int Bodies() { return engine_.Physics().BodyCount(); }
+    int Bodies() { return host::PhysicsWorld::Of(engine_).BodyCount(); }
     /// Ball positions in creation order.
     std::vector<b2Vec2> Positions() const {
         std::vector<b2Vec2> out;

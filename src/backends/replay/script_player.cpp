@@ -35,7 +35,7 @@ void ScriptPlayer::Fail(const ScriptEvent& e, const std::string& what) const {
 host::Vec2 ScriptPlayer::ScreenPoint(const ScriptEvent& e, const host::Engine& engine) const {
     host::Vec2 p = e.point;
     if (e.inWorld) {
-        const host::Camera* camera = engine.MainCamera();
+        const host::Camera* camera = host::Camera::Main(engine);
         if (camera == nullptr) {
             Fail(e, "a \"world\" point needs a camera in the scene; give the point as \"screen\"");
         }

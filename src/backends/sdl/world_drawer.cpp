@@ -92,7 +92,7 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
     const Letterbox& box = painter.Box();
     const SDL_FRect screen{box.offset.x, box.offset.y, kLogicalWidth * box.scale,
                            kLogicalHeight * box.scale};
-    const host::Camera* camera = engine.MainCamera();
+    const host::Camera* camera = host::Camera::Main(engine);
     if (camera == nullptr) {
         painter.Fill(screen, {0.0f, 0.0f, 0.0f, 1.0f});
         return;

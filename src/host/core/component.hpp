@@ -1,10 +1,13 @@
 #pragma once
 // Base class of everything attached to a scene object: the engine calls `Awake` at creation,
 // `Start` before the first frame in which the object is active, `Update` every frame while
-// it is active and enabled, and `OnCollisionEnter2D` on contact.
+// it is active and enabled, and `OnCollisionEnter2D` on contact. The other hooks are how the
+// core tells the rooms built on it (physics, UI) what happened to an object, without knowing
+// them: a rigid body follows its object's transform, a button takes a click.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -39,6 +42,20 @@ class Component {
     virtual void OnPointerDown() {}
     /// Runs when the primary pointer button is released over this object.
     virtual void OnPointerUp() {}
+    /// Runs when a player clicks this object (a scripted or tapped click on a control).
+    virtual void OnClick() {}
+    /// Runs when a player types `text` into this object, confirming it when `submit` is set.
+    virtual void OnTextTyped(std::string_view text, bool submit) { (void)text, (void)submit; }
+    /// Runs when a player sets this object's slider to `value`.
+    virtual void OnSliderSet(float value) { (void)value; }
+    /// Runs when the object's world position was set, directly or through an ancestor (a
+    /// physics step moving the object itself tells only its children).
+    virtual void OnTransformChanged() {}
+    /// Runs when the object's own local scale was set.
+    virtual void OnScaleChanged() {}
+    /// Runs when the object may have been shown or hidden (its own flag, an ancestor's or a
+    /// new parent); read `ActiveInHierarchy` for the state.
+    virtual void OnActiveChanged() {}
 
     /// False skips `Update` (and drawing, for renderers).
     bool enabled = true;

@@ -6,16 +6,13 @@
 
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
+#include "host/core/object_assembly.hpp"
+#include "host/core/simulation.hpp"
 #include "host/media/audio_source.hpp"
-#include "host/physics/physics_world.hpp"
-#include "host/render/camera.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
 #include "host/scene/scene_spec.hpp"
 #include "host/scene/type_registry.hpp"
-#include "host/ui/button.hpp"
-#include "host/ui/input_field.hpp"
-#include "host/ui/slider.hpp"
 
 namespace host {
 
@@ -35,7 +32,6 @@ struct Engine::RoutineSlot {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
-      physics_(std::make_unique<PhysicsWorld>()),
       random_(config_.seed),
       screenWidth_(config_.screenWidth),
       screenHeight_(config_.screenHeight) {
@@ -76,11 +72,15 @@ void Engine::Step(FrameInput input) {
     }
     {
         const FrameTimer::Scope timed(timer_, Phase::Physics);
-        physics_->Step(kDeltaTime);
+        if (simulation_) {
+            simulation_->Step(kDeltaTime);
+        }
     }
     {
         const FrameTimer::Scope timed(timer_, Phase::Contacts);
-        DeliverContacts();
+        if (simulation_) {
+            DeliverContacts();
+        }
     }
     {
         const FrameTimer::Scope timed(timer_, Phase::Start);
@@ -115,7 +115,53 @@ void Engine::Guard(Component& c, std::string_view what, F&& f) {
     }
 }
 
+namespace {
+
+// Hands one UI action to one component through its hook; the control that owns the hook
+// decides what the action means.
+void Deliver(Component& c, const UiAction& a) {
+    switch (a.kind) {
+        case UiAction::Kind::Click:
+            c.OnClick();
+            break;
+        case UiAction::Kind::Text:
+            c.OnTextTyped(a.text, a.submit);
+            break;
+        case UiAction::Kind::Slider:
+            c.OnSliderSet(a.value);
+            break;
+        case UiAction::Kind::PointerEnter:
+            c.OnPointerEnter();
+            break;
+        case UiAction::Kind::PointerExit:
+            c.OnPointerExit();
+            break;
+        case UiAction::Kind::PointerDown:
+            c.OnPointerDown();
+            break;
+        case UiAction::Kind::PointerUp:
+            c.OnPointerUp();
+            break;
+    }
+}
+
+std::string_view HookName(UiAction::Kind kind) {
+    switch (kind) {
+        case UiAction::Kind::Click:
+            return "OnClick";
+        case UiAction::Kind::Text:
+            return "OnTextTyped";
+        case UiAction::Kind::Slider:
+            return "OnSliderSet";
+        default:
+            return "pointer event";
+    }
+}
+
+}  // namespace
+
 void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
+    std::vector<Component*> targets;
     for (const UiAction& a : actions) {
         Object* target = a.target.Get();
         if (target == nullptr) {
@@ -132,53 +178,16 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
         if (pointerMade && input_.PointerCaptured()) {
             continue;
         }
-        switch (a.kind) {
-            case UiAction::Kind::Click:
-                if (auto* button = target->GetComponent<Button>()) {
-                    button->Click();
-                }
-                break;
-            case UiAction::Kind::Text:
-                if (auto* field = target->GetComponent<InputField>()) {
-                    field->Type(a.text, a.submit);
-                }
-                break;
-            case UiAction::Kind::Slider:
-                if (auto* slider = target->GetComponent<Slider>()) {
-                    slider->SetValue(a.value);
-                }
-                break;
-            case UiAction::Kind::PointerEnter:
-            case UiAction::Kind::PointerExit:
-            case UiAction::Kind::PointerDown:
-            case UiAction::Kind::PointerUp: {
-                if (a.kind == UiAction::Kind::PointerDown) {
-                    input_.SetPrimaryButtonHeld(true);
-                }
-                std::vector<Component*> targets;
-                for (const auto& c : target->Components()) {
-                    targets.push_back(c.get());
-                }
-                for (Component* c : targets) {
-                    Guard(*c, "pointer event", [&] {
-                        switch (a.kind) {
-                            case UiAction::Kind::PointerEnter:
-                                c->OnPointerEnter();
-                                break;
-                            case UiAction::Kind::PointerExit:
-                                c->OnPointerExit();
-                                break;
-                            case UiAction::Kind::PointerDown:
-                                c->OnPointerDown();
-                                break;
-                            default:
-                                c->OnPointerUp();
-                                break;
-                        }
-                    });
-                }
-                break;
-            }
+        if (a.kind == UiAction::Kind::PointerDown) {
+            input_.SetPrimaryButtonHeld(true);
+        }
+        // A handler may add components, so the list is copied first.
+        targets.clear();
+        for (const auto& c : target->Components()) {
+            targets.push_back(c.get());
+        }
+        for (Component* c : targets) {
+            Guard(*c, HookName(a.kind), [&] { Deliver(*c, a); });
         }
     }
 }
@@ -186,7 +195,7 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
 void Engine::DeliverContacts() {
     // Objects are freed only at the end of the frame, so both sides of every contact of this
     // step are alive here.
-    for (const PhysicsWorld::Contact& contact : physics_->TakeContacts()) {
+    for (const Simulation::Contact& contact : simulation_->TakeContacts()) {
         for (const auto& [self, other] :
              {std::pair{contact.a, contact.b}, std::pair{contact.b, contact.a}}) {
             // By index and up to the count at the start: a handler may add listeners, which
@@ -435,7 +444,7 @@ void Engine::BuildScene(const std::shared_ptr<const SceneSpec>& spec, int index)
 
 // --- objects ----------------------------------------------------------------------------------
 
-Object& Engine::CreateObjectUnder(std::string name, Object* parent) {
+Object& Engine::CreateObject(std::string name, Object* parent) {
     auto object = std::make_shared<Object>(*this, nextId_++, std::move(name));
     objects_.push_back(object);
     if (parent != nullptr) {
@@ -444,10 +453,6 @@ Object& Engine::CreateObjectUnder(std::string name, Object* parent) {
         object->NotifyActiveChanged();  // under a hidden parent it starts hidden
     }
     return *object;
-}
-
-Object& Engine::CreateObject(std::string name) {
-    return CreateObjectUnder(std::move(name), nullptr);
 }
 
 Object& Engine::Instantiate(const TemplateRef& templ, Vec3 position) {
@@ -513,39 +518,29 @@ std::vector<Object*> Engine::Objects() const {
     return out;
 }
 
-Camera* Engine::MainCamera() const {
-    Camera* first = nullptr;
-    for (const auto& o : objects_) {
-        if (o->destroyRequested_ || !o->ActiveInHierarchy()) {
-            continue;
-        }
-        if (auto* cam = o->GetComponent<Camera>()) {
-            if (o->tag == "MainCamera") {
-                return cam;
-            }
-            if (first == nullptr) {
-                first = cam;
-            }
-        }
-    }
-    return first;
-}
-
 void Engine::RegisterComponent(Component& component, bool awakeNow) {
     if (component.overridesUpdate_) {
         updaters_.push_back(&component);
     }
     pendingStarts_.push_back({&component, component.GetObject().weak_from_this()});
     if (awakeNow) {
-        RunAwake(component);
+        RunAwakeOf(component);
     }
 }
 
-void Engine::RunAwake(Component& component) {
+void Engine::RunAwakeOf(Component& component) {
     Guard(component, "Awake", [&] { component.Awake(); });
 }
 
+void RunAwake(Component& component) {
+    component.GetEngine().RunAwakeOf(component);
+}
+
 // --- services ---------------------------------------------------------------------------------
+
+void Engine::SetSimulation(std::unique_ptr<Simulation> simulation) {
+    simulation_ = std::move(simulation);
+}
 
 void Engine::SetAudioDevice(AudioDevice* device) {
     audio_ = device != nullptr ? device : &silent_;

@@ -37,10 +37,9 @@
 namespace host {
 
 class AssetCatalogue;
-class Camera;
 class Component;
 class Object;
-class PhysicsWorld;
+class Simulation;
 class TypeRegistry;
 struct ObjectSpec;
 struct SceneSpec;
@@ -95,8 +94,9 @@ class Engine {
     const std::vector<std::string>& BuildList() const { return config_.buildList; }
 
     // --- objects --------------------------------------------------------------------------
-    /// Creates an empty root object (its components are added with `AddComponent`).
-    Object& CreateObject(std::string name);
+    /// Creates an empty object under `parent` (null: a root object) at its parent's position;
+    /// its components are added with `AddComponent`.
+    Object& CreateObject(std::string name, Object* parent = nullptr);
     /// Copies a template at `position` (no rotation) as a new root object, with `Awake` for
     /// all its components; throws when the template is empty.
     Object& Instantiate(const TemplateRef& templ, Vec3 position);
@@ -109,9 +109,6 @@ class Engine {
     Object* Find(std::string_view path) const;
     /// Every live object in creation order (valid until the next structural change).
     std::vector<Object*> Objects() const;
-    /// The camera of the scene: the first active camera on an object tagged "MainCamera",
-    /// else the first active camera; null when there is none.
-    Camera* MainCamera() const;
 
     // --- services -------------------------------------------------------------------------
     Input& GetInput() { return input_; }
@@ -122,7 +119,10 @@ class Engine {
     /// from its seed and recorded touches without that component draws the same numbers.
     Random RandomStream(std::uint64_t stream) const;
     DebugLog& Log() { return log_; }
-    PhysicsWorld& Physics() { return *physics_; }
+    /// The physics the frame stepped, or null before the first body made one.
+    Simulation* GetSimulation() const { return simulation_.get(); }
+    /// Hands the engine the physics it steps each frame (the physics room does, once).
+    void SetSimulation(std::unique_ptr<Simulation> simulation);
     const TypeRegistry& Types() const { return *config_.types; }
     const AssetCatalogue* Assets() const { return config_.assets; }
     /// Sends audio to `device` from now on (the engine starts silent).
@@ -160,10 +160,6 @@ class Engine {
     void StartRoutine(Component& owner, Routine routine);
     /// Registers a newly attached component; runs `Awake` when asked.
     void RegisterComponent(Component& component, bool awakeNow);
-    /// Runs `Awake` of `component`, logging an exception instead of passing it on.
-    void RunAwake(Component& component);
-    /// Creates an object for the loader (not yet awake). `parent` may be null.
-    Object& CreateObjectUnder(std::string name, Object* parent);
 
     static constexpr float kDeltaTime = 1.0f / 60.0f;
     /// Seconds by which a float sum of frame times may fall short of the whole seconds it makes
@@ -171,6 +167,7 @@ class Engine {
     static constexpr float kFrameSumSlack = 1e-4f;
 
   private:
+    friend void RunAwake(Component& component);
     struct ComponentSlot;
     struct RoutineSlot;
     void DeliverContacts();
@@ -185,9 +182,10 @@ class Engine {
     void UnloadForSceneChange();
     template <class F>
     void Guard(Component& c, std::string_view what, F&& f);
+    void RunAwakeOf(Component& component);
 
     EngineConfig config_;
-    std::unique_ptr<PhysicsWorld> physics_;  // declared before the objects: bodies die first
+    std::unique_ptr<Simulation> simulation_;  // declared before the objects: bodies die first
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Component*> updaters_;  // components that override Update, in creation order
     std::vector<ComponentSlot> pendingStarts_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/core/engine.hpp"
-#include "host/physics/rigid_body_2d.hpp"
 
 namespace host {
 
@@ -22,8 +21,8 @@ void Object::SetActive(bool active) {
 
 void Object::NotifyActiveChanged() {
     activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
-    if (body_ != nullptr) {
-        body_->SyncEnabled();
+    for (const auto& c : components_) {
+        c->OnActiveChanged();
     }
     for (Object* child : children_) {
         child->NotifyActiveChanged();
@@ -40,9 +39,16 @@ void Object::SetLocalPosition(Vec3 local) {
 }
 
 void Object::NotifyTransformChanged() {
-    if (body_ != nullptr) {
-        body_->SyncTransform();
+    for (const auto& c : components_) {
+        c->OnTransformChanged();
     }
+    for (Object* child : children_) {
+        child->NotifyTransformChanged();
+    }
+}
+
+void Object::PlaceBySimulation(Vec3 world) {
+    localPosition_ = parent_ != nullptr ? world - parent_->Position() : world;
     for (Object* child : children_) {
         child->NotifyTransformChanged();
     }
@@ -50,8 +56,8 @@ void Object::NotifyTransformChanged() {
 
 void Object::SetLocalScale(Vec3 scale) {
     localScale_ = scale;
-    if (body_ != nullptr) {
-        body_->SyncShapes();
+    for (const auto& c : components_) {
+        c->OnScaleChanged();
     }
 }
 
@@ -105,9 +111,6 @@ bool Object::SurvivesSceneLoads() const {
 void AttachComponent(Object& object, std::unique_ptr<Component> component, bool awakeNow) {
     Component& c = *component;
     c.object_ = &object;
-    if (auto* body = dynamic_cast<RigidBody2D*>(&c); body != nullptr && object.body_ == nullptr) {
-        object.body_ = body;
-    }
     if (c.overridesContact_) {
         object.contactListeners_.push_back(&c);
     }

@@ -15,7 +15,6 @@ namespace host {
 
 class Component;
 class Engine;
-class RigidBody2D;
 
 class Object : public std::enable_shared_from_this<Object> {
   public:
@@ -49,6 +48,10 @@ class Object : public std::enable_shared_from_this<Object> {
     Vec3 LocalPosition() const { return localPosition_; }
     /// Sets the position relative to the parent.
     void SetLocalPosition(Vec3 local);
+    /// Moves the object to a world position its simulation body already holds (after a
+    /// physics step): the children's components are told, the object's own are not, so the
+    /// body is not placed again where it already is.
+    void PlaceBySimulation(Vec3 world);
     /// Scale relative to the parent.
     Vec3 LocalScale() const { return localScale_; }
     /// Sets the scale relative to the parent; colliders follow.
@@ -86,7 +89,6 @@ class Object : public std::enable_shared_from_this<Object> {
 
   private:
     friend class Engine;
-    friend class RigidBody2D;
     friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     void NotifyTransformChanged();
     void NotifyActiveChanged();
@@ -103,7 +105,6 @@ class Object : public std::enable_shared_from_this<Object> {
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Component*> contactListeners_;  // the components that override the contact call
-    RigidBody2D* body_ = nullptr;               // the rigid body component on this object, if any
 };
 
 }  // namespace host

@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <cassert>
+
+#include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 
@@ -39,6 +42,15 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    if (engine.GetSimulation() == nullptr) {
+        engine.SetSimulation(std::make_unique<PhysicsWorld>());
+    }
+    auto* world = dynamic_cast<PhysicsWorld*>(engine.GetSimulation());
+    assert(world != nullptr && "the engine steps a simulation that is not the physics world");
+    return *world;
+}
+
 void PhysicsWorld::Step(float seconds) {
     // Their objects may have been freed since.
     impl_->contacts.queued.clear();
@@ -60,12 +72,12 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::TakeContacts() {
     return out;
 }
 
-int PhysicsWorld::BodyCount() const {
-    return impl_->world.GetBodyCount();
+b2World& PhysicsWorld::NativeWorld() {
+    return impl_->world;
 }
 
-void* PhysicsWorld::NativeWorld() const {
-    return &impl_->world;
+int PhysicsWorld::BodyCount() const {
+    return impl_->world.GetBodyCount();
 }
 
 }  // namespace host

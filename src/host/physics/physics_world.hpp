@@ -1,39 +1,36 @@
 #pragma once
 // The 2D physics world (Box2D underneath, zero gravity). Begin-contacts are queued during a
-// step and handed out after it, because the world may not be changed while it steps.
+// step and handed out after it, because the world may not be changed while it steps. The
+// engine steps it as its `Simulation`; the first body of an engine creates it.
 
 #include <memory>
 #include <vector>
 
+#include "host/core/simulation.hpp"
+
+class b2World;
+
 namespace host {
 
-class Object;
-class RigidBody2D;
+class Engine;
 
-class PhysicsWorld {
+class PhysicsWorld final : public Simulation {
   public:
     PhysicsWorld();
-    ~PhysicsWorld();
-    PhysicsWorld(const PhysicsWorld&) = delete;
-    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld() override;
 
-    /// One begin-contact between two objects' colliders; the objects live at least until the
-    /// end of the frame of the step (the engine frees objects only then).
-    struct Contact {
-        Object* a;
-        Object* b;
-    };
+    /// The world of `engine`, created and handed to the engine on first use.
+    static PhysicsWorld& Of(Engine& engine);
 
     /// Advances the world by `seconds` and moves every moving body's object along; contacts of
     /// an earlier step that were not taken are dropped.
-    void Step(float seconds);
+    void Step(float seconds) override;
     /// The contacts that began during the last step, in the order they began; clears them.
-    std::vector<Contact> TakeContacts();
+    std::vector<Contact> TakeContacts() override;
     /// Number of bodies in the world.
     int BodyCount() const;
-
-    /// The Box2D world (for the physics components' implementation only).
-    void* NativeWorld() const;
+    /// The Box2D world: for this room's components, and for benchmarks that copy its bodies.
+    b2World& NativeWorld();
 
   private:
     struct Impl;

@@ -17,10 +17,6 @@ namespace host {
 
 namespace {
 
-b2World& WorldOf(const Component& c) {
-    return *static_cast<b2World*>(c.GetEngine().Physics().NativeWorld());
-}
-
 b2BodyType ToBox2D(RigidBody2D::BodyType t) {
     switch (t) {
         case RigidBody2D::BodyType::Dynamic:
@@ -64,7 +60,7 @@ void RigidBody2D::CreateBody() {
     def.linearVelocity.Set(velocityBeforeAwake_.x, velocityBeforeAwake_.y);
     def.enabled = GetObject().ActiveInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body_ = WorldOf(*this).CreateBody(&def);
+    body_ = PhysicsWorld::Of(GetEngine()).NativeWorld().CreateBody(&def);
     SyncShapes();
 }
 
@@ -149,7 +145,7 @@ void RigidBody2D::SyncShapes() {
     ChooseSweep();  // the half-size may have changed
 }
 
-void RigidBody2D::SyncTransform() {
+void RigidBody2D::OnTransformChanged() {
     if (body_ == nullptr) {
         return;
     }
@@ -158,7 +154,7 @@ void RigidBody2D::SyncTransform() {
     body_->SetAwake(true);
 }
 
-void RigidBody2D::SyncEnabled() {
+void RigidBody2D::OnActiveChanged() {
     if (body_ != nullptr) {
         body_->SetEnabled(GetObject().ActiveInHierarchy());
     }
@@ -168,11 +164,7 @@ void RigidBody2D::PullPosition() {
     // The body is where the step put it: only the object and what hangs below it follow.
     Object& o = GetObject();
     const b2Vec2 p = body_->GetPosition();
-    const Vec3 world{p.x, p.y, o.Position().z};
-    o.localPosition_ = o.parent_ != nullptr ? world - o.parent_->Position() : world;
-    for (Object* child : o.children_) {
-        child->NotifyTransformChanged();
-    }
+    o.PlaceBySimulation({p.x, p.y, o.Position().z});
 }
 
 void RigidBody2D::ChooseSweep() {

@@ -50,19 +50,21 @@ class RigidBody2D : public Component {
 
     static void Describe(TypeDescription<RigidBody2D>& d);
 
-    // Called by the object when its transform, scale or active state changes.
-    void SyncTransform();
     /// Re-reads the colliders on this object (shape, size, friction, bounciness, trigger);
     /// call it after changing a collider's fields in code.
     void SyncShapes();
-    void SyncEnabled();
-    /// Called by the world after a step: copies the body's position onto the object.
-    void PullPosition();
-    /// Called by the world after a step (and on every velocity change): sweeps the body in
-    /// the next step when asked or when it is fast enough to pass through another in one.
-    void ChooseSweep();
 
   private:
+    friend class PhysicsWorld;
+    // The object moved, was rescaled or shown/hidden: the body follows.
+    void OnTransformChanged() override;
+    void OnScaleChanged() override { SyncShapes(); }
+    void OnActiveChanged() override;
+    // Called by the world after a step: copies the body's position onto the object.
+    void PullPosition();
+    // Called by the world after a step (and on every velocity change): sweeps the body in the
+    // next step when asked or when it is fast enough to pass through another in one.
+    void ChooseSweep();
     void CreateBody();
 
     BodyType type_ = BodyType::Dynamic;

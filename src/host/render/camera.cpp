@@ -28,6 +28,24 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
             (world.y - c.y) * pixelsPerUnit + size.y * 0.5f, world.z};
 }
 
+Camera* Camera::Main(const Engine& engine) {
+    Camera* first = nullptr;
+    for (Object* o : engine.Objects()) {
+        if (o->IsDestroyRequested() || !o->ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* cam = o->GetComponent<Camera>()) {
+            if (o->tag == "MainCamera") {
+                return cam;
+            }
+            if (first == nullptr) {
+                first = cam;
+            }
+        }
+    }
+    return first;
+}
+
 void Camera::Describe(TypeDescription<Camera>& d) {
     d.Field("orthographicSize", &Camera::orthographicSize).Positive(limits::kSize);
     d.Field("background", &Camera::background);

@@ -7,6 +7,8 @@
 
 namespace host {
 
+class Engine;
+
 template <class C>
 class TypeDescription;
 
@@ -21,6 +23,10 @@ class Camera : public Component {
     Vec3 WorldToScreenPoint(Vec3 world) const;
     /// Visible width and height in world units.
     Vec2 ViewSize() const;
+
+    /// The camera of `engine`'s scene: the first active camera on an object tagged
+    /// "MainCamera", else the first active camera; null when there is none.
+    static Camera* Main(const Engine& engine);
 
     static void Describe(TypeDescription<Camera>& d);
 };

@@ -4,6 +4,7 @@
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
+#include "host/core/object_assembly.hpp"
 #include "host/scene/asset_catalogue.hpp"
 #include "host/scene/json_value.hpp"
 #include "host/scene/load_context.hpp"
@@ -429,7 +430,7 @@ class BuildContext final : public LoadContext {
     std::vector<Made> created;
 
     Object& Create(const ObjectSpec& spec, Object* parent) {
-        Object& o = engine_.CreateObjectUnder(spec.name, parent);
+        Object& o = engine_.CreateObject(spec.name, parent);
         o.tag = spec.tag;
         o.SetLocalPosition(spec.position);
         o.SetLocalScale(spec.scale);
@@ -463,7 +464,7 @@ class BuildContext final : public LoadContext {
         }
         for (const auto& made : created) {
             if (!made.object.expired()) {
-                engine_.RunAwake(*made.component);
+                RunAwake(*made.component);
             }
         }
     }

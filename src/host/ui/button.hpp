@@ -16,6 +16,8 @@ class Button : public Component {
 
     /// A click: runs the handlers when the button is on and its object shown.
     void Click();
+    /// A player's click reaches the button as `Click`.
+    void OnClick() override { Click(); }
     void OnPointerDown() override { pressed_ = interactable; }
     void OnPointerUp() override { pressed_ = false; }
     void OnPointerExit() override { pressed_ = false; }

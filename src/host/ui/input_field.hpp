@@ -29,6 +29,10 @@ class InputField : public Component {
     bool IsFocused() const { return focused_; }
     /// What a player does: sets the text and, with `submit`, confirms it.
     void Type(const std::string& value, bool submit);
+    /// A player's typing reaches the field as `Type`.
+    void OnTextTyped(std::string_view value, bool submit) override {
+        Type(std::string(value), submit);
+    }
     /// Confirms the current text: runs the submit handlers.
     void Submit();
     /// A press on the field focuses it, as a tap on a text box does.

@@ -23,6 +23,8 @@ class Slider : public Component {
     /// Sets the value, kept within the range (and rounded when whole numbers); runs the
     /// handlers when it changed.
     void SetValue(float value);
+    /// A player's slider move reaches the slider as `SetValue`.
+    void OnSliderSet(float value) override { SetValue(value); }
     /// Share of the range the value stands at, 0–1 (for drawing).
     float NormalizedValue() const;
 

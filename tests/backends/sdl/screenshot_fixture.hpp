@@ -111,7 +111,7 @@ class Sim {
     }
     /// Screen pixel (y up) where world point `p` is seen.
     host::Vec2 ScreenOf(host::Vec3 p) const {
-        const host::Vec3 s = engine_->MainCamera()->WorldToScreenPoint(p);
+        const host::Vec3 s = host::Camera::Main(*engine_)->WorldToScreenPoint(p);
         return {s.x, s.y};
     }
 

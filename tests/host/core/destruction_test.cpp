@@ -19,7 +19,7 @@ TEST(Destruction, HandlesGoNullWithTheObjectAndItsChildren) {
     host::Engine& e = h.engine();
     host::Object& parent = e.CreateObject("Parent");
     parent.AddComponent<Probe>().value = 7;
-    host::Object& child = e.CreateObjectUnder("Kid", &parent);
+    host::Object& child = e.CreateObject("Kid", &parent);
     child.AddComponent<Probe>();
     const host::Ref<host::Object> parentRef(parent);
     const host::Ref<host::Object> childRef(child);
@@ -51,7 +51,7 @@ TEST(Destruction, LaterUpdatesOfTheSameFrameStillReadTheDoomedObject) {
     host::Engine& e = h.engine();
     host::Object& doomed = e.CreateObject("Doomed");
     doomed.AddComponent<Probe>().value = 3;
-    e.CreateObjectUnder("Part", &doomed);
+    e.CreateObject("Part", &doomed);
     const host::Ref<host::Object> doomedRef(doomed);
     const host::Ref<Probe> probeRef(*doomed.GetComponent<Probe>());
 
@@ -90,8 +90,8 @@ TEST(Destruction, DestroyingAChildDetachesItAndSparesTheParent) {
     Harness h;
     host::Engine& e = h.engine();
     host::Object& parent = e.CreateObject("Parent");
-    host::Object& a = e.CreateObjectUnder("A", &parent);
-    e.CreateObjectUnder("B", &parent);
+    host::Object& a = e.CreateObject("A", &parent);
+    e.CreateObject("B", &parent);
     const host::Ref<host::Object> parentRef(parent);
     e.Destroy(a);
     e.Destroy(a);

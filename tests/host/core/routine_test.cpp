@@ -79,7 +79,7 @@ TEST(Routine, ARoutineNeverResumesOnceItsOwnerIsDestroyed) {
     Harness h;
     host::Engine& e = h.engine();
     Probe& owner = h.AddProbe("Owner");
-    host::Object& part = e.CreateObjectUnder("Part", &owner.GetObject());
+    host::Object& part = e.CreateObject("Part", &owner.GetObject());
     Probe& partProbe = part.AddComponent<Probe>();
     owner.StartRoutine(WaitThenSay(host::Ref<Probe>(owner), 0.5f, "late"));
     partProbe.StartRoutine(SayEachFrame(host::Ref<Probe>(partProbe), 100));

@@ -38,13 +38,14 @@ host::Object& AddBall(Harness& h, const std::string& name, host::Vec2 at, BodyTy
 class Builder : public host::Component {
   public:
     void OnCollisionEnter2D(host::Object& other) override {
-        const int before = GetEngine().Physics().BodyCount();
+        const int before = host::PhysicsWorld::Of(GetEngine()).BodyCount();
         host::Object& o = GetEngine().CreateObject("Built by " + GetObject().name);
         o.SetPosition({0.0f, 20.0f, 0.0f});
         o.AddComponent<host::BoxCollider2D>();
-        GetEngine().Log().Log(
-            GetObject().name + " built on contact with " + other.name +
-            (GetEngine().Physics().BodyCount() == before + 1 ? ": added" : ": refused"));
+        GetEngine().Log().Log(GetObject().name + " built on contact with " + other.name +
+                              (host::PhysicsWorld::Of(GetEngine()).BodyCount() == before + 1
+                                   ? ": added"
+                                   : ": refused"));
     }
 };
 
@@ -82,7 +83,7 @@ TEST(Contacts, AnObjectAlreadyMarkedForDestructionStillGetsItsContacts) {
         }
     };
     c.AddComponent<Destroyer>();
-    const int bodies = e.Physics().BodyCount();
+    const int bodies = host::PhysicsWorld::Of(e).BodyCount();
     ASSERT_EQ(bodies, 3);
     h.Clear();
     e.Step({});
@@ -91,7 +92,7 @@ TEST(Contacts, AnObjectAlreadyMarkedForDestructionStillGetsItsContacts) {
     std::sort(contacts.begin(), contacts.end());
     EXPECT_EQ(contacts,
               (Lines{"0 A.Contact C", "0 B.Contact C", "0 C.Contact A", "0 C.Contact B"}));
-    EXPECT_EQ(e.Physics().BodyCount(), 0) << "all three went at the end of the frame";
+    EXPECT_EQ(host::PhysicsWorld::Of(e).BodyCount(), 0) << "all three went at the end of the frame";
     EXPECT_TRUE(e.Objects().empty());
 }
 
@@ -106,7 +107,7 @@ TEST(Contacts, ADestroyedBodyLeavesTheWorldAtTheEndOfTheFrame) {
         if (e.Frame() == 0) {
             e.Destroy(*wallRef);
         }
-        countsSeen.push_back(e.Physics().BodyCount());
+        countsSeen.push_back(host::PhysicsWorld::Of(e).BodyCount());
     };
     h.Run(40);
     ASSERT_GE(countsSeen.size(), 2u);

@@ -82,7 +82,7 @@ TEST(Button, OnlyAShownButtonThatIsOnRunsItsHandlers) {
     Harness h;
     host::Engine& e = h.engine();
     host::Object& panel = e.CreateObject("Panel");
-    host::Object& o = e.CreateObjectUnder("Go", &panel);
+    host::Object& o = e.CreateObject("Go", &panel);
     auto& button = o.AddComponent<host::Button>();
     int clicks = 0;
     button.onClick.AddListener(o, [&clicks] { ++clicks; });

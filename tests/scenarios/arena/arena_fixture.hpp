@@ -72,13 +72,14 @@ class ArenaRun {
 
     /// A touch of `finger` at world point `world`, converted through the scene's camera.
     host::Touch TouchAt(int finger, host::Vec3 world, host::TouchPhase phase) const {
-        const host::Vec3 screen = engine.MainCamera()->WorldToScreenPoint(world);
+        const host::Vec3 screen = host::Camera::Main(engine)->WorldToScreenPoint(world);
         return host::Touch{finger, screen.XY(), phase};
     }
     /// The world point the touch loop computes for `touch`.
     host::Vec3 WorldOf(const host::Touch& touch) const {
-        const host::Vec3 w = engine.MainCamera()->ScreenToWorldPoint(
-            {touch.position.x, touch.position.y, engine.MainCamera()->GetObject().Position().z});
+        const host::Vec3 w = host::Camera::Main(engine)->ScreenToWorldPoint(
+            {touch.position.x, touch.position.y,
+             host::Camera::Main(engine)->GetObject().Position().z});
         return {w.x, w.y, 0.0f};
     }
 

@@ -38,7 +38,7 @@ TEST(ArenaScene, TheControlsAndHeartsSitOnWallsOutsideTheElementField) {
             }
         }
     }
-    const host::Camera& camera = *run.engine.MainCamera();
+    const host::Camera& camera = *host::Camera::Main(run.engine);
     for (const char* path : {"Canvas/QuitButton", "Canvas/HealthP1", "Canvas/HealthP2"}) {
         const host::Object& control = *run.engine.Find(path);
         const host::Vec2 size = control.GetComponent<host::UiRect>()->size;

@@ -43,7 +43,7 @@ struct EmptyArena : arena_test::ArenaRun {
     /// The fastest launch: the finger pulled from one corner of the screen to the other, so
     /// that the aim point lies a screen diagonal away from the element.
     float HighestLaunchSpeed() const {
-        const host::Camera& camera = *engine.MainCamera();
+        const host::Camera& camera = *host::Camera::Main(engine);
         const host::Vec2 screen = engine.ScreenSize();
         const host::Vec3 low = camera.ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
         const host::Vec3 high = camera.ScreenToWorldPoint({screen.x, screen.y, 0.0f});

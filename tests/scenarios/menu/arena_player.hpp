@@ -85,7 +85,7 @@ class ArenaPlayer {
     // A slingshot pull from the element's spot away from `target`, held a few frames, then
     // released: the element flies toward `target` fast enough to get there.
     void Launch(const host::Object& element, host::Vec3 target) {
-        const host::Camera& camera = *run_.engine.MainCamera();
+        const host::Camera& camera = *host::Camera::Main(run_.engine);
         const host::Vec3 from = element.Position();
         const host::Vec3 to = target - from;
         const float distance = std::sqrt(to.x * to.x + to.y * to.y);

@@ -1,0 +1,33 @@
+#pragma once
+// What the frame loop needs of physics: one step per frame and the contacts that began in it.
+// The physics room implements it (`PhysicsWorld`), so the core steps physics without knowing
+// the physics library.
+
+#include <vector>
+
+namespace host {
+
+class Object;
+
+class Simulation {
+  public:
+    Simulation() = default;
+    virtual ~Simulation() = default;
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    /// One begin-contact between two objects' colliders; the objects live at least until the
+    /// end of the frame of the step (the engine frees objects only then).
+    struct Contact {
+        Object* a;
+        Object* b;
+    };
+
+    /// Advances the world by `seconds` and moves every moving body's object along; contacts of
+    /// an earlier step that were not taken are dropped.
+    virtual void Step(float seconds) = 0;
+    /// The contacts that began during the last step, in the order they began; clears them.
+    virtual std::vector<Contact> TakeContacts() = 0;
+};
+
+}  // namespace host

@@ -16,7 +16,7 @@
 
 #include "assets/catalogue.hpp"
 #include "backends/sdl/sdl_handles.hpp"
-#include "host/media/audio_device.hpp"
+#include "host/core/audio_device.hpp"
 
 namespace backends::sdl {
 

@@ -30,7 +30,7 @@
 #include "host/core/random.hpp"
 #include "host/core/routine.hpp"
 #include "host/core/vec.hpp"
-#include "host/media/audio_device.hpp"
+#include "host/core/audio_device.hpp"
 #include "host/media/audio_mix.hpp"
 #include "host/scene/asset_refs.hpp"
 

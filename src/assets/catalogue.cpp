@@ -43,7 +43,7 @@ bool Catalogue::HasSound(std::string_view name) const {
 }
 
 std::optional<float> Catalogue::VideoLength(std::string_view name) const {
-    const VideoClipInfo* v = Video(name);
+    const host::VideoClipInfo* v = Video(name);
     return v != nullptr ? std::optional<float>(v->lengthSeconds) : std::nullopt;
 }
 
@@ -65,7 +65,7 @@ std::vector<std::string> Catalogue::SoundNames() const {
 
 std::vector<std::string> Catalogue::VideoNames() const {
     std::vector<std::string> names;
-    for (const VideoClipInfo& v : videos_) {
+    for (const host::VideoClipInfo& v : videos_) {
         names.push_back(v.name);
     }
     return names;
@@ -79,7 +79,7 @@ Image Catalogue::DrawSprite(std::string_view name) const {
     return r->draw();
 }
 
-SoundClip Catalogue::Synthesize(std::string_view name) const {
+host::SoundClip Catalogue::Synthesize(std::string_view name) const {
     const SoundRecipe* r = FindSound(name);
     if (r == nullptr) {
         throw std::invalid_argument("no sound clip named \"" + std::string(name) + "\"");
@@ -89,16 +89,16 @@ SoundClip Catalogue::Synthesize(std::string_view name) const {
     // music under them; the limiter only catches what a mix pushed above that.
     synth::Normalize(signal, r->peak);
     synth::SoftLimit(signal, 0.9f);
-    SoundClip clip;
+    host::SoundClip clip;
     clip.name = std::string(r->name);
     clip.sampleRate = synth::kSampleRate;
     clip.samples = synth::ToPcm(signal);
     return clip;
 }
 
-const VideoClipInfo* Catalogue::Video(std::string_view name) const {
+const host::VideoClipInfo* Catalogue::Video(std::string_view name) const {
     const auto it = std::find_if(videos_.begin(), videos_.end(),
-                                 [name](const VideoClipInfo& v) { return v.name == name; });
+                                 [name](const host::VideoClipInfo& v) { return v.name == name; });
     return it != videos_.end() ? &*it : nullptr;
 }
 

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "assets/image.hpp"
-#include "assets/sound_clip.hpp"
-#include "assets/video_clip_info.hpp"
-#include "host/scene/asset_catalogue.hpp"
+#include "host/scene/asset_provider.hpp"
 
 namespace assets {
 
-class Catalogue final : public host::AssetCatalogue {
+class Catalogue final : public host::AssetProvider {
   public:
     Catalogue();
 
@@ -25,18 +23,12 @@ class Catalogue final : public host::AssetCatalogue {
     std::vector<std::string> SoundNames() const override;
     std::vector<std::string> VideoNames() const override;
 
-    /// Draws the sprite of this exact name; throws std::invalid_argument naming it when there is
-    /// none.
-    Image DrawSprite(std::string_view name) const;
-    /// Synthesizes the sound clip of this exact name; throws std::invalid_argument naming it
-    /// when there is none.
-    SoundClip Synthesize(std::string_view name) const;
-    /// The title sequence of this exact name, or null when there is none; lives as long as the
-    /// catalogue.
-    const VideoClipInfo* Video(std::string_view name) const;
+    Image DrawSprite(std::string_view name) const override;
+    host::SoundClip Synthesize(std::string_view name) const override;
+    const host::VideoClipInfo* Video(std::string_view name) const override;
 
   private:
-    std::vector<VideoClipInfo> videos_;
+    std::vector<host::VideoClipInfo> videos_;
 };
 
 }  // namespace assets

@@ -25,10 +25,4 @@ host::Color UnpackColor(std::uint32_t pixel) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-std::uint32_t Image::At(int x, int y) const {
-    assert(x >= 0 && x < width && y >= 0 && y < height);
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-}
-
 }  // namespace assets

@@ -1,11 +1,12 @@
 #pragma once
-// A sprite's pixels as the backends receive them: straight (not premultiplied) RGBA, 8 bits per
-// channel, one 32-bit word per pixel.
+// Pixel packing for the drawing code: straight (not premultiplied) RGBA, 8 bits per channel,
+// one 32-bit word per pixel, as `host::Bitmap` holds them.
 
 #include <cstdint>
 #include <vector>
 
 #include "host/core/vec.hpp"
+#include "host/scene/bitmap.hpp"
 
 namespace assets {
 
@@ -23,16 +24,7 @@ std::uint32_t PackColor(host::Color c);
 /// The colour of a packed pixel, channels 0–1.
 host::Color UnpackColor(std::uint32_t pixel);
 
-struct Image {
-    int width = 0;                      ///< pixels
-    int height = 0;                     ///< pixels
-    std::vector<std::uint32_t> pixels;  ///< 0xRRGGBBAA, row-major, top row first
-    /// Pixels at each edge that keep their size when the image is drawn larger (nine-slice
-    /// panels and buttons); 0 stretches the whole image.
-    int border = 0;
-
-    /// The pixel at column `x`, row `y` (row 0 at the top); both must be inside the image.
-    std::uint32_t At(int x, int y) const;
-};
+/// The assets draw into the engine's bitmap; in this folder's drawing code it is an image.
+using Image = host::Bitmap;
 
 }  // namespace assets

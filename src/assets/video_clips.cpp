@@ -4,7 +4,7 @@
 
 namespace assets {
 
-std::vector<VideoClipInfo> VideoClips() {
+std::vector<host::VideoClipInfo> VideoClips() {
     return {
         {"Intro", 3.0f, "Cauldron Clash", "Get ready!", "logo", Hex(0x1A1030), Hex(0xFFC94A)},
         {"Player1Wins", 4.0f, "Player 1 wins!", "The blue cauldron stands", "cauldron_p1",

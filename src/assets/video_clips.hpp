@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "assets/video_clip_info.hpp"
+#include "host/scene/video_clip_info.hpp"
 
 namespace assets {
 
 /// Every title sequence; names are unique.
-std::vector<VideoClipInfo> VideoClips();
+std::vector<host::VideoClipInfo> VideoClips();
 
 }  // namespace assets

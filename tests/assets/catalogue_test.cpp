@@ -165,7 +165,7 @@ TEST(Catalogue, HealthStagesLoseOneTenthEach) {
 TEST(Catalogue, EverySoundIsAudibleAndOfItsKindsLength) {
     const assets::Catalogue catalogue;
     for (const std::string& name : catalogue.SoundNames()) {
-        const assets::SoundClip clip = catalogue.Synthesize(name);
+        const host::SoundClip clip = catalogue.Synthesize(name);
         EXPECT_EQ(clip.name, name);
         const bool music = name.find("Music") != std::string::npos;
         const bool fanfare = name.rfind("Fanfare", 0) == 0;

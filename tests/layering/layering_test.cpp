@@ -126,6 +126,7 @@ TEST(Layering, TableRefusesWhatEachLayerMayNotUse) {
         {"backends/sdl/window.cpp", "SDL.h", true, true},
         {"backends/sdl/window.cpp", "backends/replay/input_script.hpp", false, true},
         {"backends/sdl/window.cpp", "tournament/player.hpp", false, false},
+        {"backends/sdl/sprite_textures.cpp", "assets/catalogue.hpp", false, false},
         {"app/main.cpp", "backends/sdl/window.hpp", false, true},
         {"elements/recipe.cpp", "vector", true, true},
         {"elements/recipe.cpp", "no_such_room/x.hpp", false, false},

@@ -136,11 +136,11 @@ std::optional<std::string> Refusal(std::string_view room, std::string_view targe
     }
     if (room == "backends/sdl") {
         if (IsEngine(target) || target == "backends/replay" || target == "SDL" ||
-            target == "zlib" || target == "assets") {
+            target == "zlib") {
             return std::nullopt;
         }
-        return "the SDL backend draws and plays what the engine hands it; it knows no game "
-               "or app header"s;
+        return "the SDL backend draws and plays what the engine's AssetProvider hands it; it "
+               "knows no game, asset or app header"s;
     }
     if (room == "app") {
         return std::nullopt;  // the app joins everything

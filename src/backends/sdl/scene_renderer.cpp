@@ -21,7 +21,7 @@ host::VideoPlayer* PlayingVideo(const host::Engine& engine) {
     return playing;
 }
 
-SceneRenderer::SceneRenderer(Window& window, const assets::Catalogue& catalogue)
+SceneRenderer::SceneRenderer(Window& window, const host::AssetProvider& catalogue)
     : window_(window),
       catalogue_(catalogue),
       sprites_(window.Renderer(), catalogue),
@@ -43,9 +43,9 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
                         static_cast<int>(std::lround(kLogicalHeight * box.scale))};
     SDL_RenderSetClipRect(r, &clip);
     if (const host::VideoPlayer* video = PlayingVideo(engine)) {
-        if (const assets::VideoClipInfo* clip = catalogue_.Video(video->clip.name)) {
+        if (const host::VideoClipInfo* clip = catalogue_.Video(video->clip.name)) {
             // The game may name the players on a clip (a tournament's pairing or winner).
-            assets::VideoClipInfo shown = *clip;
+            host::VideoClipInfo shown = *clip;
             if (!video->title.empty()) {
                 shown.title = video->title;
             }

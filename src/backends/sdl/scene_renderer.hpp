@@ -2,13 +2,13 @@
 // Draws one frame of the engine's scene into the window: the world, the user interface over
 // it, letterbox bars around it and, while a video player plays, its title sequence over all.
 
-#include "assets/catalogue.hpp"
 #include "backends/sdl/sprite_textures.hpp"
 #include "backends/sdl/text_painter.hpp"
 #include "backends/sdl/title_sequence.hpp"
 #include "backends/sdl/ui_drawer.hpp"
 #include "backends/sdl/window.hpp"
 #include "backends/sdl/world_drawer.hpp"
+#include "host/scene/asset_provider.hpp"
 
 namespace host {
 class Engine;
@@ -23,7 +23,7 @@ host::VideoPlayer* PlayingVideo(const host::Engine& engine);
 class SceneRenderer {
   public:
     /// Draws with `window`'s renderer; sprites and fonts are loaded on first use.
-    SceneRenderer(Window& window, const assets::Catalogue& catalogue);
+    SceneRenderer(Window& window, const host::AssetProvider& catalogue);
 
     /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink.
     /// Does not present it.
@@ -33,7 +33,7 @@ class SceneRenderer {
 
   private:
     Window& window_;
-    const assets::Catalogue& catalogue_;
+    const host::AssetProvider& catalogue_;
     SpriteTextures sprites_;
     TextPainter text_;
     WorldDrawer world_;

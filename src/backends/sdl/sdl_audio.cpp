@@ -59,7 +59,7 @@ class QuietErrors {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const assets::Catalogue& catalogue) : catalogue_(catalogue) {
+SdlAudio::SdlAudio(const host::AssetProvider& assets) : assets_(assets) {
     {
         [[maybe_unused]] const QuietErrors quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -78,7 +78,7 @@ SdlAudio::SdlAudio(const assets::Catalogue& catalogue) : catalogue_(catalogue) {
     Mix_AllocateChannels(kStartChannels);
     owner_.assign(kStartChannels, 0);
     looping_.assign(kStartChannels, false);
-    for (const std::string& name : catalogue.SoundNames()) {
+    for (const std::string& name : assets.SoundNames()) {
         auto clip = std::make_unique<Clip>();
         clip->name = name;
         byName_.emplace(name, clip.get());
@@ -98,7 +98,7 @@ SdlAudio::SdlAudio(const assets::Catalogue& catalogue) : catalogue_(catalogue) {
 }
 
 void SdlAudio::Make(Clip& clip) const {
-    const assets::SoundClip made = catalogue_.Synthesize(clip.name);
+    const host::SoundClip made = assets_.Synthesize(clip.name);
     // Mono clips become interleaved stereo at the output rate.
     std::vector<std::int16_t> stereo(made.samples.size() * 2u);
     for (std::size_t i = 0; i < made.samples.size(); ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-// Sound through SDL2_mixer: the clips of the catalogue are synthesized on a worker thread while
+// Sound through SDL2_mixer: the clips the assets provide are synthesized on a worker thread while
 // the game starts (a clip asked for before the worker reached it is made at once by the one who
 // asks), one-shots of a source overlap on free mixer channels, a source's loop replaces its
 // previous loop, and a source's volume applies to all it plays.
@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "assets/catalogue.hpp"
 #include "backends/sdl/sdl_handles.hpp"
 #include "host/core/audio_device.hpp"
+#include "host/scene/asset_provider.hpp"
 
 namespace backends::sdl {
 
@@ -24,7 +24,7 @@ class SdlAudio final : public host::AudioDevice {
   public:
     /// Opens the audio output and starts making every clip; when no output can be opened the
     /// device stays silent and `Error` says why.
-    explicit SdlAudio(const assets::Catalogue& catalogue);
+    explicit SdlAudio(const host::AssetProvider& assets);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -61,7 +61,7 @@ class SdlAudio final : public host::AudioDevice {
     void Make(Clip& clip) const;
     Mix_Chunk* ChunkOf(Clip& clip);
 
-    const assets::Catalogue& catalogue_;
+    const host::AssetProvider& assets_;
     bool open_ = false;
     std::string error_;
     std::vector<std::unique_ptr<Clip>> clips_;

@@ -4,7 +4,7 @@
 
 namespace backends::sdl {
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const assets::Catalogue& catalogue)
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const host::AssetProvider& catalogue)
     : renderer_(renderer), catalogue_(catalogue) {}
 
 const SpriteTexture* SpriteTextures::Get(std::string_view name) {
@@ -23,7 +23,7 @@ void SpriteTextures::Preload() {
     }
 }
 
-const SpriteTexture* SpriteTextures::Upload(const std::string& key, const assets::Image& image) {
+const SpriteTexture* SpriteTextures::Upload(const std::string& key, const host::Bitmap& image) {
     // The catalogue packs 0xRRGGBBAA words; RGBA8888 is that layout as a 32-bit word.
     TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height));

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "assets/catalogue.hpp"
 #include "backends/sdl/sdl_handles.hpp"
+#include "host/scene/asset_provider.hpp"
 
 namespace backends::sdl {
 
@@ -21,7 +21,7 @@ struct SpriteTexture {
 
 class SpriteTextures {
   public:
-    SpriteTextures(SDL_Renderer* renderer, const assets::Catalogue& catalogue);
+    SpriteTextures(SDL_Renderer* renderer, const host::AssetProvider& catalogue);
 
     /// The texture of sprite `name`, or null when the catalogue has no such sprite (a scene
     /// file that passed the loader always names real ones).
@@ -30,14 +30,14 @@ class SpriteTextures {
     void Preload();
 
   private:
-    const SpriteTexture* Upload(const std::string& key, const assets::Image& image);
+    const SpriteTexture* Upload(const std::string& key, const host::Bitmap& image);
 
     struct Entry {
         TextureHandle handle;
         SpriteTexture info;
     };
     SDL_Renderer* renderer_;
-    const assets::Catalogue& catalogue_;
+    const host::AssetProvider& catalogue_;
     std::map<std::string, Entry, std::less<>> entries_;
 };
 

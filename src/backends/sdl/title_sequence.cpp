@@ -41,7 +41,7 @@ float Hash01(std::uint32_t i, std::uint32_t salt) {
 
 }  // namespace
 
-void TitleSequence::Draw(const assets::VideoClipInfo& clip, float seconds, const Painter& painter) {
+void TitleSequence::Draw(const host::VideoClipInfo& clip, float seconds, const Painter& painter) {
     const Letterbox& box = painter.Box();
     const float length = std::max(clip.lengthSeconds, 0.1f);
     const float t = std::clamp(seconds, 0.0f, length);

@@ -4,10 +4,10 @@
 // bar, faded in at the start and out at the end. The picture depends only on the clip and the
 // time, so a screenshot of a given frame is always the same.
 
-#include "assets/video_clip_info.hpp"
 #include "backends/sdl/painter.hpp"
 #include "backends/sdl/sprite_textures.hpp"
 #include "backends/sdl/text_painter.hpp"
+#include "host/scene/video_clip_info.hpp"
 
 namespace backends::sdl {
 
@@ -16,7 +16,7 @@ class TitleSequence {
     TitleSequence(SpriteTextures& sprites, TextPainter& text) : sprites_(sprites), text_(text) {}
 
     /// Draws `clip` at `seconds` into its playback.
-    void Draw(const assets::VideoClipInfo& clip, float seconds, const Painter& painter);
+    void Draw(const host::VideoClipInfo& clip, float seconds, const Painter& painter);
 
   private:
     SpriteTextures& sprites_;

@@ -115,7 +115,7 @@ TEST(MatchEndScreenshot, BannerAnnouncesTheWinnerThenTheClipPlays) {
         }
     }
     EXPECT_EQ(clipName, text.find("Player 1") != std::string::npos ? "Player1Wins" : "Player2Wins");
-    const assets::VideoClipInfo* clip = app::GameCatalogue().Video(clipName);
+    const host::VideoClipInfo* clip = app::GameCatalogue().Video(clipName);
     ASSERT_NE(clip, nullptr);
     const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("winner_clip", clipShot);
     const Rgb accent{static_cast<int>(clip->accent.r * 255), static_cast<int>(clip->accent.g * 255),

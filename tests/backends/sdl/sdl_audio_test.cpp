@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/game_assets.hpp"
+#include "assets/catalogue.hpp"
 #include "backends/sdl/sdl_audio.hpp"
 
 namespace {

@@ -6,16 +6,16 @@
 
 #include "host/core/vec.hpp"
 
-namespace assets {
+namespace host {
 
 struct VideoClipInfo {
-    std::string name;            ///< the clip's catalogue name
+    std::string name;            ///< the clip's name, as scenes name it
     float lengthSeconds = 0.0f;  ///< how long the sequence plays, seconds
     std::string title;           ///< large first line
     std::string subtitle;        ///< smaller second line (may be empty)
-    std::string heroSprite;      ///< catalogue sprite shown large in the middle
-    host::Color background;      ///< backdrop colour
-    host::Color accent;          ///< text and highlight colour
+    std::string heroSprite;      ///< sprite (by name) shown large in the middle
+    Color background;            ///< backdrop colour
+    Color accent;                ///< text and highlight colour
 };
 
-}  // namespace assets
+}  // namespace host

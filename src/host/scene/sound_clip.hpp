@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace assets {
+namespace host {
 
 struct SoundClip {
-    std::string name;                   ///< the clip's catalogue name
+    std::string name;                   ///< the clip's name, as scenes name it
     int sampleRate = 44100;             ///< samples per second
     std::vector<std::int16_t> samples;  ///< mono, signed 16-bit
 
@@ -18,4 +18,4 @@ struct SoundClip {
     }
 };
 
-}  // namespace assets
+}  // namespace host

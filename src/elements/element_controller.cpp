@@ -7,6 +7,7 @@
 
 #include "elements/manager_recipe.hpp"
 #include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 
@@ -113,15 +114,13 @@ void ElementController::SetElement(Recipe::Elements value) {
 }
 
 void ElementController::AirPush() {
-    MultipleTouch* registry = MultipleTouch::Instance.Get();
-    if (registry == nullptr) {
-        throw std::runtime_error("the air element \"" + GetObject().name +
-                                 "\" found no MultipleTouch to push its neighbours through; "
-                                 "the arena scene needs one on its camera");
-    }
+    const MultipleTouch& registry = host::RequiredInstance(
+        MultipleTouch::Instance, "the air element \"" + GetObject().name +
+                                     "\" pushes its neighbours through it; the arena scene "
+                                     "needs one on its camera");
     const host::Vec3 origin = GetObject().Position();
     std::vector<host::Object*> reached;
-    for (const host::Ref<host::Object>& entry : registry->elements) {
+    for (const host::Ref<host::Object>& entry : registry.elements) {
         host::Object* element = entry.Get();
         if (element != nullptr &&
             host::Vec3::Distance(element->Position(), origin) <= kAirPushRadius) {
@@ -193,12 +192,10 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
 void ElementController::OnCollisionEnter2D(host::Object& other) {
     const Collision partner = SnapshotOf(other);
     const Collision own = Snapshot();
-    ManagerRecipe* recipes = ManagerRecipe::Instance.Get();
-    if (recipes == nullptr) {
-        throw std::runtime_error("the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
-                                 "\" found no ManagerRecipe; the arena scene needs one");
-    }
-    recipes->Collision(own, partner);
+    host::RequiredInstance(ManagerRecipe::Instance,
+                           "the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
+                               "\" is dispatched by it; the arena scene needs one")
+        .Collision(own, partner);
     // Skipped when the dispatch failed: the report ends where the error arose.
     ClearFired(own, partner, other);
 }

@@ -19,13 +19,9 @@ host::Ref<ManagerScore> ManagerScore::Instance;
 namespace {
 
 const ContainerBalance& Balance() {
-    const ContainerBalance* balance = ContainerBalance::Instance.Get();
-    if (balance == nullptr) {
-        throw std::runtime_error(
-            "the score needs a ContainerBalance record for the health: put one on the "
-            "\"Container\" object of the scene");
-    }
-    return *balance;
+    return host::RequiredInstance(ContainerBalance::Instance,
+                                  "the score reads the health from it; put one on the "
+                                  "\"Container\" object of the scene");
 }
 
 // The tournament flag as the record on the "Container" object holds it.

@@ -23,13 +23,9 @@ namespace {
 constexpr float kAnnounceDelay = 1.5f;
 
 const ContainerBalance& Balance() {
-    const ContainerBalance* balance = ContainerBalance::Instance.Get();
-    if (balance == nullptr) {
-        throw std::runtime_error(
-            "the spawner needs a ContainerBalance record for its counts and ratios: put one on "
-            "the \"Container\" object of the scene");
-    }
-    return *balance;
+    return host::RequiredInstance(ContainerBalance::Instance,
+                                  "the spawner reads its counts and ratios from it; put one on "
+                                  "the \"Container\" object of the scene");
 }
 
 void Append(std::vector<ElementSpawner::SpawnEntry>& list, Recipe::Elements kind,

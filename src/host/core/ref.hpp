@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+
+#include "host/core/type_name.hpp"
 
 namespace host {
 
@@ -44,8 +47,8 @@ class Ref {
     T& Deref() const {
         T* t = Get();
         if (t == nullptr) {
-            throw NullReferenceError(
-                std::string("a reference is empty or its object was destroyed"));
+            throw NullReferenceError("a reference is empty or its object was destroyed: no live " +
+                                     ShortTypeName(typeid(T)));
         }
         return *t;
     }

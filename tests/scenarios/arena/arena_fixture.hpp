@@ -26,7 +26,8 @@
 
 namespace arena_test {
 
-/// Path of a test scene under tests/data/arena/.
+/// Path of a test scene under tests/data/arena/ (the base arena, fixture.json, and the audio
+/// scenes); arenas that differ from the base are overlays (arena_overlay.hpp).
 inline std::string TestScene(const std::string& file) {
     return (std::filesystem::path(CC_TEST_DATA) / "arena" / file).string();
 }

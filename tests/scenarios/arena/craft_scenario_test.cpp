@@ -7,6 +7,7 @@
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_overlay.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ std::string Probe(int finger, long frame) {
 
 test_support::Scenario Craft(const std::string& script) {
     test_support::Scenario s;
-    s.sceneFile = arena_test::TestScene("craft.json");
+    s.sceneFile = arena_test::CraftArena();
     s.script = script;
     s.frames = 200;
     return s;
@@ -81,7 +82,7 @@ class MidpointProbe : public host::Component {
 };
 
 TEST(CraftScenario, TheProductIsAirAtTheMidpointNamedFromTheCounter) {
-    arena_test::ArenaRun run(arena_test::TestScene("craft.json"));
+    arena_test::ArenaRun run(arena_test::CraftArena());
     run.UseScript(kLaunch);
     MidpointProbe& probe = run.engine.CreateObject("Probe").AddComponent<MidpointProbe>();
     probe.a = host::Ref<host::Object>(*run.engine.Find("Fire"));

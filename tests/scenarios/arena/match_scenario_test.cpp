@@ -6,6 +6,7 @@
 
 #include "outcome/manager_score.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_overlay.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -60,7 +61,7 @@ int FindFanfare(const test_support::ScenarioResult& r) {
 TEST(MatchScenario, DeathsReachTheGoalUntilTheHealthThenBannerFanfareVideoRematchScreenAndMenu) {
     for (const Side& side : kSides) {
         test_support::Scenario s;
-        s.sceneFile = arena_test::TestScene("match.json");
+        s.sceneFile = arena_test::MatchArena();
         s.script = Script(side);
         s.untilScene = 0;
         s.frames = 2000;
@@ -107,7 +108,7 @@ TEST(MatchScenario, DeathsReachTheGoalUntilTheHealthThenBannerFanfareVideoRematc
 
 TEST(MatchScenario, TheBannerNamesTheWinner) {
     for (const Side& side : kSides) {
-        arena_test::ArenaRun run(arena_test::TestScene("match.json"));
+        arena_test::ArenaRun run(arena_test::MatchArena());
         run.UseScript(Script(side));
         while (run.CountContaining(" sound Fanfare") == 0 && run.engine.Frame() < 600) {
             run.StepScript();

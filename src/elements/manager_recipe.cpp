@@ -21,31 +21,26 @@ namespace {
 
 // The live singleton of a manager the effects call, or an error that says what the arena lacks.
 template <class T>
-T& Manager(const host::Ref<T>& instance, const char* type) {
-    T* manager = instance.Get();
-    if (manager == nullptr) {
-        throw std::runtime_error(std::string("no ") + type +
-                                 " is live in the scene; the arena scene needs one");
-    }
-    return *manager;
+T& Manager(const host::Ref<T>& instance) {
+    return host::RequiredInstance(instance, "the arena scene needs one");
 }
 
 MultipleTouch& Registry() {
-    return Manager(MultipleTouch::Instance, "MultipleTouch");
+    return Manager(MultipleTouch::Instance);
 }
 
 void Play(const std::string& clip) {
-    Manager(ManagerAudio::Instance, "ManagerAudio").PlaySoundEffect(clip);
+    Manager(ManagerAudio::Instance).PlaySoundEffect(clip);
 }
 
 // Adds `amount` to the damage of the player whose goal is `goalName`, through the property so
 // the health display and the end of the match follow; other goal names take no damage.
 void DamageGoal(const std::string& goalName, std::int32_t amount) {
     if (goalName == "GoalP1") {
-        ManagerScore& score = Manager(ManagerScore::Instance, "ManagerScore");
+        ManagerScore& score = Manager(ManagerScore::Instance);
         score.SetDamageP1(score.DamageP1() + amount);
     } else if (goalName == "GoalP2") {
-        ManagerScore& score = Manager(ManagerScore::Instance, "ManagerScore");
+        ManagerScore& score = Manager(ManagerScore::Instance);
         score.SetDamageP2(score.DamageP2() + amount);
     }
 }
@@ -165,7 +160,7 @@ void ManagerRecipe::Craft(const cauldron::Collision& col1, const cauldron::Colli
         if (!RecipeMatches(recipe, col1.Element(), col2.Element())) {
             continue;
         }
-        Manager(ElementSpawner::Instance, "ElementSpawner")
+        Manager(ElementSpawner::Instance)
             .SpawnElement(colPos, static_cast<int>(recipe.output), true);
         PeSparkle(colPos);
         Play("Sparkles");
@@ -204,9 +199,9 @@ void ManagerRecipe::IceWallDestroy(const cauldron::Collision& col1, const cauldr
 void ManagerRecipe::ShieldActivate(const cauldron::Collision& col1,
                                    const cauldron::Collision& col2) {
     if (col2.Name() == "GoalP1") {
-        Manager(ManagerColliders::Instance, "ManagerColliders").ActivateBarrier(true);
+        Manager(ManagerColliders::Instance).ActivateBarrier(true);
     } else if (col2.Name() == "GoalP2") {
-        Manager(ManagerColliders::Instance, "ManagerColliders").ActivateBarrier(false);
+        Manager(ManagerColliders::Instance).ActivateBarrier(false);
     }
     Play("ShieldDeploy");
     Registry().DestroyElement(col1.Name());
@@ -221,9 +216,9 @@ void ManagerRecipe::ShieldRepel(host::Vec3 pos) {
 void ManagerRecipe::ShieldDeactivate(const cauldron::Collision& col1,
                                      const cauldron::Collision& col2, host::Vec3 colPos) {
     if (col2.Name() == "BarrierP1") {
-        Manager(ManagerColliders::Instance, "ManagerColliders").DeactivateBarrier(true);
+        Manager(ManagerColliders::Instance).DeactivateBarrier(true);
     } else if (col2.Name() == "BarrierP2") {
-        Manager(ManagerColliders::Instance, "ManagerColliders").DeactivateBarrier(false);
+        Manager(ManagerColliders::Instance).DeactivateBarrier(false);
     }
     Registry().DestroyElement(col1.Name());
     Play("WoodCrack");

@@ -155,19 +155,18 @@ class Engine {
     /// Debug lines still showing.
     const std::vector<DebugLine>& DebugLines() const { return debugLines_; }
 
-    // --- used by components and the loader -------------------------------------------------
-    /// Starts `routine` for `owner` (see `Component::StartRoutine`).
-    void StartRoutine(Component& owner, Routine routine);
-    /// Registers a newly attached component; runs `Awake` when asked.
-    void RegisterComponent(Component& component, bool awakeNow);
-
     static constexpr float kDeltaTime = 1.0f / 60.0f;
     /// Seconds by which a float sum of frame times may fall short of the whole seconds it makes
     /// (120 frames of 1/60 s add up to just under 2 s); timers compare with this slack.
     static constexpr float kFrameSumSlack = 1e-4f;
 
   private:
+    // Components start their routines, and attached components register, through these.
+    friend class Component;
+    friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     friend void RunAwake(Component& component);
+    void StartRoutine(Component& owner, Routine routine);
+    void RegisterComponent(Component& component, bool awakeNow);
     struct ComponentSlot;
     struct RoutineSlot;
     void DeliverContacts();

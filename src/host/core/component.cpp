@@ -2,6 +2,7 @@
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
+#include "host/core/type_name.hpp"
 #include "host/scene/type_registry.hpp"
 
 namespace host {
@@ -16,7 +17,7 @@ void Component::StartRoutine(Routine routine) {
 
 std::string Component::TypeName() const {
     const ComponentType* type = GetEngine().Types().FindComponent(std::type_index(typeid(*this)));
-    return type != nullptr ? type->name : std::string(typeid(*this).name());
+    return type != nullptr ? type->name : ShortTypeName(typeid(*this));
 }
 
 void ReportCallbackError(const Object& owner, std::string_view where, const std::exception& e) {

@@ -67,7 +67,8 @@ class Component {
     /// Starts a timed routine owned by this component: it runs up to its first wait now and
     /// resumes between frames; it dies with this component's object.
     void StartRoutine(Routine routine);
-    /// Name of the registered type of this component, for log lines and errors.
+    /// Name of the registered type of this component (its C++ name when unregistered), for log
+    /// lines and errors.
     std::string TypeName() const;
 
   private:

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,37 @@ struct Include {
     bool angled = false;
 };
 
+// The header and its bracket of an `#include` line ("  # include <SDL.h>"), or nothing.
+std::optional<std::pair<std::string, bool>> IncludeOf(std::string_view line) {
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+    };
+    skipBlanks();
+    if (!line.starts_with('#')) {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include")) {
+        return std::nullopt;
+    }
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '<' && line.front() != '"')) {
+        return std::nullopt;
+    }
+    const bool angled = line.front() == '<';
+    const auto end = line.find(angled ? '>' : '"', 1);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::pair{std::string(line.substr(1, end - 1)), angled};
+}
+
 // Every include line of every C++ file under `root`, with its file and line.
 std::vector<Include> ReadIncludes(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> out;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto ext = entry.path().extension();
@@ -37,10 +65,9 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
         int number = 0;
         while (std::getline(in, text)) {
             ++number;
-            std::smatch m;
-            if (std::regex_search(text, m, include)) {
+            if (const auto inc = IncludeOf(text)) {
                 out.push_back({fs::relative(entry.path(), root).generic_string(), number,
-                               m[2].str(), m[1].str() == "<"});
+                               inc->first, inc->second});
             }
         }
     }
@@ -137,6 +164,16 @@ TEST(Layering, TableRefusesWhatEachLayerMayNotUse) {
         EXPECT_EQ(!why.has_value(), c.allowed)
             << c.file << " including " << c.header << (why ? ": " + *why : std::string());
     }
+}
+
+TEST(Layering, IncludeLinesAreReadInEverySpellingThePreprocessorTakes) {
+    using Read = std::optional<std::pair<std::string, bool>>;
+    EXPECT_EQ(IncludeOf("#include \"host/core/vec.hpp\""), (Read{{"host/core/vec.hpp", false}}));
+    EXPECT_EQ(IncludeOf("  #  include <box2d/box2d.h>"), (Read{{"box2d/box2d.h", true}}));
+    EXPECT_EQ(IncludeOf("\t#include<SDL.h> // window"), (Read{{"SDL.h", true}}));
+    EXPECT_EQ(IncludeOf("// #include <SDL.h>"), Read{});
+    EXPECT_EQ(IncludeOf("#pragma once"), Read{});
+    EXPECT_EQ(IncludeOf("#include MACRO"), Read{});
 }
 
 TEST(Layering, AFolderOutsideTheTableIsNamedWithWhereToAddIt) {

@@ -56,6 +56,8 @@ class Component {
     /// Runs when the object may have been shown or hidden (its own flag, an ancestor's or a
     /// new parent); read `ActiveInHierarchy` for the state.
     virtual void OnActiveChanged() {}
+    /// Runs when the engine's audio mix (bus levels, mute) changed; read `Engine::GetAudioMix`.
+    virtual void OnAudioMixChanged() {}
 
     /// False skips `Update` (and drawing, for renderers).
     bool enabled = true;

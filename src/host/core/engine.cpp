@@ -8,7 +8,6 @@
 #include "host/core/object.hpp"
 #include "host/core/object_assembly.hpp"
 #include "host/core/simulation.hpp"
-#include "host/media/audio_source.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
 #include "host/scene/scene_spec.hpp"
@@ -550,9 +549,7 @@ void Engine::SetAudioMix(const AudioMix& mix) {
     audioMix_ = mix;
     for (Object* o : Objects()) {
         for (const auto& c : o->Components()) {
-            if (auto* source = dynamic_cast<AudioSource*>(c.get())) {
-                source->SendVolume();
-            }
+            c->OnAudioMixChanged();
         }
     }
 }

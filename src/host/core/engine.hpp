@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "host/core/audio_device.hpp"
+#include "host/core/audio_mix.hpp"
 #include "host/core/debug_log.hpp"
 #include "host/core/frame_timer.hpp"
 #include "host/core/input.hpp"
 #include "host/core/random.hpp"
 #include "host/core/routine.hpp"
 #include "host/core/vec.hpp"
-#include "host/media/audio_mix.hpp"
 #include "host/scene/asset_refs.hpp"
 
 namespace host {

@@ -2,8 +2,8 @@
 // Plays sound clips: overlapping one-shots and one looping clip, all at the source's volume
 // times the level of its bus in the engine's mix.
 
+#include "host/core/audio_mix.hpp"
 #include "host/core/component.hpp"
-#include "host/media/audio_mix.hpp"
 #include "host/scene/asset_refs.hpp"
 
 namespace host {
@@ -35,6 +35,8 @@ class AudioSource : public Component {
     float HeardVolume() const;
     /// Sends `HeardVolume` to the device, for what plays now and later (after a mix change).
     void SendVolume();
+    /// A new mix reaches what plays now as `SendVolume`.
+    void OnAudioMixChanged() override { SendVolume(); }
 
     static void Describe(TypeDescription<AudioSource>& d);
 

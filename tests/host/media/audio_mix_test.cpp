@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/audio_device.hpp"
 #include "host/engine_harness.hpp"
-#include "host/media/audio_device.hpp"
 #include "host/media/audio_source.hpp"
 
 namespace {

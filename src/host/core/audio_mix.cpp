@@ -1,4 +1,4 @@
-#include "host/media/audio_mix.hpp"
+#include "host/core/audio_mix.hpp"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 
 #include "host/core/input.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "scenarios/arena/arena_overlay.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -18,9 +19,9 @@ std::string Touch(long frame, int finger, const char* phase, float x, float y) {
            "\", \"world\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}}\n";
 }
 
-test_support::ScenarioResult Play(const std::string& scene, const std::string& script) {
+test_support::ScenarioResult Play(const std::string& sceneFile, const std::string& script) {
     test_support::Scenario s;
-    s.sceneFile = arena_test::TestScene(scene);
+    s.sceneFile = sceneFile;
     s.script = script;
     s.frames = 240;
     return test_support::RunScenario(s);
@@ -30,7 +31,8 @@ TEST(TouchScenario, ATapOnAnElementDoesNotFlingIt) {
     // The fire element lies at (-3, 0), the water element at the world origin: a fling toward
     // the origin would craft.
     const test_support::ScenarioResult r =
-        Play("craft.json", Touch(5, 0, "began", -3.0f, 0.1f) + Touch(6, 0, "ended", -3.0f, 0.1f));
+        Play(arena_test::CraftArena(),
+             Touch(5, 0, "began", -3.0f, 0.1f) + Touch(6, 0, "ended", -3.0f, 0.1f));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.Count(" sound Stretch"), 1);
     EXPECT_EQ(r.Count(" sound Spring"), 1);
@@ -65,7 +67,7 @@ TEST(TouchScenario, ATouchOnAnIceWallRefusesOnlyThatTouch) {
     // lands on the wall and another on the fire element, listed after it; the second one's drag
     // launches the fire into the water.
     const test_support::ScenarioResult r =
-        Play("ice_touch.json",
+        Play(arena_test::TestScene("ice_touch.json"),
              Touch(8, 0, "began", 5.0f, -4.5f) + Touch(8, 1, "began", -3.0f, 0.0f) +
                  Touch(12, 1, "moved", -4.0f, 0.0f) + Touch(22, 1, "ended", -4.0f, 0.0f) +
                  Touch(22, 0, "ended", 5.0f, -4.5f));
@@ -94,7 +96,7 @@ TEST(TouchScenario, AFingerThatTookAnElementDrivesNoControl) {
             "{\"frame\": 5, \"pointer\": \"down\", \"target\": "
             "\"Canvas/QuitButton\", \"finger\": 0}\n";
         const test_support::ScenarioResult r =
-            Play("quit_touch.json",
+            Play(arena_test::TestScene("quit_touch.json"),
                  Touch(5, 0, "began", c.x, 4.6f) + pointer + Touch(220, 0, "ended", c.x, 4.6f));
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(r.Count(" sound Stretch"), c.stretches) << c.what;

@@ -1,6 +1,7 @@
 // The hooks through which the core tells a room's components what happened to their object: a
 // player's UI actions reach every component of the target, and transform, scale and active
-// changes reach the components of the object (and, for moves and showing, its descendants).
+// changes reach the components of the object (and, for moves and showing, its descendants); a
+// place set by the simulation after its step reaches the descendants only.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,11 @@ TEST(ComponentHooks, TransformScaleAndActiveChangesReachTheObjectsTheyChange) {
         {"moving the child leaves the parent",
          [](host::Object&, host::Object& c) {
              c.SetLocalPosition({1.0f, 0.0f, 0.0f});
+         },
+         {"Child.c moved"}},
+        {"a place the simulation already holds is told to the children only",
+         [](host::Object& p, host::Object&) {
+             p.PlaceBySimulation({3.0f, 0.0f, 0.0f});
          },
          {"Child.c moved"}},
         {"a scale is the object's own",

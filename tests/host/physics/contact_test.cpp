@@ -1,6 +1,6 @@
 // Contacts: queued during the physics step and delivered after it to both objects; an object
 // already marked for destruction still gets its contact; a destroyed body leaves the world at
-// the end of the frame.
+// the end of the frame; a step moves each body's object and what hangs below it.
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,29 @@ TEST(Contacts, AHiddenBodyStopsCollidingAndMovesWithItsObject) {
     h.Clear();
     e.Step({});
     EXPECT_EQ(h.Matching("Contact").size(), 2u) << testing::PrintToString(h.lines);
+}
+
+/// Counts the moves its object is told of.
+class MoveCounter : public host::Component {
+  public:
+    void OnTransformChanged() override { ++moves; }
+    int moves = 0;
+};
+
+TEST(Contacts, AStepMovesTheObjectAndItsChildrenWithoutPlacingTheBodyAgain) {
+    Harness h;
+    host::Object& ball = AddBall(h, "Ball", {0.0f, 0.0f}, BodyType::Dynamic, {6.0f, 0.0f});
+    host::Object& label = h.engine().CreateObject("Label", &ball);
+    label.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto& ballMoves = ball.AddComponent<MoveCounter>();
+    auto& labelMoves = label.AddComponent<MoveCounter>();
+    h.Run(10);
+    // The body was where the object is put, so the ball is not told; what hangs below it is.
+    EXPECT_EQ(ballMoves.moves, 0);
+    EXPECT_GT(labelMoves.moves, 0);
+    EXPECT_GT(ball.Position().x, 0.5f);
+    EXPECT_FLOAT_EQ(label.Position().x, ball.Position().x);
+    EXPECT_FLOAT_EQ(label.Position().y, ball.Position().y + 1.0f);
 }
 
 TEST(Contacts, ColliderSettingsChangedInCodeTakeEffectAfterSyncShapes) {

@@ -16,7 +16,7 @@ namespace cauldron {
 
 void ChargeLabels::Update() {
     const MultipleTouch* registry = MultipleTouch::Instance.Get();
-    const host::Camera* camera = GetEngine().MainCamera();
+    const host::Camera* camera = host::Camera::Main(GetEngine());
     std::size_t used = 0;
     if (registry != nullptr && camera != nullptr) {
         for (const host::Ref<host::Object>& element : registry->elements) {

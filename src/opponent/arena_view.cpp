@@ -85,7 +85,7 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
         const auto* box = bottom->GetComponent<host::BoxCollider2D>();
         v.wallBottom = bottom->Position().y + (box != nullptr ? box->size.y * 0.5f : 0.0f);
     }
-    if (const host::Camera* camera = engine.MainCamera()) {
+    if (const host::Camera* camera = host::Camera::Main(engine)) {
         const host::Vec2 size = engine.ScreenSize();
         v.screenMin = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).XY();
         v.screenMax = camera->ScreenToWorldPoint({size.x, size.y, 0.0f}).XY();

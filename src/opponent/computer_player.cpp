@@ -176,7 +176,7 @@ bool ComputerPlayer::HoldsPlannedElement() const {
 }
 
 void ComputerPlayer::Touch(host::TouchPhase phase, host::Vec2 world) {
-    const host::Camera* camera = GetEngine().MainCamera();
+    const host::Camera* camera = host::Camera::Main(GetEngine());
     if (camera == nullptr) {
         return;
     }

@@ -18,7 +18,7 @@ struct Loudness {
     double loudest = 0.0;  // RMS over its loudest 0.2 s
 };
 
-Loudness Measure(const assets::SoundClip& clip) {
+Loudness Measure(const host::SoundClip& clip) {
     const std::size_t window = std::min<std::size_t>(clip.samples.size(), clip.sampleRate / 5);
     double sum = 0.0;
     double windowSum = 0.0;

@@ -85,7 +85,7 @@ TEST(ComputerTouch, EveryFingerGoesDownInReachMovesAndLiftsOnTheScreen) {
     ArenaMatch match(11, OpponentLevel::normal, OpponentLevel::hard);
     match.PlayFor(120.0f);
     ASSERT_FALSE(match.touches.empty());
-    const host::Camera& camera = *match.engine.MainCamera();
+    const host::Camera& camera = *host::Camera::Main(match.engine);
     const host::Vec2 screen = match.engine.ScreenSize();
     std::map<int, bool> down;
     std::map<int, long> lastFrame;

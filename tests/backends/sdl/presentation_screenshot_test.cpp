@@ -198,7 +198,7 @@ TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
     EXPECT_TRUE(title == "Ann wins!" || title == "Bob wins!") << title;
     const backends::sdl::RgbaPicture picture = sdl_test::TakeScreenshot("tournament_winner", shot);
     // The title line is drawn (in the clip's accent colour) across the lower third.
-    const assets::VideoClipInfo* clip =
+    const host::VideoClipInfo* clip =
         app::GameCatalogue().Video(title == "Ann wins!" ? "Player1Wins" : "Player2Wins");
     ASSERT_NE(clip, nullptr);
     const auto accent = [&](Rgb c) {

@@ -8,6 +8,7 @@
 
 #include "app/build_list.hpp"
 #include "elements/element_controller.hpp"
+#include "host/render/camera.hpp"
 #include "host/render/line_renderer.hpp"
 #include "host/ui/text_label.hpp"
 #include "input/multiple_touch.hpp"
@@ -98,7 +99,8 @@ TEST(ChargeLabels, EveryChargedEnergyElementShowsItsChargeBesideIt) {
     for (const auto& [text, at] : shown) {
         // Beside its own element, within a label's width of the element's screen point.
         const host::Object& own = text == "3" ? a : b;
-        const host::Vec3 screen = run.engine.MainCamera()->WorldToScreenPoint(own.Position());
+        const host::Vec3 screen =
+            host::Camera::Main(run.engine)->WorldToScreenPoint(own.Position());
         EXPECT_LT(host::Vec3::Distance({at.x, at.y, 0.0f}, {screen.x, screen.y, 0.0f}), 90.0f)
             << text;
     }

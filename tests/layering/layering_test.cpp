@@ -177,10 +177,10 @@ TEST(Layering, IncludeLinesAreReadInEverySpellingThePreprocessorTakes) {
 }
 
 TEST(Layering, AFolderOutsideTheTableIsNamedWithWhereToAddIt) {
-    EXPECT_EQ(layering::RoomOf("opponent/brain.cpp"), "");
-    const auto breaches = Breaches({{"opponent/brain.cpp", 3, "host/core/engine.hpp", false}});
+    EXPECT_EQ(layering::RoomOf("league/standings.cpp"), "");
+    const auto breaches = Breaches({{"league/standings.cpp", 3, "host/core/engine.hpp", false}});
     ASSERT_EQ(breaches.size(), 1u);
-    EXPECT_NE(breaches[0].find("src/opponent/brain.cpp:3"), std::string::npos) << breaches[0];
+    EXPECT_NE(breaches[0].find("src/league/standings.cpp:3"), std::string::npos) << breaches[0];
     EXPECT_NE(breaches[0].find("kGameFolders"), std::string::npos) << breaches[0];
 }
 

@@ -1,12 +1,13 @@
 #include "app/window_run.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "app/run_options.hpp"
 #include "assets/catalogue.hpp"
-#include "backends/replay/input_script.hpp"
 #include "backends/sdl/png_file.hpp"
 #include "host/core/engine.hpp"
 
@@ -28,21 +29,10 @@ double Seconds(Uint64 counter) {
 WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err)
     : cl_(cl), out_(out), err_(err) {
     const bool screenshot = cl.screenshot.has_value();
-    backends::replay::RunOptions options;
-    options.startScene = cl.scene.value_or(kFollowerScene);
-    options.sceneFile = cl.sceneFile;
-    options.frames = cl.frames;
-    options.untilScene = cl.untilScene;
-    options.trace = cl.trace;
-    options.frameTimes = cl.frameTimes;
-    if (cl.input.has_value()) {
-        try {
-            options.input = backends::replay::LoadInputScript(*cl.input);
-        } catch (const backends::replay::InputScriptError& e) {
-            err_ << "error: " << e.what() << '\n';
-            exit_ = backends::replay::kRunBadInput;
-            return;
-        }
+    std::optional<backends::replay::RunOptions> options = RunOptionsFrom(cl, err_);
+    if (!options.has_value()) {
+        exit_ = backends::replay::kRunBadInput;
+        return;
     }
 
     backends::sdl::WindowOptions windowOptions;
@@ -75,7 +65,8 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
     config.buildList = BuildList();
     config.seed = cl.seed;
     // A trace of a window run is read while the game plays, so each line is flushed.
-    run_ = std::make_unique<backends::replay::GameRun>(config, options, out_, err_, true);
+    run_ =
+        std::make_unique<backends::replay::GameRun>(config, std::move(*options), out_, err_, true);
     run_->Engine().SetAudioDevice(audio_.get());
     renderer_ = std::make_unique<backends::sdl::SceneRenderer>(*window_, catalogue);
     input_ = std::make_unique<backends::sdl::SdlInput>(*window_);

@@ -1,0 +1,30 @@
+#include "app/run_options.hpp"
+
+#include <utility>
+
+#include "app/build_list.hpp"
+#include "backends/replay/input_script.hpp"
+
+namespace app {
+
+std::optional<backends::replay::RunOptions> RunOptionsFrom(const CommandLine& cl,
+                                                           std::ostream& err) {
+    backends::replay::RunOptions options;
+    options.startScene = cl.scene.value_or(kFollowerScene);
+    options.sceneFile = cl.sceneFile;
+    options.frames = cl.frames;
+    options.untilScene = cl.untilScene;
+    options.trace = cl.trace;
+    options.frameTimes = cl.frameTimes;
+    if (cl.input.has_value()) {
+        try {
+            options.input = backends::replay::LoadInputScript(*cl.input);
+        } catch (const backends::replay::InputScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace app

@@ -159,6 +159,14 @@ void BM_StartScreenshot(benchmark::State& state) {
     std::filesystem::remove(png);
 }
 
+/// A drag is kept inside the screen (about ±8.9 by ±5 world units), as a script must keep it.
+float OnScreenX(float x) {
+    return std::clamp(x, -8.5f, 8.5f);
+}
+float OnScreenY(float y) {
+    return std::clamp(y, -4.8f, 4.8f);
+}
+
 /// A storm of four fingers over the arena for `frames` frames: each finger touches down at a
 /// random point, drags for a few frames and lets go, again and again.
 std::string StormScript(std::uint32_t seed, long frames) {
@@ -188,8 +196,8 @@ std::string StormScript(std::uint32_t seed, long frames) {
                 std::snprintf(line, sizeof line,
                               "{\"frame\": %ld, \"touch\": {\"finger\": %d, \"phase\": \"%s\", "
                               "\"world\": [%.3f, %.3f]}}",
-                              t + k, finger, phase, static_cast<double>(x0 + dx * f),
-                              static_cast<double>(y0 + dy * f));
+                              t + k, finger, phase, static_cast<double>(OnScreenX(x0 + dx * f)),
+                              static_cast<double>(OnScreenY(y0 + dy * f)));
                 events.push_back({t + k, line});
             }
             t += n + rest(rng);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
@@ -27,18 +29,8 @@ TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
     plan.shot.script =
-        "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n"
-        "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
-        "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
-        "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
-        "\"submit\": true}\n"
-        "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+        "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n" +
+        std::string(sdl_test::kTournamentStart);
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600)) << "no planned launch ended the match";
     ASSERT_GT(plan.winnerScene, 0);
     const long menuAgain =

@@ -12,6 +12,20 @@
 
 namespace sdl_test {
 
+/// From the menu: a four-player tournament of Ann, Bob, Cid and Dee, and its first match.
+inline constexpr const char* kTournamentStart =
+    "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
+    "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
+    "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
+    "\"submit\": true}\n"
+    "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+
 /// A planned match and the frames at which its stages happen.
 struct MatchPlan {
     Shot shot;              ///< the run (its script holds the whole plan)

@@ -164,27 +164,13 @@ TEST(PresentationScreenshot, AHitChangesTheNumberBesideThatSidesHeart) {
     EXPECT_GT(during, later + 0.03f) << during << " vs " << later;
 }
 
-// From the menu: a four-player tournament of Ann, Bob, Cid and Dee, and its first match.
-const char* kTournamentStart =
-    "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
-    "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
-    "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
-
 TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
     plan.shot.script = std::string(
                            "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", "
                            "\"value\": 1}\n") +
-                       kTournamentStart;
+                       sdl_test::kTournamentStart;
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600));
     ASSERT_GT(plan.winnerScene, 0);
     Shot shot = plan.shot;
@@ -213,7 +199,7 @@ TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
 TEST(PresentationScreenshot, NamesStandUnderTheCauldronsInATournamentMatch) {
     Shot shot;
     shot.scene = 0;
-    shot.script = kTournamentStart;
+    shot.script = sdl_test::kTournamentStart;
     // Half-way through the intro, which names the pairing.
     Shot intro = shot;
     intro.frames = 9 + 90;

@@ -1,9 +1,9 @@
 #pragma once
 // A bare Box2D world that copies the bodies of an engine's world (type, place, velocity,
 // damping, mass, every fixture with its shape and surface, enabled or not) and steps them as the
-// engine does: the same solver iterations, the same rule for which bodies are swept, and a
-// contact listener that queues begin-contacts. Stepping both side by side leaves the engine's
-// own work as the difference.
+// engine does: the same solver iterations, the same rule for which bodies are swept and when the
+// time-of-impact pass runs, and a contact listener that queues begin-contacts. Stepping both
+// side by side leaves the engine's own work as the difference.
 
 #include <algorithm>
 #include <limits>
@@ -39,7 +39,8 @@ class Box2DMirror {
     void Step() {
         listener_.begun.clear();
         const float dt = host::Engine::kDeltaTime;
-        for (auto& [body, halfSize] : dynamic_) {
+        bool anySwept = false;
+        for (auto& [source, body, halfSize] : dynamic_) {
             // The engine's sweep rule for bodies nobody asked to sweep: faster than their own
             // half-size per step.
             if (!body->IsAwake() || !body->IsEnabled()) {
@@ -50,8 +51,21 @@ class Box2DMirror {
             if (sweep != body->IsBullet()) {
                 body->SetBullet(sweep);
             }
+            anySwept = anySwept || sweep;
         }
+        // As the engine: the time-of-impact pass runs only in steps with a swept body.
+        world_.SetContinuousPhysics(anySwept);
         world_.Step(dt, 8, 3);
+    }
+    /// Puts every moving copy where its engine body is now, at its velocity and awake state:
+    /// two worlds stepped apart drift (the order of their contacts differs), and following
+    /// from time to time keeps them alike in what they cost.
+    void Follow() {
+        for (auto& [source, body, halfSize] : dynamic_) {
+            body->SetTransform(source->GetPosition(), source->GetAngle());
+            body->SetLinearVelocity(source->GetLinearVelocity());
+            body->SetAwake(source->IsAwake());
+        }
     }
     /// The copy of the engine body whose user data (its RigidBody2D) is `owner`, or null.
     b2Body* CopyOf(const void* owner) const {
@@ -61,7 +75,7 @@ class Box2DMirror {
     /// Positions of the dynamic bodies, oldest first.
     std::vector<b2Vec2> DynamicPositions() const {
         std::vector<b2Vec2> out;
-        for (const auto& [body, halfSize] : dynamic_) {
+        for (const auto& [source, body, halfSize] : dynamic_) {
             out.push_back(body->GetPosition());
         }
         return out;
@@ -106,7 +120,7 @@ class Box2DMirror {
         b.GetMassData(&mass);
         if (b.GetType() == b2_dynamicBody) {
             copy->SetMassData(&mass);
-            dynamic_.emplace_back(copy, halfSize);
+            dynamic_.push_back({&b, copy, halfSize});
         }
         byOwner_[reinterpret_cast<const void*>(b.GetUserData().pointer)] = copy;
     }
@@ -127,7 +141,12 @@ class Box2DMirror {
     };
     b2World world_;
     Listener listener_;
-    std::vector<std::pair<b2Body*, float>> dynamic_;
+    struct Moving {
+        b2Body* source;  // the engine's body
+        b2Body* copy;
+        float halfSize;  // smallest half-extent of its shapes, world units
+    };
+    std::vector<Moving> dynamic_;
     std::unordered_map<const void*, b2Body*> byOwner_;
 };
 

@@ -34,6 +34,7 @@ class ContactQueue : public b2ContactListener {
 struct PhysicsWorld::Impl {
     b2World world{b2Vec2(0.0f, 0.0f)};
     ContactQueue contacts;
+    bool sweepNext = false;  // some awake body is swept in the next step
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
@@ -54,6 +55,12 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 void PhysicsWorld::Step(float seconds) {
     // Their objects may have been freed since.
     impl_->contacts.queued.clear();
+    // Box2D's time-of-impact pass searches every contact once per event it finds, so its cost
+    // grows faster than the number of bodies. Only a swept body can pass through another in
+    // one step (every other body moves less than its own half-size), so the pass runs only in
+    // steps that have one.
+    impl_->world.SetContinuousPhysics(impl_->sweepNext);
+    impl_->sweepNext = false;
     impl_->world.Step(seconds, 8, 3);
     for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) {
@@ -64,6 +71,10 @@ void PhysicsWorld::Step(float seconds) {
             rb->ChooseSweep();
         }
     }
+}
+
+void PhysicsWorld::NoteSwept() {
+    impl_->sweepNext = true;
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::TakeContacts() {

@@ -33,6 +33,10 @@ class PhysicsWorld final : public Simulation {
     b2World& NativeWorld();
 
   private:
+    friend class RigidBody2D;
+    // A body will be swept in the next step: that step runs Box2D's time-of-impact pass.
+    void NoteSwept();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

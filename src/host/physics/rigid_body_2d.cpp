@@ -60,7 +60,8 @@ void RigidBody2D::CreateBody() {
     def.linearVelocity.Set(velocityBeforeAwake_.x, velocityBeforeAwake_.y);
     def.enabled = GetObject().ActiveInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body_ = PhysicsWorld::Of(GetEngine()).NativeWorld().CreateBody(&def);
+    world_ = &PhysicsWorld::Of(GetEngine());
+    body_ = world_->NativeWorld().CreateBody(&def);
     SyncShapes();
 }
 
@@ -157,6 +158,7 @@ void RigidBody2D::OnTransformChanged() {
 void RigidBody2D::OnActiveChanged() {
     if (body_ != nullptr) {
         body_->SetEnabled(GetObject().ActiveInHierarchy());
+        ChooseSweep();  // a body shown again keeps its speed
     }
 }
 
@@ -174,6 +176,9 @@ void RigidBody2D::ChooseSweep() {
     const bool sweep = continuous_ || body_->GetLinearVelocity().LengthSquared() > reach * reach;
     if (sweep != body_->IsBullet()) {
         body_->SetBullet(sweep);
+    }
+    if (sweep && body_->IsAwake() && body_->IsEnabled()) {
+        world_->NoteSwept();
     }
 }
 

@@ -10,10 +10,11 @@ class b2Body;
 
 namespace host {
 
+class PhysicsWorld;
 template <class C>
 class TypeDescription;
 
-class RigidBody2D : public Component {
+class RigidBody2D final : public Component {
   public:
     enum class BodyType { Dynamic, Kinematic, Static };
 
@@ -41,8 +42,9 @@ class RigidBody2D : public Component {
     float LinearDamping() const { return damping_; }
     /// Sets the linear damping per second.
     void SetLinearDamping(float damping);
-    /// True when the body is also swept against other moving bodies between steps, so that it
-    /// cannot pass through them (static bodies stop every moving body in any case).
+    /// True when the body is swept between steps against every body in its way, moving or not,
+    /// so that it cannot pass through one (a body that is not swept moves less than its own
+    /// half-size per step, too little to pass through anything).
     bool Continuous() const { return continuous_; }
     /// Asks for that sweep, for a body that must not miss a moving one (a launched element);
     /// a body that moves farther than its own half-size in one step is swept without asking.
@@ -54,10 +56,12 @@ class RigidBody2D : public Component {
     /// call it after changing a collider's fields in code.
     void SyncShapes();
 
+    /// The object was moved (not by the physics step): the body is placed where it now is.
+    void OnTransformChanged() override;
+
   private:
     friend class PhysicsWorld;
-    // The object moved, was rescaled or shown/hidden: the body follows.
-    void OnTransformChanged() override;
+    // The object was rescaled or shown/hidden: the body follows.
     void OnScaleChanged() override { SyncShapes(); }
     void OnActiveChanged() override;
     // Called by the world after a step: copies the body's position onto the object.
@@ -70,7 +74,8 @@ class RigidBody2D : public Component {
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 1.0f;
     float damping_ = 0.0f;
-    b2Body* body_ = nullptr;  // owned by the world; destroyed with this component
+    b2Body* body_ = nullptr;         // owned by the world; destroyed with this component
+    PhysicsWorld* world_ = nullptr;  // the world of `body_`; it outlives every body
     Vec2 velocityBeforeAwake_;
     bool continuous_ = false;
     float halfSize_ = 0.0f;  // smallest half-extent of the shapes, world units

@@ -207,4 +207,39 @@ TEST(Contacts, AMovingBodyIsMetByOneThatCrossesItInAStep) {
     }
 }
 
+TEST(Contacts, ABodyTooSlowToBeSweptStillTurnsBackAtAThinWall) {
+    // Steps with no swept body skip the time-of-impact pass; a body that is not swept moves
+    // less than its own radius per step, so its centre never reaches the far side of even a
+    // thin wall and the wall pushes it back. Arrivals at several phases of the step, at just
+    // under the sweep speed (radius 0.2: 12 units/s) and slower.
+    struct Case {
+        float speed;  // units per second
+        float start;  // x of the ball's centre
+    };
+    for (const float speed : {11.9f, 6.0f}) {
+        for (const float start : {-1.0f, -1.05f, -1.1f, -1.15f}) {
+            const Case c{speed, start};
+            SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", from x = " << c.start);
+            Harness h;
+            host::Object& ball = AddBall(h, "Ball", {c.start, 0.0f}, BodyType::Dynamic);
+            ball.GetComponent<host::CircleCollider2D>()->radius = 0.2f;
+            auto& body = *ball.GetComponent<host::RigidBody2D>();
+            body.SyncShapes();
+            body.SetVelocity({c.speed, 0.0f});
+            ASSERT_FALSE(body.Continuous());
+            host::Object& wall = h.engine().CreateObject("Wall");
+            auto& box = wall.AddComponent<host::BoxCollider2D>();
+            box.size = {0.02f, 4.0f};
+            wall.GetComponent<host::RigidBody2D>()->SyncShapes();
+            float rightmost = c.start;
+            for (int frame = 0; frame < 30; ++frame) {
+                h.Run(1);
+                rightmost = std::max(rightmost, ball.Position().x);
+            }
+            EXPECT_LT(rightmost, 0.0f) << "the ball's centre reached the wall's middle";
+            EXPECT_LT(body.Velocity().x, 0.0f) << "the ball did not turn back";
+        }
+    }
+}
+
 }  // namespace

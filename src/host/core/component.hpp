@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "host/core/routine.hpp"
@@ -18,6 +19,14 @@ namespace host {
 
 class Engine;
 class Object;
+
+/// One address per component type: a component made as exactly T carries this key, so that
+/// finding it is one pointer comparison (a type_info comparison may compare names).
+template <class T>
+const void* ExactTypeKey() {
+    static const char key = 0;
+    return &key;
+}
 
 class Component {
   public:
@@ -62,6 +71,15 @@ class Component {
     /// False skips `Update` (and drawing, for renderers).
     bool enabled = true;
 
+    /// True when this component was made as exactly T (not as a type derived from it).
+    template <class T>
+    bool IsExactly() const {
+        if (exactType_ != nullptr) {
+            return exactType_ == ExactTypeKey<T>();
+        }
+        return typeid(*this) == typeid(T);
+    }
+
     /// The object this component is attached to.
     Object& GetObject() const { return *object_; }
     /// The engine that owns the object.
@@ -80,23 +98,30 @@ class Component {
     friend std::unique_ptr<T> MakeComponent(Args&&... args);
     Object* object_ = nullptr;  // set once when attached; the object owns this component
     bool started_ = false;
-    // Whether the type overrides `Update` / `OnCollisionEnter2D`: the engine calls only those
-    // that do. A component made without `MakeComponent` is called for both.
+    // Whether the type overrides `Update` / `OnCollisionEnter2D` / `OnTransformChanged`, the
+    // hooks called every frame or on every move: the engine calls only those that do. A
+    // component made without `MakeComponent` is called for all three.
     bool overridesUpdate_ = true;
     bool overridesContact_ = true;
+    bool overridesTransform_ = true;
+    const void* exactType_ = nullptr;  // `ExactTypeKey` of the made type; null when unknown
 };
 
-/// Makes a component of type T that records which of `Update` and `OnCollisionEnter2D` T
-/// overrides, so that the frame loop and contact delivery skip the empty ones; the engine makes
+/// Makes a component of type T that records its exact type and which of `Update`,
+/// `OnCollisionEnter2D` and `OnTransformChanged` T overrides, so that the frame loop, contact
+/// delivery and moves skip the empty ones; the engine makes
 /// every component it creates here (`AddComponent`, scene files, templates).
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->exactType_ = ExactTypeKey<T>();
     // `&T::Update` names Component's own member unless T or a base between declares one.
     component->overridesUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     component->overridesContact_ =
         !std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(Object&)>;
+    component->overridesTransform_ =
+        !std::is_same_v<decltype(&T::OnTransformChanged), void (Component::*)()>;
     return component;
 }
 

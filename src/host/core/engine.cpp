@@ -214,6 +214,12 @@ void Engine::DeliverContacts() {
 }
 
 void Engine::RunStarts() {
+    // Components waiting for their object to be shown stay pending for good; they are looked
+    // at again only once something new came or something was shown.
+    if (!startsDue_) {
+        return;
+    }
+    startsDue_ = false;
     std::vector<ComponentSlot> due;
     due.swap(pendingStarts_);
     for (const ComponentSlot& slot : due) {
@@ -522,6 +528,7 @@ void Engine::RegisterComponent(Component& component, bool awakeNow) {
         updaters_.push_back(&component);
     }
     pendingStarts_.push_back({&component, component.GetObject().weak_from_this()});
+    startsDue_ = true;
     if (awakeNow) {
         RunAwakeOf(component);
     }

@@ -163,6 +163,7 @@ class Engine {
   private:
     // Components start their routines, and attached components register, through these.
     friend class Component;
+    friend class Object;
     friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     friend void RunAwake(Component& component);
     void StartRoutine(Component& owner, Routine routine);
@@ -204,7 +205,8 @@ class Engine {
     int activeScene_ = -1;
     int requestedScene_ = -1;
     bool destroysPending_ = false;
-    bool inFrame_ = false;  // inside `Step`: objects must not be replaced at once
+    bool startsDue_ = false;  // a component was added or an object shown since the last starts
+    bool inFrame_ = false;    // inside `Step`: objects must not be replaced at once
     int screenWidth_;
     int screenHeight_;
 };

@@ -20,7 +20,11 @@ void Object::SetActive(bool active) {
 }
 
 void Object::NotifyActiveChanged() {
+    const bool wasActive = activeInHierarchy_;
     activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (activeInHierarchy_ && !wasActive) {
+        engine_.startsDue_ = true;  // components waiting for this object may start now
+    }
     for (const auto& c : components_) {
         c->OnActiveChanged();
     }
@@ -39,7 +43,7 @@ void Object::SetLocalPosition(Vec3 local) {
 }
 
 void Object::NotifyTransformChanged() {
-    for (const auto& c : components_) {
+    for (Component* c : transformListeners_) {
         c->OnTransformChanged();
     }
     for (Object* child : children_) {
@@ -114,6 +118,10 @@ void AttachComponent(Object& object, std::unique_ptr<Component> component, bool 
     if (c.overridesContact_) {
         object.contactListeners_.push_back(&c);
     }
+    if (c.overridesTransform_) {
+        object.transformListeners_.push_back(&c);
+    }
+    object.exactTypes_.push_back(c.exactType_);
     object.components_.push_back(std::move(component));
     object.GetEngine().RegisterComponent(c, awakeNow);
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "host/core/vec.hpp"
@@ -104,7 +103,11 @@ class Object : public std::enable_shared_from_this<Object> {
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Component*> contactListeners_;  // the components that override the contact call
+    // `ExactTypeKey` of each component, side by side with `components_`: a search by exact type
+    // reads this one array instead of every component.
+    std::vector<const void*> exactTypes_;
+    std::vector<Component*> contactListeners_;    // the components that override the contact call
+    std::vector<Component*> transformListeners_;  // those that override OnTransformChanged
 };
 
 }  // namespace host
@@ -116,17 +119,20 @@ namespace host {
 
 template <class T>
 T* Object::GetComponent() const {
-    for (const auto& c : components_) {
-        if constexpr (std::is_final_v<T>) {
-            // No type derives from T, so comparing the exact type finds it without a cast.
-            // Through a plain reference: typeid of a smart pointer's `*` is a call, which clang
-            // warns about.
-            const Component& component = *c;
-            if (typeid(component) == typeid(T)) {
-                return static_cast<T*>(c.get());
+    if constexpr (std::is_final_v<T>) {
+        // No type derives from T, so comparing the exact type finds it without a cast.
+        const void* key = ExactTypeKey<T>();
+        for (std::size_t i = 0; i < exactTypes_.size(); ++i) {
+            if (exactTypes_[i] == key ||
+                (exactTypes_[i] == nullptr && components_[i]->template IsExactly<T>())) {
+                return static_cast<T*>(components_[i].get());
             }
-        } else if (auto* t = dynamic_cast<T*>(c.get())) {
-            return t;
+        }
+    } else {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
         }
     }
     return nullptr;

@@ -12,7 +12,7 @@ class Engine;
 template <class C>
 class TypeDescription;
 
-class Camera : public Component {
+class Camera final : public Component {
   public:
     float orthographicSize = 5.0f;             ///< half the visible height, world units
     Color background{0.0f, 0.0f, 0.0f, 1.0f};  ///< colour behind everything

@@ -11,7 +11,7 @@ namespace host {
 template <class C>
 class TypeDescription;
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
   public:
     enum class Align { Left, Center, Right };
     /// Which way the text reads, for players at the two short ends of a landscape screen.

@@ -16,20 +16,24 @@ namespace cauldron {
 
 void ChargeLabels::Update() {
     const MultipleTouch* registry = MultipleTouch::Instance.Get();
-    const host::Camera* camera = host::Camera::Main(GetEngine());
+    // Looked up at the first charged element: most frames have none.
+    const host::Camera* camera = nullptr;
     std::size_t used = 0;
-    if (registry != nullptr && camera != nullptr) {
+    if (registry != nullptr) {
         for (const host::Ref<host::Object>& element : registry->elements) {
-            const ElementController* c =
-                element ? element->GetComponent<ElementController>() : nullptr;
+            const host::Object* o = element.Get();
+            const ElementController* c = o ? o->GetComponent<ElementController>() : nullptr;
             if (c == nullptr || c->Element() != Recipe::Elements::energy ||
                 c->SpecialEffectModifier() <= 0) {
                 continue;
             }
+            if (camera == nullptr && (camera = host::Camera::Main(GetEngine())) == nullptr) {
+                break;
+            }
             host::Object& shown = LabelAt(used++);
             // The engine's screen is the canvas: both count 1920 × 1080 pixels from the
             // bottom left.
-            const host::Vec3 at = camera->WorldToScreenPoint(element->Position());
+            const host::Vec3 at = camera->WorldToScreenPoint(o->Position());
             shown.SetLocalPosition({at.x + offset.x, at.y + offset.y, 0.0f});
             shown.GetComponent<host::TextLabel>()->SetText(
                 std::to_string(c->SpecialEffectModifier()));

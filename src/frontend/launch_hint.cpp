@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "elements/element_controller.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
@@ -53,14 +52,7 @@ void LaunchHint::Update() {
 
 bool LaunchHint::AnyElementLaunched() {
     const MultipleTouch* registry = MultipleTouch::Instance.Get();
-    if (registry == nullptr) {
-        return false;
-    }
-    return std::any_of(
-        registry->elements.begin(), registry->elements.end(), [](const host::Ref<host::Object>& e) {
-            const ElementController* c = e ? e->GetComponent<ElementController>() : nullptr;
-            return c != nullptr && c->IsFired();
-        });
+    return registry != nullptr && registry->Launches() > 0;
 }
 
 void LaunchHint::Pose(float alpha) {

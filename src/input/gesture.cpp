@@ -70,6 +70,7 @@ void Gesture::Launch() {
         host::Vec3::Distance(position, posTarget) * MultipleTouch::Instance->launchSpeedFactor;
     rdElement->SetVelocity((toTarget * speed).XY());
     cElement->SetIsFired(true);
+    MultipleTouch::Instance->CountLaunch();
     MultipleTouch::Instance->RemoveGesture(*element);
 }
 

@@ -53,6 +53,10 @@ class MultipleTouch : public host::Component {
     void DestroyElement(const std::string& elementName);
     /// Removes the named element and its gesture from the registry; the object stays.
     void RemoveElement(const std::string& elementName);
+    /// Elements let go (by a finger or the computer) since this arena was made.
+    int Launches() const { return launches_; }
+    /// Counts one element let go; the gesture that launches it calls this.
+    void CountLaunch() { ++launches_; }
     /// Drops the gesture holding `element`, if any; the band is left as it is.
     void RemoveGesture(const host::Object& element);
 
@@ -67,6 +71,8 @@ class MultipleTouch : public host::Component {
     void TakeElement(int fingerId, host::Vec3 world);
     void ReleaseLostGestures();
     void Release(const std::shared_ptr<Gesture>& gesture, host::Vec3 worldPoint);
+
+    int launches_ = 0;
 };
 
 }  // namespace cauldron

@@ -8,9 +8,11 @@
 // scene's element template is scaled before loading, so no element is ever shrunk while
 // overlapping its neighbours) and lie apart on a grid, the bare world copies every body, fixture
 // and mass the engine made, sweeps bodies by the engine's rule, queues contacts as the engine does,
-// and gets the same velocity kicks. No element is launched and nothing is spawned during the run,
-// so both hold the same bodies throughout. Targets: arena frame ÷ bare step at most 1.05 at every
-// size; growth from 300 to 3000 at most n^1.3.
+// and gets the same velocity kicks. Every 30 frames, untimed, the bare world takes the arena's
+// positions and velocities before the kick: stepped apart, two worlds drift (their contacts are
+// solved in another order) and would soon hold different piles. No element is launched and nothing
+// is spawned during the run, so both hold the same bodies throughout. Targets: arena frame ÷ bare
+// step at most 1.05 at every size; growth from 300 to 3000 at most n^1.3.
 
 #include <unistd.h>
 
@@ -132,9 +134,18 @@ class ArenaPair {
                          Touch(1, held_[1], host::TouchPhase::Began)};
         engine_.Step(std::move(input));
         mirror_->Step();
+        // The screen points of the frames' touches, converted once: the camera never moves, and
+        // converting is the harness's work, not the arena's.
+        for (int i = 0; i < 2; ++i) {
+            const float wiggle = (i == 0) ? 0.05f : -0.05f;
+            pull_[0][i] = Touch(0, {held_[0].x - 0.5f, held_[0].y + wiggle, 0.0f}, {}).position;
+            pull_[1][i] = Touch(1, {held_[1].x + 0.5f, held_[1].y + wiggle, 0.0f}, {}).position;
+        }
+        tap_ = Touch(2, {-8.4f, 0.0f, 0.0f}, {}).position;
         for (int i = 0; i < kWarmUp; ++i) {
             ArenaFrame();
             BareFrame();
+            BetweenFrames();
         }
     }
 
@@ -143,25 +154,22 @@ class ArenaPair {
     // registry operation by name looks up the newest element.
     void ArenaFrame() {
         ++arenaFrames_;
-        if (arenaFrames_ % kKickEvery == 0) {
-            KickArena();
-        }
-        const float wiggle = (arenaFrames_ % 2 == 0) ? 0.05f : -0.05f;
+        const std::size_t half = arenaFrames_ % 2 == 0 ? 0 : 1;
         host::FrameInput input;
-        input.touches = {
-            Touch(0, {held_[0].x - 0.5f, held_[0].y + wiggle, 0.0f}, host::TouchPhase::Moved),
-            Touch(1, {held_[1].x + 0.5f, held_[1].y + wiggle, 0.0f}, host::TouchPhase::Moved),
-            Touch(2, {-8.4f, 0.0f, 0.0f},
-                  arenaFrames_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended)};
+        input.touches = {{0, pull_[0][half], host::TouchPhase::Moved},
+                         {1, pull_[1][half], host::TouchPhase::Moved},
+                         {2, tap_, half == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended}};
         engine_.Step(std::move(input));
         Registry().ActivateSpecialEffect(Registry().elements.back()->name);
     }
-    void BareFrame() {
-        ++bareFrames_;
-        if (bareFrames_ % kKickEvery == 0) {
-            KickBare();
+    void BareFrame() { mirror_->Step(); }
+    // Untimed, after each pair of frames: every `kKickEvery` pairs the bare world takes the
+    // arena's state and both get the same fresh velocities.
+    void BetweenFrames() {
+        if (++pairs_ % kKickEvery == 0) {
+            mirror_->Follow();
+            Kick();
         }
-        mirror_->Step();
     }
 
     cauldron::MultipleTouch& Registry() const { return *cauldron::MultipleTouch::Instance; }
@@ -218,8 +226,10 @@ class ArenaPair {
     std::mt19937 arenaRng_{11};
     std::mt19937 bareRng_{11};
     host::Vec3 held_[2];
+    host::Vec2 pull_[2][2];  // screen points of each holding finger, in even and odd frames
+    host::Vec2 tap_;         // screen point of the tapping finger
     long arenaFrames_ = 0;
-    long bareFrames_ = 0;
+    long pairs_ = 0;
 };
 
 /// Mean time per frame of each world, both stepped frame for frame with the first one taking
@@ -241,6 +251,7 @@ PairTimes RunPair(benchmark::State& state, ArenaPair& pair) {
             (arenaTurn ? arenaTime : bareTime) += Clock::now() - t0;
         }
         arenaFirst = !arenaFirst;
+        pair.BetweenFrames();
     }
     const double frames = static_cast<double>(state.iterations());
     return {std::chrono::duration<double, std::micro>(arenaTime).count() / frames,
@@ -260,6 +271,7 @@ void BM_ArenaOverBare(benchmark::State& state) {
     for (int i = 0; i < kSharesFrames; ++i) {
         pair.ArenaFrame();
         pair.BareFrame();
+        pair.BetweenFrames();
     }
     timer.Enable(false);
     state.counters["elements"] = pair.Elements();

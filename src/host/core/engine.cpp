@@ -355,6 +355,7 @@ void Engine::FlushDestroys() {
                     routines_.end());
     for (auto& o : objects_) {
         if (o->IsDestroyRequested() && o->parent_ != nullptr && !o->parent_->IsDestroyRequested()) {
+            o->CountMovesHeardAbove(-o->MovesHeardHere());
             auto& siblings = o->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o.get()), siblings.end());
             o->parent_ = nullptr;

@@ -46,16 +46,29 @@ void Object::NotifyTransformChanged() {
     for (Component* c : transformListeners_) {
         c->OnTransformChanged();
     }
+    NotifyChildrenMoved();
+}
+
+void Object::NotifyChildrenMoved() {
+    if (movesHeardBelow_ == 0) {
+        return;
+    }
     for (Object* child : children_) {
-        child->NotifyTransformChanged();
+        if (child->MovesHeardHere() > 0) {
+            child->NotifyTransformChanged();
+        }
+    }
+}
+
+void Object::CountMovesHeardAbove(int delta) {
+    for (Object* o = parent_; o != nullptr; o = o->parent_) {
+        o->movesHeardBelow_ += delta;
     }
 }
 
 void Object::PlaceBySimulation(Vec3 world) {
     localPosition_ = parent_ != nullptr ? world - parent_->Position() : world;
-    for (Object* child : children_) {
-        child->NotifyTransformChanged();
-    }
+    NotifyChildrenMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
@@ -75,6 +88,7 @@ Vec3 Object::LossyScale() const {
 
 void Object::SetParent(Object* parent) {
     const Vec3 world = Position();
+    CountMovesHeardAbove(-MovesHeardHere());
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -83,6 +97,7 @@ void Object::SetParent(Object* parent) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    CountMovesHeardAbove(MovesHeardHere());
     SetPosition(world);
     NotifyActiveChanged();
 }
@@ -120,6 +135,7 @@ void AttachComponent(Object& object, std::unique_ptr<Component> component, bool 
     }
     if (c.overridesTransform_) {
         object.transformListeners_.push_back(&c);
+        object.CountMovesHeardAbove(1);
     }
     object.exactTypes_.push_back(c.exactType_);
     object.components_.push_back(std::move(component));

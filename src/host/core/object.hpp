@@ -90,7 +90,15 @@ class Object : public std::enable_shared_from_this<Object> {
     friend class Engine;
     friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     void NotifyTransformChanged();
+    // Tells the descendants that listen to moves, skipping branches where none does.
+    void NotifyChildrenMoved();
     void NotifyActiveChanged();
+    // Move listeners on this object and below it.
+    int MovesHeardHere() const {
+        return static_cast<int>(transformListeners_.size()) + movesHeardBelow_;
+    }
+    // Adds `delta` to the count below of every ancestor (a listener came or a branch moved).
+    void CountMovesHeardAbove(int delta);
 
     Engine& engine_;
     int id_;
@@ -108,6 +116,8 @@ class Object : public std::enable_shared_from_this<Object> {
     std::vector<const void*> exactTypes_;
     std::vector<Component*> contactListeners_;    // the components that override the contact call
     std::vector<Component*> transformListeners_;  // those that override OnTransformChanged
+    int movesHeardBelow_ = 0;  // move listeners among the descendants: a step that moves an
+                               // element need not visit children that do not listen
 };
 
 }  // namespace host

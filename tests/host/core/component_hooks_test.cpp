@@ -144,4 +144,35 @@ TEST(ComponentHooks, TransformScaleAndActiveChangesReachTheObjectsTheyChange) {
     }
 }
 
+TEST(ComponentHooks, MovesReachListenersDeepDownAndFollowThemToANewParent) {
+    // Root > Middle (no listener) > Leaf (listener); Other is a second root. A step that moves
+    // a root tells its branches only where someone listens, so the counts behind that must
+    // follow listeners that come later, move away or are destroyed.
+    Harness h;
+    Lines log;
+    host::Object& root = h.engine().CreateObject("Root");
+    host::Object& middle = h.engine().CreateObject("Middle", &root);
+    host::Object& leaf = h.engine().CreateObject("Leaf", &middle);
+    host::Object& other = h.engine().CreateObject("Other");
+    leaf.AddComponent<Listener>(log, "l");
+    root.PlaceBySimulation({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(log, (Lines{"Leaf.l moved"})) << "a listener two levels down";
+
+    log.clear();
+    middle.SetParent(&other);
+    log.clear();
+    root.PlaceBySimulation({2.0f, 0.0f, 0.0f});
+    EXPECT_EQ(log, Lines{}) << "the branch left the old root";
+    other.PlaceBySimulation({3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(log, (Lines{"Leaf.l moved"})) << "and is heard under the new one";
+
+    log.clear();
+    h.engine().Destroy(middle);
+    h.Run(1);
+    other.PlaceBySimulation({4.0f, 0.0f, 0.0f});
+    other.AddComponent<Listener>(log, "o");
+    other.SetPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_EQ(log, (Lines{"Other.o moved"})) << "a destroyed branch is no longer told";
+}
+
 }  // namespace

@@ -104,6 +104,14 @@ void ElementController::SetSpecialEffectModifier(std::int32_t value) {
     if (_element == Recipe::Elements::energy) {
         EnergyChargeGrowth();
     }
+    TellCharge();
+}
+
+void ElementController::TellCharge() {
+    if (MultipleTouch* registry = MultipleTouch::Instance.Get()) {
+        registry->SetCharged(GetObject(),
+                             _element == Recipe::Elements::energy && _specialEffectModifier > 0);
+    }
 }
 
 void ElementController::SetElement(Recipe::Elements value) {
@@ -111,6 +119,7 @@ void ElementController::SetElement(Recipe::Elements value) {
     anim->Play(StateName(value));
     const float step = IsBaseKind(value) ? -kScaleStep : kScaleStep;
     GetObject().SetLocalScale(Grown(GetObject().LocalScale(), step));
+    TellCharge();
 }
 
 void ElementController::AirPush() {

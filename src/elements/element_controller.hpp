@@ -76,6 +76,8 @@ class ElementController final : public host::Component {
     void AirPush();
     void IceFreeze();
     void EnergyChargeGrowth();
+    // Tells the registry whether this element now carries a charge to show.
+    void TellCharge();
 
     host::Ref<host::RigidBody2D> rb;
     host::Ref<host::SpriteRenderer> sp;

@@ -20,7 +20,7 @@ void ChargeLabels::Update() {
     const host::Camera* camera = nullptr;
     std::size_t used = 0;
     if (registry != nullptr) {
-        for (const host::Ref<host::Object>& element : registry->elements) {
+        for (const host::Ref<host::Object>& element : registry->Charged()) {
             const host::Object* o = element.Get();
             const ElementController* c = o ? o->GetComponent<ElementController>() : nullptr;
             if (c == nullptr || c->Element() != Recipe::Elements::energy ||

@@ -184,8 +184,22 @@ void MultipleTouch::DestroyElement(const std::string& elementName) {
     GetEngine().Destroy(element);
 }
 
+void MultipleTouch::SetCharged(host::Object& element, bool charged) {
+    // Destroyed elements leave the list here as well.
+    std::erase_if(charged_, [&](const host::Ref<host::Object>& e) {
+        return e.Get() == nullptr || e.Get() == &element;
+    });
+    const bool registered =
+        std::any_of(elements.begin(), elements.end(),
+                    [&](const host::Ref<host::Object>& e) { return e.Get() == &element; });
+    if (charged && registered) {
+        charged_.emplace_back(element);
+    }
+}
+
 void MultipleTouch::RemoveElement(const std::string& elementName) {
     host::Object& element = GetElementByName(elementName);
+    SetCharged(element, false);
     RemoveGesture(element);
     const auto at =
         std::find_if(elements.begin(), elements.end(),

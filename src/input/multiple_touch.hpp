@@ -53,6 +53,11 @@ class MultipleTouch : public host::Component {
     void DestroyElement(const std::string& elementName);
     /// Removes the named element and its gesture from the registry; the object stays.
     void RemoveElement(const std::string& elementName);
+    /// The registered elements that carry a charge (energy with a charge above 0), in the order
+    /// they were charged; their controllers keep the list, so that nothing scans for them.
+    const std::vector<host::Ref<host::Object>>& Charged() const { return charged_; }
+    /// Adds a registered `element` to `Charged` or drops it from there.
+    void SetCharged(host::Object& element, bool charged);
     /// Elements let go (by a finger or the computer) since this arena was made.
     int Launches() const { return launches_; }
     /// Counts one element let go; the gesture that launches it calls this.
@@ -73,6 +78,7 @@ class MultipleTouch : public host::Component {
     void Release(const std::shared_ptr<Gesture>& gesture, host::Vec3 worldPoint);
 
     int launches_ = 0;
+    std::vector<host::Ref<host::Object>> charged_;
 };
 
 }  // namespace cauldron

@@ -113,6 +113,32 @@ TEST(ChargeLabels, EveryChargedEnergyElementShowsItsChargeBesideIt) {
     EXPECT_EQ(still, 1);
 }
 
+TEST(ChargeLabels, AChargeGoesWithItsElementLeavingOrChangingKind) {
+    ArenaRun run(app::BuildList().at(1));
+    run.Run(3);
+    host::Object& leaving = run.Place(Kind::energy, {-3.0f, 3.0f, 0.0f});
+    host::Object& changing = run.Place(Kind::energy, {3.0f, -3.0f, 0.0f});
+    run.Step();
+    for (host::Object* o : {&leaving, &changing}) {
+        o->GetComponent<cauldron::ElementController>()->SetSpecialEffectModifier(2);
+    }
+    const auto shownLabels = [&run] {
+        int n = 0;
+        for (host::Object* o : run.engine.Objects()) {
+            n += o->name == "ChargeLabel" && o->ActiveInHierarchy() ? 1 : 0;
+        }
+        return n;
+    };
+    run.Step();
+    ASSERT_EQ(shownLabels(), 2);
+    run.Registry().DestroyElement(leaving.name);
+    run.Step();
+    EXPECT_EQ(shownLabels(), 1) << "a destroyed element leaves no number behind";
+    changing.GetComponent<cauldron::ElementController>()->SetElement(Kind::ice);
+    run.Step();
+    EXPECT_EQ(shownLabels(), 0) << "an element that is no longer energy shows no charge";
+}
+
 TEST(Band, TakesTheColourOfTheHalfWhereThePullBegan) {
     ArenaRun run(app::BuildList().at(1));
     run.Run(3);

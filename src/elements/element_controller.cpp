@@ -70,6 +70,14 @@ void ElementController::Awake() {
         charge->Pause();
     }
     cache(anim, "Animator");
+    // The trail and the sweep follow the fired flag from the start, so that setting the flag
+    // it already has can leave them alone.
+    if (host::TrailRenderer* trail = tr.Get()) {
+        trail->enabled = _isFired;
+    }
+    if (host::RigidBody2D* body = rb.Get()) {
+        body->SetContinuous(_isFired);
+    }
     if (!missing.empty()) {
         std::string list;
         for (const std::string& m : missing) {
@@ -81,6 +89,9 @@ void ElementController::Awake() {
 }
 
 void ElementController::SetIsFired(bool value) {
+    if (value == _isFired) {
+        return;  // most contacts meet a lying element
+    }
     _isFired = value;
     tr->enabled = value;
     // In flight the element must meet every element in its way, however fast it goes.
@@ -201,10 +212,10 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
 void ElementController::OnCollisionEnter2D(host::Object& other) {
     const Collision partner = SnapshotOf(other);
     const Collision own = Snapshot();
-    host::RequiredInstance(ManagerRecipe::Instance,
-                           "the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
-                               "\" is dispatched by it; the arena scene needs one")
-        .Collision(own, partner);
+    host::RequiredInstance(ManagerRecipe::Instance, [&] {
+        return "the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
+               "\" is dispatched by it; the arena scene needs one";
+    }).Collision(own, partner);
     // Skipped when the dispatch failed: the report ends where the error arose.
     ClearFired(own, partner, other);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "host/core/engine.hpp"
@@ -26,13 +27,20 @@ bool ClaimSingleton(Ref<T>& instance, T& self) {
 }
 
 /// The live instance of a manager or record the caller cannot do without; when the scene has
-/// none, throws `NullReferenceError` "no live T: <fix>", where `fix` says what the scene needs.
-template <class T>
-T& RequiredInstance(const Ref<T>& instance, std::string_view fix) {
+/// none, throws `NullReferenceError` "no live T: <fix>", where `fix` says what the scene needs:
+/// a text, or a function that writes it (called only then, for callers on every contact).
+template <class T, class Fix>
+T& RequiredInstance(const Ref<T>& instance, Fix&& fix) {
     if (T* live = instance.Get()) {
         return *live;
     }
-    throw NullReferenceError("no live " + ShortTypeName(typeid(T)) + ": " + std::string(fix));
+    std::string text;
+    if constexpr (std::is_invocable_v<Fix&>) {
+        text = fix();
+    } else {
+        text = std::string(std::string_view(fix));
+    }
+    throw NullReferenceError("no live " + ShortTypeName(typeid(T)) + ": " + text);
 }
 
 }  // namespace host

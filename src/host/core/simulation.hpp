@@ -26,8 +26,9 @@ class Simulation {
     /// Advances the world by `seconds` and moves every moving body's object along; contacts of
     /// an earlier step that were not taken are dropped.
     virtual void Step(float seconds) = 0;
-    /// The contacts that began during the last step, in the order they began; clears them.
-    virtual std::vector<Contact> TakeContacts() = 0;
+    /// The contacts that began during the last step, in the order they began; taking them
+    /// again gives none. The list lasts until the next step or take (its storage is reused).
+    virtual const std::vector<Contact>& TakeContacts() = 0;
 };
 
 }  // namespace host

@@ -34,6 +34,7 @@ class ContactQueue : public b2ContactListener {
 struct PhysicsWorld::Impl {
     b2World world{b2Vec2(0.0f, 0.0f)};
     ContactQueue contacts;
+    std::vector<Contact> taken;  // handed out by the last `TakeContacts`
     bool sweepNext = false;  // some awake body is swept in the next step
 };
 
@@ -77,10 +78,11 @@ void PhysicsWorld::NoteSwept() {
     impl_->sweepNext = true;
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::TakeContacts() {
-    std::vector<Contact> out;
-    out.swap(impl_->contacts.queued);
-    return out;
+const std::vector<PhysicsWorld::Contact>& PhysicsWorld::TakeContacts() {
+    // Two lists that trade places keep their storage, so a frame allocates nothing for them.
+    impl_->taken.clear();
+    impl_->taken.swap(impl_->contacts.queued);
+    return impl_->taken;
 }
 
 b2World& PhysicsWorld::NativeWorld() {

@@ -26,7 +26,7 @@ class PhysicsWorld final : public Simulation {
     /// an earlier step that were not taken are dropped.
     void Step(float seconds) override;
     /// The contacts that began during the last step, in the order they began; clears them.
-    std::vector<Contact> TakeContacts() override;
+    const std::vector<Contact>& TakeContacts() override;
     /// Number of bodies in the world.
     int BodyCount() const;
     /// The Box2D world: for this room's components, and for benchmarks that copy its bodies.

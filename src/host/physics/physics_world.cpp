@@ -31,11 +31,22 @@ class ContactQueue : public b2ContactListener {
 
 }  // namespace
 
+// What the pull after a step needs of a moving body, side by side in one array, so that the
+// pull reads no component.
+struct Moving {
+    b2Body* body;
+    Object* object;
+    RigidBody2D* owner;
+    float reach2;  // swept above this speed, squared: (units per second)²
+    bool continuous;
+};
+
 struct PhysicsWorld::Impl {
     b2World world{b2Vec2(0.0f, 0.0f)};
+    std::vector<Moving> moving;
     ContactQueue contacts;
     std::vector<Contact> taken;  // handed out by the last `TakeContacts`
-    bool sweepNext = false;  // some awake body is swept in the next step
+    bool sweepNext = false;      // some awake body is swept in the next step
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
@@ -63,15 +74,51 @@ void PhysicsWorld::Step(float seconds) {
     impl_->world.SetContinuousPhysics(impl_->sweepNext);
     impl_->sweepNext = false;
     impl_->world.Step(seconds, 8, 3);
-    for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
-        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) {
+    // The body is where the step put it: the object and what hangs below it follow, without
+    // placing the body again. By index and up to the count at the start: a component that
+    // hears the move may make a body, which is pulled from the next step on.
+    const std::size_t n = impl_->moving.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Moving m = impl_->moving[i];
+        b2Body& b = *m.body;
+        if (!b.IsAwake() || !b.IsEnabled()) {
             continue;
         }
-        if (auto* rb = reinterpret_cast<RigidBody2D*>(b->GetUserData().pointer)) {
-            rb->PullPosition();
-            rb->ChooseSweep();
+        const b2Vec2 p = b.GetPosition();
+        m.object->PlaceBySimulation({p.x, p.y, m.object->Position().z});
+        if (ApplySweep(b, m.reach2, m.continuous)) {
+            impl_->sweepNext = true;
         }
     }
+}
+
+int PhysicsWorld::AddMoving(b2Body& body, Object& object, RigidBody2D& owner) {
+    impl_->moving.push_back({&body, &object, &owner, 0.0f, false});
+    return static_cast<int>(impl_->moving.size()) - 1;
+}
+
+void PhysicsWorld::RemoveMoving(int index) {
+    std::vector<Moving>& moving = impl_->moving;
+    const auto at = static_cast<std::size_t>(index);
+    moving[at] = moving.back();
+    moving[at].owner->moving_ = index;
+    moving.pop_back();
+}
+
+void PhysicsWorld::SetSweepRule(int index, float reach2, bool continuous) {
+    Moving& m = impl_->moving[static_cast<std::size_t>(index)];
+    m.reach2 = reach2;
+    m.continuous = continuous;
+}
+
+bool PhysicsWorld::ApplySweep(b2Body& body, float reach2, bool continuous) {
+    // Box2D's bullets are swept against other moving bodies, which costs a search per
+    // time-of-impact event: only bodies that could otherwise miss a contact pay for it.
+    const bool sweep = continuous || body.GetLinearVelocity().LengthSquared() > reach2;
+    if (sweep != body.IsBullet()) {
+        body.SetBullet(sweep);
+    }
+    return sweep && body.IsAwake() && body.IsEnabled();
 }
 
 void PhysicsWorld::NoteSwept() {

@@ -8,11 +8,14 @@
 
 #include "host/core/simulation.hpp"
 
+class b2Body;
 class b2World;
 
 namespace host {
 
 class Engine;
+class Object;
+class RigidBody2D;
 
 class PhysicsWorld final : public Simulation {
   public:
@@ -34,6 +37,16 @@ class PhysicsWorld final : public Simulation {
 
   private:
     friend class RigidBody2D;
+    // A body the step moves (dynamic or kinematic), whose object follows it after each step;
+    // returns its index, which changes only through `RemoveMoving` of another.
+    int AddMoving(b2Body& body, Object& object, RigidBody2D& owner);
+    // Drops moving body `index`; the last one takes its index.
+    void RemoveMoving(int index);
+    // The sweep rule of moving body `index`: swept above `reach2` (units/s, squared) or when
+    // `continuous`.
+    void SetSweepRule(int index, float reach2, bool continuous);
+    // Sets the bullet flag of `body` by that rule; true when the body is swept.
+    static bool ApplySweep(b2Body& body, float reach2, bool continuous);
     // A body will be swept in the next step: that step runs Box2D's time-of-impact pass.
     void NoteSwept();
 

@@ -33,6 +33,9 @@ b2BodyType ToBox2D(RigidBody2D::BodyType t) {
 
 RigidBody2D::~RigidBody2D() {
     if (body_ != nullptr) {
+        if (moving_ >= 0) {
+            world_->RemoveMoving(moving_);
+        }
         body_->GetWorld()->DestroyBody(body_);
     }
 }
@@ -62,6 +65,7 @@ void RigidBody2D::CreateBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     world_ = &PhysicsWorld::Of(GetEngine());
     body_ = world_->NativeWorld().CreateBody(&def);
+    FollowMoves();
     SyncShapes();
 }
 
@@ -162,22 +166,22 @@ void RigidBody2D::OnActiveChanged() {
     }
 }
 
-void RigidBody2D::PullPosition() {
-    // The body is where the step put it: only the object and what hangs below it follow.
-    Object& o = GetObject();
-    const b2Vec2 p = body_->GetPosition();
-    o.PlaceBySimulation({p.x, p.y, o.Position().z});
+void RigidBody2D::FollowMoves() {
+    const bool moves = type_ != BodyType::Static;
+    if (moves && moving_ < 0) {
+        moving_ = world_->AddMoving(*body_, GetObject(), *this);
+    } else if (!moves && moving_ >= 0) {
+        world_->RemoveMoving(moving_);
+        moving_ = -1;
+    }
 }
 
 void RigidBody2D::ChooseSweep() {
-    // Box2D's bullets are swept against other moving bodies, which costs a search per
-    // time-of-impact event: only bodies that could otherwise miss a contact pay for it.
     const float reach = halfSize_ / Engine::kDeltaTime;
-    const bool sweep = continuous_ || body_->GetLinearVelocity().LengthSquared() > reach * reach;
-    if (sweep != body_->IsBullet()) {
-        body_->SetBullet(sweep);
+    if (moving_ >= 0) {
+        world_->SetSweepRule(moving_, reach * reach, continuous_);
     }
-    if (sweep && body_->IsAwake() && body_->IsEnabled()) {
+    if (PhysicsWorld::ApplySweep(*body_, reach * reach, continuous_)) {
         world_->NoteSwept();
     }
 }
@@ -233,6 +237,8 @@ void RigidBody2D::SetBodyType(BodyType type) {
         return;
     }
     body_->SetType(ToBox2D(type));
+    FollowMoves();
+    ChooseSweep();
     SetMass(mass_);
 }
 

@@ -64,11 +64,12 @@ class RigidBody2D final : public Component {
     // The object was rescaled or shown/hidden: the body follows.
     void OnScaleChanged() override { SyncShapes(); }
     void OnActiveChanged() override;
-    // Called by the world after a step: copies the body's position onto the object.
-    void PullPosition();
-    // Called by the world after a step (and on every velocity change): sweeps the body in the
-    // next step when asked or when it is fast enough to pass through another in one.
+    // Sets the bullet flag by the sweep rule (asked, or fast enough to pass through another
+    // body in one step) and hands the rule to the world, which applies it after each step;
+    // called on every change of speed, shape or ask.
     void ChooseSweep();
+    // Keeps the world's list of moving bodies in step with the body type.
+    void FollowMoves();
     void CreateBody();
 
     BodyType type_ = BodyType::Dynamic;
@@ -76,6 +77,7 @@ class RigidBody2D final : public Component {
     float damping_ = 0.0f;
     b2Body* body_ = nullptr;         // owned by the world; destroyed with this component
     PhysicsWorld* world_ = nullptr;  // the world of `body_`; it outlives every body
+    int moving_ = -1;                // index in the world's moving bodies; -1 while static
     Vec2 velocityBeforeAwake_;
     bool continuous_ = false;
     float halfSize_ = 0.0f;  // smallest half-extent of the shapes, world units

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -240,6 +242,37 @@ TEST(Contacts, ABodyTooSlowToBeSweptStillTurnsBackAtAThinWall) {
             EXPECT_LT(body.Velocity().x, 0.0f) << "the ball did not turn back";
         }
     }
+}
+
+TEST(Contacts, ObjectsFollowTheirBodiesWhenOthersGoOrStopMoving) {
+    // Three balls drift apart upwards; the first is destroyed and the second turns static. The
+    // steps after that still carry the third one's object along, and the second stays put.
+    Harness h;
+    host::Object& first = AddBall(h, "First", {-4.0f, 0.0f}, BodyType::Dynamic, {0.0f, 3.0f});
+    host::Object& second = AddBall(h, "Second", {0.0f, 0.0f}, BodyType::Dynamic, {0.0f, 3.0f});
+    host::Object& third = AddBall(h, "Third", {4.0f, 0.0f}, BodyType::Dynamic, {0.0f, 3.0f});
+    h.Run(10);
+    h.engine().Destroy(first);
+    second.GetComponent<host::RigidBody2D>()->SetBodyType(BodyType::Static);
+    h.Run(1);
+    const float secondAt = second.Position().y;
+    const float thirdAt = third.Position().y;
+    // Asking the third ball to be swept reaches the world's record of that very body.
+    auto& thirdBody = *third.GetComponent<host::RigidBody2D>();
+    thirdBody.SetContinuous(true);
+    h.Run(30);
+    bool thirdSwept = false;
+    for (b2Body* b = host::PhysicsWorld::Of(h.engine()).NativeWorld().GetBodyList(); b != nullptr;
+         b = b->GetNext()) {
+        if (b->GetUserData().pointer == reinterpret_cast<uintptr_t>(&thirdBody)) {
+            thirdSwept = b->IsBullet();
+        }
+    }
+    EXPECT_TRUE(thirdSwept) << "the step applied another body's sweep rule to it";
+    EXPECT_FLOAT_EQ(second.Position().y, secondAt) << "a static body is not moved";
+    EXPECT_NEAR(third.Position().y - thirdAt, 30.0f * 3.0f / 60.0f, 0.01f)
+        << "the last body still carries its object";
+    EXPECT_EQ(host::PhysicsWorld::Of(h.engine()).BodyCount(), 2);
 }
 
 }  // namespace

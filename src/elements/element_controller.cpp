@@ -74,6 +74,7 @@ void ElementController::Awake() {
     // it already has can leave them alone.
     if (host::TrailRenderer* trail = tr.Get()) {
         trail->enabled = _isFired;
+        trail->SetUpdating(_isFired);
     }
     if (host::RigidBody2D* body = rb.Get()) {
         body->SetContinuous(_isFired);
@@ -93,7 +94,9 @@ void ElementController::SetIsFired(bool value) {
         return;  // most contacts meet a lying element
     }
     _isFired = value;
+    // The trail records only in flight; lying, it is off the update list too.
     tr->enabled = value;
+    tr->SetUpdating(value);
     // In flight the element must meet every element in its way, however fast it goes.
     rb->SetContinuous(value);
 }

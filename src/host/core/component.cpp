@@ -11,6 +11,14 @@ Engine& Component::GetEngine() const {
     return object_->GetEngine();
 }
 
+void Component::SetUpdating(bool on) {
+    if (object_ == nullptr) {
+        updating_ = on;  // registered with its object as it says now
+        return;
+    }
+    GetEngine().SetUpdating(*this, on);
+}
+
 void Component::StartRoutine(Routine routine) {
     GetEngine().StartRoutine(*this, std::move(routine));
 }

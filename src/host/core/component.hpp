@@ -5,6 +5,7 @@
 // core tells the rooms built on it (physics, UI) what happened to an object, without knowing
 // them: a rigid body follows its object's transform, a button takes a click.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,14 @@ class Component {
     /// False skips `Update` (and drawing, for renderers).
     bool enabled = true;
 
+    /// Takes this component off the frame's update list (false) or puts it back in its place
+    /// (true), for one that has nothing to do until something wakes it (a paused effect): an
+    /// idle component then costs a frame nothing, where a disabled one is still looked at.
+    /// Put back during the update phase, it is updated from the next frame on.
+    void SetUpdating(bool on);
+    /// False while off the update list.
+    bool Updating() const { return updating_; }
+
     /// True when this component was made as exactly T (not as a type derived from it).
     template <class T>
     bool IsExactly() const {
@@ -104,6 +113,9 @@ class Component {
     bool overridesUpdate_ = true;
     bool overridesContact_ = true;
     bool overridesTransform_ = true;
+    bool updating_ = true;             // see `SetUpdating`
+    bool listed_ = false;              // in the engine's update list, or waiting to go back in
+    std::uint64_t updateOrder_ = 0;    // place in the update list: creation order of updaters
     const void* exactType_ = nullptr;  // `ExactTypeKey` of the made type; null when unknown
 };
 

@@ -239,14 +239,60 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
     // Objects are freed only at the end of the frame and their updaters dropped then, so every
     // entry is alive; by index, since an Update may add components.
+    inUpdates_ = true;
+    bool anyIdle = false;
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
+        if (!c->updating_) {
+            anyIdle = true;
+            continue;
+        }
         if (!c->started_ || !c->enabled || !c->GetObject().ActiveInHierarchy()) {
             continue;
         }
         Guard(*c, "Update", [&] { c->Update(); });
     }
+    inUpdates_ = false;
+    if (anyIdle) {
+        std::erase_if(updaters_, [](Component* c) {
+            if (c->updating_) {
+                return false;
+            }
+            c->listed_ = false;
+            return true;
+        });
+    }
+    std::vector<Component*> woken;
+    woken.swap(woken_);
+    for (Component* c : woken) {
+        c->listed_ = false;
+        if (c->updating_) {
+            ListUpdater(*c);
+        }
+    }
+}
+
+void Engine::SetUpdating(Component& component, bool on) {
+    component.updating_ = on;
+    if (!on || component.listed_ || !component.overridesUpdate_) {
+        return;  // an idle one still listed leaves the list after the update phase
+    }
+    if (inUpdates_) {
+        // Inserting now would shift the entries the update phase is walking.
+        component.listed_ = true;
+        woken_.push_back(&component);
+        return;
+    }
+    ListUpdater(component);
+}
+
+void Engine::ListUpdater(Component& component) {
+    const auto at = std::lower_bound(
+        updaters_.begin(), updaters_.end(), component.updateOrder_,
+        [](const Component* c, std::uint64_t order) { return c->updateOrder_ < order; });
+    updaters_.insert(at, &component);
+    component.listed_ = true;
 }
 
 void Engine::StartRoutine(Component& owner, Routine routine) {
@@ -526,7 +572,11 @@ std::vector<Object*> Engine::Objects() const {
 
 void Engine::RegisterComponent(Component& component, bool awakeNow) {
     if (component.overridesUpdate_) {
-        updaters_.push_back(&component);
+        component.updateOrder_ = nextUpdateOrder_++;
+        if (component.updating_) {
+            updaters_.push_back(&component);
+            component.listed_ = true;
+        }
     }
     pendingStarts_.push_back({&component, component.GetObject().weak_from_this()});
     startsDue_ = true;

@@ -168,6 +168,8 @@ class Engine {
     friend void RunAwake(Component& component);
     void StartRoutine(Component& owner, Routine routine);
     void RegisterComponent(Component& component, bool awakeNow);
+    void SetUpdating(Component& component, bool on);
+    void ListUpdater(Component& component);
     struct ComponentSlot;
     struct RoutineSlot;
     void DeliverContacts();
@@ -187,7 +189,12 @@ class Engine {
     EngineConfig config_;
     std::unique_ptr<Simulation> simulation_;  // declared before the objects: bodies die first
     std::vector<std::shared_ptr<Object>> objects_;
-    std::vector<Component*> updaters_;  // components that override Update, in creation order
+    // Components that override Update and are not idle (`SetUpdating`), in creation order;
+    // those that went idle are dropped after the update phase, those woken go back in place.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> woken_;  // woken during the update phase: listed after it
+    std::uint64_t nextUpdateOrder_ = 0;
+    bool inUpdates_ = false;
     std::vector<ComponentSlot> pendingStarts_;
     std::vector<RoutineSlot> routines_;
     Input input_;

@@ -15,6 +15,12 @@ void ParticleSystem::Awake() {
     if (playOnAwake) {
         Play();
     }
+    FollowActivity();
+}
+
+void ParticleSystem::FollowActivity() {
+    // Paused or played out, a system has nothing to do each frame until it is played again.
+    SetUpdating(playing_ && !paused_);
 }
 
 float ParticleSystem::Uniform(float a, float b) {
@@ -28,22 +34,24 @@ void ParticleSystem::Play() {
     // Only a system paused while playing resumes; one paused before it ever played starts.
     const bool resume = paused_ && playing_;
     paused_ = false;
-    if (resume) {
-        return;
+    if (!resume) {
+        playing_ = true;
+        emitting_ = true;
+        elapsed_ = 0.0f;
+        Emit(burst);
     }
-    playing_ = true;
-    emitting_ = true;
-    elapsed_ = 0.0f;
-    Emit(burst);
+    FollowActivity();
 }
 
 void ParticleSystem::Pause() {
     paused_ = true;
+    FollowActivity();
 }
 
 void ParticleSystem::Stop() {
     emitting_ = false;
     paused_ = false;
+    FollowActivity();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -88,6 +96,7 @@ void ParticleSystem::Update() {
                      particles_.end());
     if (!emitting_ && particles_.empty()) {
         playing_ = false;
+        FollowActivity();
         if (stopAction == StopAction::Destroy) {
             GetEngine().Destroy(GetObject());
         }

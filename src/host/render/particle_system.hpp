@@ -63,6 +63,7 @@ class ParticleSystem : public Component {
 
   private:
     void Emit(int count);
+    void FollowActivity();
     float Uniform(float a, float b);
 
     std::vector<Particle> particles_;

@@ -189,4 +189,37 @@ TEST(FrameOrder, AnExceptionInAContactHandlerReachesTheOtherSideStill) {
         << errors[0];
 }
 
+TEST(FrameOrder, AnIdleComponentIsSkippedAndComesBackInItsOwnPlace) {
+    Harness h;
+    h.AddProbe("A");
+    Probe& b = h.AddProbe("B");
+    Probe& c = h.AddProbe("C");
+    h.Run(1);
+    const auto updates = [&h](long frame) {
+        Lines out;
+        for (const std::string& line : h.InFrame(frame)) {
+            if (line.find(".Update") != std::string::npos) {
+                out.push_back(line.substr(line.find(' ') + 1));
+            }
+        }
+        return out;
+    };
+
+    b.SetUpdating(false);
+    h.Run(2);
+    EXPECT_EQ(updates(2), (Lines{"A.Update", "C.Update"})) << "idle, B is skipped";
+
+    b.SetUpdating(true);
+    h.Run(1);
+    EXPECT_EQ(updates(3), (Lines{"A.Update", "B.Update", "C.Update"}))
+        << "woken between frames, B is back before C";
+
+    b.SetUpdating(false);
+    h.Run(1);
+    c.onUpdate = [&b](Probe&) { b.SetUpdating(true); };
+    h.Run(2);
+    EXPECT_EQ(updates(5), (Lines{"A.Update", "C.Update"})) << "woken by C, after B's turn";
+    EXPECT_EQ(updates(6), (Lines{"A.Update", "B.Update", "C.Update"})) << "and back in place";
+}
+
 }  // namespace

@@ -214,7 +214,7 @@ class ArenaPair {
         const std::vector<host::Vec2> v = Velocities(bareRng_);
         const auto& elements = Registry().elements;
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            b2Body* copy = mirror_->CopyOf(elements[i]->GetComponent<host::RigidBody2D>());
+            b2Body* copy = mirror_->CopyOf(elements[i].Get());
             copy->SetLinearVelocity({v[i].x, v[i].y});
             copy->SetAwake(true);
         }

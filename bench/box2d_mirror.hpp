@@ -67,7 +67,7 @@ class Box2DMirror {
             body->SetAwake(source->IsAwake());
         }
     }
-    /// The copy of the engine body whose user data (its RigidBody2D) is `owner`, or null.
+    /// The copy of the engine body whose user data (its object) is `owner`, or null.
     b2Body* CopyOf(const void* owner) const {
         const auto it = byOwner_.find(owner);
         return it != byOwner_.end() ? it->second : nullptr;

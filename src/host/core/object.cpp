@@ -46,13 +46,12 @@ void Object::NotifyTransformChanged() {
     for (Component* c : transformListeners_) {
         c->OnTransformChanged();
     }
-    NotifyChildrenMoved();
+    if (movesHeardBelow_ != 0) {
+        NotifyChildrenMoved();
+    }
 }
 
 void Object::NotifyChildrenMoved() {
-    if (movesHeardBelow_ == 0) {
-        return;
-    }
     for (Object* child : children_) {
         if (child->MovesHeardHere() > 0) {
             child->NotifyTransformChanged();
@@ -64,11 +63,6 @@ void Object::CountMovesHeardAbove(int delta) {
     for (Object* o = parent_; o != nullptr; o = o->parent_) {
         o->movesHeardBelow_ += delta;
     }
-}
-
-void Object::PlaceBySimulation(Vec3 world) {
-    localPosition_ = parent_ != nullptr ? world - parent_->Position() : world;
-    NotifyChildrenMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {

@@ -50,7 +50,13 @@ class Object : public std::enable_shared_from_this<Object> {
     /// Moves the object to a world position its simulation body already holds (after a
     /// physics step): the children's components are told, the object's own are not, so the
     /// body is not placed again where it already is.
-    void PlaceBySimulation(Vec3 world);
+    void PlaceBySimulation(Vec3 world) {
+        // Inline: the physics step calls this for every body it moves.
+        localPosition_ = parent_ != nullptr ? world - parent_->Position() : world;
+        if (movesHeardBelow_ != 0) {
+            NotifyChildrenMoved();
+        }
+    }
     /// Scale relative to the parent.
     Vec3 LocalScale() const { return localScale_; }
     /// Sets the scale relative to the parent; colliders follow.
@@ -90,7 +96,7 @@ class Object : public std::enable_shared_from_this<Object> {
     friend class Engine;
     friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     void NotifyTransformChanged();
-    // Tells the descendants that listen to moves, skipping branches where none does.
+    // Tells the children whose branches listen to moves; for `movesHeardBelow_` above 0.
     void NotifyChildrenMoved();
     void NotifyActiveChanged();
     // Move listeners on this object and below it.
@@ -100,15 +106,18 @@ class Object : public std::enable_shared_from_this<Object> {
     // Adds `delta` to the count below of every ancestor (a listener came or a branch moved).
     void CountMovesHeardAbove(int delta);
 
-    Engine& engine_;
-    int id_;
+    // What a physics step reads and writes of every object it moves, side by side.
+    Object* parent_ = nullptr;
+    Vec3 localPosition_;
+    int movesHeardBelow_ = 0;  // move listeners among the descendants: a step that moves an
+                               // element need not visit children that do not listen
     bool active_ = true;
     bool activeInHierarchy_ = true;  // kept up to date by `NotifyActiveChanged`
     bool destroyRequested_ = false;
     bool surviveLoads_ = false;
-    Vec3 localPosition_;
+    Engine& engine_;
+    int id_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
-    Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     // `ExactTypeKey` of each component, side by side with `components_`: a search by exact type
@@ -116,8 +125,6 @@ class Object : public std::enable_shared_from_this<Object> {
     std::vector<const void*> exactTypes_;
     std::vector<Component*> contactListeners_;    // the components that override the contact call
     std::vector<Component*> transformListeners_;  // those that override OnTransformChanged
-    int movesHeardBelow_ = 0;  // move listeners among the descendants: a step that moves an
-                               // element need not visit children that do not listen
 };
 
 }  // namespace host

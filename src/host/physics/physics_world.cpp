@@ -12,19 +12,20 @@ namespace host {
 
 namespace {
 
-RigidBody2D* BodyOf(b2Fixture* f) {
-    return reinterpret_cast<RigidBody2D*>(f->GetBody()->GetUserData().pointer);
+// Every body's user data is the object it belongs to.
+Object* ObjectOf(b2Fixture* f) {
+    return reinterpret_cast<Object*>(f->GetBody()->GetUserData().pointer);
 }
 
 class ContactQueue : public b2ContactListener {
   public:
     void BeginContact(b2Contact* contact) override {
-        RigidBody2D* a = BodyOf(contact->GetFixtureA());
-        RigidBody2D* b = BodyOf(contact->GetFixtureB());
+        Object* a = ObjectOf(contact->GetFixtureA());
+        Object* b = ObjectOf(contact->GetFixtureB());
         if (a == nullptr || b == nullptr || a == b) {
             return;
         }
-        queued.push_back({&a->GetObject(), &b->GetObject()});
+        queued.push_back({a, b});
     }
     std::vector<PhysicsWorld::Contact> queued;
 };

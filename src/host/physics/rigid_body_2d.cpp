@@ -62,7 +62,8 @@ void RigidBody2D::CreateBody() {
     def.linearDamping = damping_;
     def.linearVelocity.Set(velocityBeforeAwake_.x, velocityBeforeAwake_.y);
     def.enabled = GetObject().ActiveInHierarchy();
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    // The object, not this component: a contact report needs the object and nothing else.
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&GetObject());
     world_ = &PhysicsWorld::Of(GetEngine());
     body_ = world_->NativeWorld().CreateBody(&def);
     FollowMoves();

@@ -264,7 +264,7 @@ TEST(Contacts, ObjectsFollowTheirBodiesWhenOthersGoOrStopMoving) {
     bool thirdSwept = false;
     for (b2Body* b = host::PhysicsWorld::Of(h.engine()).NativeWorld().GetBodyList(); b != nullptr;
          b = b->GetNext()) {
-        if (b->GetUserData().pointer == reinterpret_cast<uintptr_t>(&thirdBody)) {
+        if (b->GetUserData().pointer == reinterpret_cast<uintptr_t>(&third)) {
             thirdSwept = b->IsBullet();
         }
     }

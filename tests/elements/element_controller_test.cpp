@@ -50,12 +50,16 @@ TEST_F(ElementControllerTest, FiredFlagShowsAndHidesTheTrail) {
     Load(Scene({ElementObject("Fire1", "fire", 0.0f, 0.0f)}));
     const auto* trail = Obj("Fire1").GetComponent<host::TrailRenderer>();
     ASSERT_FALSE(trail->enabled);
+    EXPECT_FALSE(trail->Updating()) << "a lying element's trail costs a frame nothing";
     Ctl("Fire1").SetIsFired(true);
     EXPECT_TRUE(Ctl("Fire1").IsFired());
     EXPECT_TRUE(trail->enabled);
+    Step(3);
+    EXPECT_EQ(trail->Points().size(), 3u) << "in flight the trail records a point a frame";
     Ctl("Fire1").SetIsFired(false);
     EXPECT_FALSE(Ctl("Fire1").IsFired());
     EXPECT_FALSE(trail->enabled);
+    EXPECT_FALSE(trail->Updating());
 }
 
 TEST_F(ElementControllerTest, KindChangePlaysTheStateAndStepsTheScale) {

@@ -159,10 +159,20 @@ std::shared_ptr<Gesture> MultipleTouch::FindGestureWithTouchId(int touchId) cons
     return nullptr;
 }
 
+namespace {
+
+// Exact equality, read from the end: element names share their start ("Element12",
+// "Element13"), so a scan of the registry mostly tells them apart at the first character read.
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin());
+}
+
+}  // namespace
+
 host::Object& MultipleTouch::GetElementByName(const std::string& elementName) const {
     for (const host::Ref<host::Object>& entry : elements) {
         host::Object* element = entry.Get();
-        if (element != nullptr && element->name == elementName) {
+        if (element != nullptr && SameName(element->name, elementName)) {
             return *element;
         }
     }

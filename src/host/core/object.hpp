@@ -16,6 +16,18 @@ class Component;
 class Engine;
 
 class Object : public std::enable_shared_from_this<Object> {
+    // What a frame reads of every object (a physics step moving it, a touch looking for an
+    // element, the update and start loops) comes first, beside the owner count that every
+    // handle reads: one cache line for most objects.
+    Object* parent_ = nullptr;
+    Vec3 localPosition_;
+    int movesHeardBelow_ = 0;  // move listeners among the descendants: a step that moves an
+                               // element need not visit children that do not listen
+    bool active_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date by `NotifyActiveChanged`
+    bool destroyRequested_ = false;
+    bool surviveLoads_ = false;
+
   public:
     Object(Engine& engine, int id, std::string name);
     ~Object();
@@ -106,15 +118,6 @@ class Object : public std::enable_shared_from_this<Object> {
     // Adds `delta` to the count below of every ancestor (a listener came or a branch moved).
     void CountMovesHeardAbove(int delta);
 
-    // What a physics step reads and writes of every object it moves, side by side.
-    Object* parent_ = nullptr;
-    Vec3 localPosition_;
-    int movesHeardBelow_ = 0;  // move listeners among the descendants: a step that moves an
-                               // element need not visit children that do not listen
-    bool active_ = true;
-    bool activeInHierarchy_ = true;  // kept up to date by `NotifyActiveChanged`
-    bool destroyRequested_ = false;
-    bool surviveLoads_ = false;
     Engine& engine_;
     int id_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};

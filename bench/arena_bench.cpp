@@ -314,12 +314,16 @@ void BM_RegistryLookupByName(benchmark::State& state) {
 }
 
 // At 3000 elements a frame takes milliseconds: a few seconds per size gives hundreds of frames.
+// Each repetition builds its arena anew, and where the heap puts its objects moves the ratio by
+// about a percent: five repetitions, summed up by their median.
 BENCHMARK(BM_ArenaOverBare)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
     ->Arg(3000)
     ->MinTime(3.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegistryRemoveByName)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RegistryLookupByName)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);

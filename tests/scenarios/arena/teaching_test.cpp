@@ -79,12 +79,33 @@ TEST(LaunchHint, AMatchAfterAFinishedOneStartsWithoutHints) {
     EXPECT_FALSE(Shown(run, "Canvas/HintP2"));
 }
 
+/// Charge labels showing now.
+int ShownChargeLabels(const ArenaRun& run) {
+    int n = 0;
+    for (const host::Object* o : run.engine.Objects()) {
+        n += o->name == "ChargeLabel" && o->ActiveInHierarchy() ? 1 : 0;
+    }
+    return n;
+}
+
+/// The arena with two energy elements apart, a frame after they were placed.
+struct TwoEnergyElements {
+    ArenaRun run{app::BuildList().at(1)};
+    host::Object* a = nullptr;
+    host::Object* b = nullptr;
+    TwoEnergyElements() {
+        run.Run(3);
+        a = &run.Place(Kind::energy, {-3.0f, 3.0f, 0.0f});
+        b = &run.Place(Kind::energy, {3.0f, -3.0f, 0.0f});
+        run.Step();
+    }
+};
+
 TEST(ChargeLabels, EveryChargedEnergyElementShowsItsChargeBesideIt) {
-    ArenaRun run(app::BuildList().at(1));
-    run.Run(3);
-    host::Object& a = run.Place(Kind::energy, {-3.0f, 3.0f, 0.0f});
-    host::Object& b = run.Place(Kind::energy, {3.0f, -3.0f, 0.0f});
-    run.Step();
+    TwoEnergyElements arena;
+    ArenaRun& run = arena.run;
+    host::Object& a = *arena.a;
+    host::Object& b = *arena.b;
     EXPECT_EQ(run.ObjectsNamed("ChargeLabel"), 0) << "no charge, no number";
     a.GetComponent<cauldron::ElementController>()->SetSpecialEffectModifier(3);
     b.GetComponent<cauldron::ElementController>()->SetSpecialEffectModifier(1);
@@ -106,37 +127,23 @@ TEST(ChargeLabels, EveryChargedEnergyElementShowsItsChargeBesideIt) {
     }
     a.GetComponent<cauldron::ElementController>()->SetSpecialEffectModifier(0);
     run.Step();
-    int still = 0;
-    for (host::Object* o : run.engine.Objects()) {
-        still += o->name == "ChargeLabel" && o->ActiveInHierarchy() ? 1 : 0;
-    }
-    EXPECT_EQ(still, 1);
+    EXPECT_EQ(ShownChargeLabels(run), 1);
 }
 
 TEST(ChargeLabels, AChargeGoesWithItsElementLeavingOrChangingKind) {
-    ArenaRun run(app::BuildList().at(1));
-    run.Run(3);
-    host::Object& leaving = run.Place(Kind::energy, {-3.0f, 3.0f, 0.0f});
-    host::Object& changing = run.Place(Kind::energy, {3.0f, -3.0f, 0.0f});
-    run.Step();
-    for (host::Object* o : {&leaving, &changing}) {
+    TwoEnergyElements arena;
+    ArenaRun& run = arena.run;
+    for (host::Object* o : {arena.a, arena.b}) {
         o->GetComponent<cauldron::ElementController>()->SetSpecialEffectModifier(2);
     }
-    const auto shownLabels = [&run] {
-        int n = 0;
-        for (host::Object* o : run.engine.Objects()) {
-            n += o->name == "ChargeLabel" && o->ActiveInHierarchy() ? 1 : 0;
-        }
-        return n;
-    };
     run.Step();
-    ASSERT_EQ(shownLabels(), 2);
-    run.Registry().DestroyElement(leaving.name);
+    ASSERT_EQ(ShownChargeLabels(run), 2);
+    run.Registry().DestroyElement(arena.a->name);
     run.Step();
-    EXPECT_EQ(shownLabels(), 1) << "a destroyed element leaves no number behind";
-    changing.GetComponent<cauldron::ElementController>()->SetElement(Kind::ice);
+    EXPECT_EQ(ShownChargeLabels(run), 1) << "a destroyed element leaves no number behind";
+    arena.b->GetComponent<cauldron::ElementController>()->SetElement(Kind::ice);
     run.Step();
-    EXPECT_EQ(shownLabels(), 0) << "an element that is no longer energy shows no charge";
+    EXPECT_EQ(ShownChargeLabels(run), 0) << "an element that is no longer energy shows no charge";
 }
 
 TEST(Band, TakesTheColourOfTheHalfWhereThePullBegan) {

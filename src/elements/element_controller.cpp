@@ -70,15 +70,6 @@ void ElementController::Awake() {
         charge->Pause();
     }
     cache(anim, "Animator");
-    // The trail and the sweep follow the fired flag from the start, so that setting the flag
-    // it already has can leave them alone.
-    if (host::TrailRenderer* trail = tr.Get()) {
-        trail->enabled = _isFired;
-        trail->SetUpdating(_isFired);
-    }
-    if (host::RigidBody2D* body = rb.Get()) {
-        body->SetContinuous(_isFired);
-    }
     if (!missing.empty()) {
         std::string list;
         for (const std::string& m : missing) {
@@ -87,6 +78,8 @@ void ElementController::Awake() {
         throw std::runtime_error("the element \"" + self.name + "\" lacks " + list +
                                  "; the element template needs them on its own object");
     }
+    // From the start, so that setting the flag it already has can leave them alone.
+    FollowFired();
 }
 
 void ElementController::SetIsFired(bool value) {
@@ -94,11 +87,15 @@ void ElementController::SetIsFired(bool value) {
         return;  // most contacts meet a lying element
     }
     _isFired = value;
+    FollowFired();
+}
+
+void ElementController::FollowFired() {
     // The trail records only in flight; lying, it is off the update list too.
-    tr->enabled = value;
-    tr->SetUpdating(value);
+    tr->enabled = _isFired;
+    tr->SetUpdating(_isFired);
     // In flight the element must meet every element in its way, however fast it goes.
-    rb->SetContinuous(value);
+    rb->SetContinuous(_isFired);
 }
 
 void ElementController::SetSpecialEffectActive(bool value) {

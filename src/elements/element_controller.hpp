@@ -78,6 +78,8 @@ class ElementController final : public host::Component {
     void EnergyChargeGrowth();
     // Tells the registry whether this element now carries a charge to show.
     void TellCharge();
+    // Sets the trail and the sweep as the fired flag says.
+    void FollowFired();
 
     host::Ref<host::RigidBody2D> rb;
     host::Ref<host::SpriteRenderer> sp;

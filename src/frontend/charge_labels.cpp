@@ -27,8 +27,11 @@ void ChargeLabels::Update() {
                 c->SpecialEffectModifier() <= 0) {
                 continue;
             }
-            if (camera == nullptr && (camera = host::Camera::Main(GetEngine())) == nullptr) {
-                break;
+            if (camera == nullptr) {
+                camera = host::Camera::Main(GetEngine());
+                if (camera == nullptr) {
+                    break;
+                }
             }
             host::Object& shown = LabelAt(used++);
             // The engine's screen is the canvas: both count 1920 × 1080 pixels from the

@@ -263,14 +263,14 @@ void Engine::RunUpdates() {
             return true;
         });
     }
-    std::vector<Component*> woken;
-    woken.swap(woken_);
-    for (Component* c : woken) {
+    // Outside the update phase nothing joins `woken_`, so it can be walked as it is.
+    for (Component* c : woken_) {
         c->listed_ = false;
         if (c->updating_) {
             ListUpdater(*c);
         }
     }
+    woken_.clear();
 }
 
 void Engine::SetUpdating(Component& component, bool on) {

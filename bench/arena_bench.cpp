@@ -34,14 +34,14 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "box2d_mirror.hpp"
-#include "elements/element_controller.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/core/object.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/element_controller.hpp"
 #include "spawning/element_spawner.hpp"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "app/lab.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
-#include "opponent/container_opponent.hpp"
 #include "outcome/manager_score.hpp"
+#include "shared/container_opponent.hpp"
 
 namespace {
 

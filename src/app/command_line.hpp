@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/lab_settings.hpp"
-#include "opponent/opponent_level.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace app {
 

@@ -11,10 +11,10 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "host/core/engine.hpp"
-#include "opponent/container_opponent.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_opponent.hpp"
+#include "shared/container_winner.hpp"
 
 namespace app {
 

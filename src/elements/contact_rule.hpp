@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "elements/collision.hpp"
+#include "shared/collision.hpp"
 
 namespace cauldron {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "elements/contact_rule.hpp"
-#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
+#include "shared/manager_audio.hpp"
 #include "spawning/element_spawner.hpp"
 
 namespace cauldron {

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/collision.hpp"
-#include "elements/recipe.hpp"
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
 #include "host/core/vec.hpp"
 #include "host/scene/asset_refs.hpp"
+#include "shared/collision.hpp"
+#include "shared/recipe.hpp"
 
 namespace host {
 template <class C>

@@ -1,9 +1,9 @@
 #include "elements/register_elements.hpp"
 
-#include "elements/element_controller.hpp"
 #include "elements/manager_recipe.hpp"
-#include "elements/recipe.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/element_controller.hpp"
+#include "shared/recipe.hpp"
 
 namespace cauldron {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontend/manager_audio.hpp"
 #include "host/core/object.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace cauldron {
 

@@ -1,10 +1,10 @@
 #include "frontend/button_clicks.hpp"
 
-#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/scene/type_registry.hpp"
 #include "host/ui/button.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace cauldron {
 

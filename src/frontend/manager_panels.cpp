@@ -1,10 +1,10 @@
 #include "frontend/manager_panels.hpp"
 
+#include "frontend/manager_balance.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "spawning/container_balance.hpp"
-#include "spawning/manager_balance.hpp"
+#include "shared/container_balance.hpp"
 
 namespace cauldron {
 

@@ -1,8 +1,8 @@
 #include "frontend/quick_start.hpp"
 
+#include "frontend/manager_balance.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/type_registry.hpp"
-#include "spawning/manager_balance.hpp"
 
 namespace cauldron {
 

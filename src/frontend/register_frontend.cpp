@@ -2,17 +2,17 @@
 
 #include "frontend/audio_settings.hpp"
 #include "frontend/button_clicks.hpp"
-#include "frontend/charge_labels.hpp"
-#include "frontend/dont_destroy.hpp"
 #include "frontend/identifier.hpp"
-#include "frontend/launch_hint.hpp"
-#include "frontend/manager_audio.hpp"
 #include "frontend/manager_panels.hpp"
 #include "frontend/panel_switch.hpp"
 #include "frontend/quick_start.hpp"
-#include "frontend/quit_button.hpp"
 #include "frontend/startup.hpp"
 #include "host/scene/type_registry.hpp"
+#include "hud/charge_labels.hpp"
+#include "hud/launch_hint.hpp"
+#include "hud/quit_button.hpp"
+#include "shared/dont_destroy.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace cauldron {
 

@@ -1,8 +1,8 @@
 #include "input/gesture.hpp"
 
-#include "elements/element_controller.hpp"
 #include "host/core/engine.hpp"
 #include "input/multiple_touch.hpp"
+#include "shared/element_controller.hpp"
 
 namespace cauldron {
 

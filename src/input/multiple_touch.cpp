@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "elements/element_controller.hpp"
-#include "elements/recipe.hpp"
-#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/core/singleton.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/element_not_registered.hpp"
+#include "shared/element_controller.hpp"
+#include "shared/manager_audio.hpp"
+#include "shared/recipe.hpp"
 
 namespace cauldron {
 

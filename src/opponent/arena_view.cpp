@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "elements/element_controller.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/physics/collider_2d.hpp"
@@ -11,7 +10,8 @@
 #include "input/multiple_touch.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/element_controller.hpp"
 
 namespace cauldron {
 

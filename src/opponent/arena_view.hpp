@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "elements/recipe.hpp"
 #include "host/core/vec.hpp"
-#include "opponent/opponent_level.hpp"
+#include "shared/opponent_level.hpp"
+#include "shared/recipe.hpp"
 
 namespace host {
 class Engine;

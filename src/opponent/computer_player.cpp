@@ -9,8 +9,8 @@
 #include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
 #include "opponent/arena_view.hpp"
-#include "opponent/container_opponent.hpp"
 #include "outcome/manager_score.hpp"
+#include "shared/container_opponent.hpp"
 
 namespace cauldron {
 

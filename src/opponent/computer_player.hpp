@@ -15,8 +15,8 @@
 #include "host/core/random.hpp"
 #include "host/core/vec.hpp"
 #include "opponent/arena_view.hpp"
-#include "opponent/opponent_level.hpp"
 #include "opponent/planner.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace host {
 template <class C>

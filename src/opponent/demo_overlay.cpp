@@ -5,7 +5,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/scene/type_registry.hpp"
-#include "opponent/container_opponent.hpp"
+#include "shared/container_opponent.hpp"
 
 namespace cauldron {
 

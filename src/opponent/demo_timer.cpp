@@ -2,8 +2,8 @@
 
 #include "host/core/engine.hpp"
 #include "host/scene/type_registry.hpp"
-#include "opponent/container_opponent.hpp"
-#include "outcome/container_winner.hpp"
+#include "shared/container_opponent.hpp"
+#include "shared/container_winner.hpp"
 
 namespace cauldron {
 

@@ -1,7 +1,7 @@
 #include "opponent/opponent_choice.hpp"
 
 #include "host/scene/type_registry.hpp"
-#include "opponent/container_opponent.hpp"
+#include "shared/container_opponent.hpp"
 
 namespace cauldron {
 

@@ -9,7 +9,7 @@
 #include "host/core/ref.hpp"
 #include "host/core/vec.hpp"
 #include "host/ui/image.hpp"
-#include "opponent/opponent_level.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace host {
 template <class C>

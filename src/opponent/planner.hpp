@@ -10,7 +10,7 @@
 #include "host/core/random.hpp"
 #include "host/core/vec.hpp"
 #include "opponent/arena_view.hpp"
-#include "opponent/opponent_level.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace cauldron {
 

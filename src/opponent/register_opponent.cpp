@@ -2,10 +2,10 @@
 
 #include "host/scene/type_registry.hpp"
 #include "opponent/computer_player.hpp"
-#include "opponent/container_opponent.hpp"
 #include "opponent/demo_overlay.hpp"
 #include "opponent/demo_timer.hpp"
 #include "opponent/opponent_choice.hpp"
+#include "shared/container_opponent.hpp"
 
 namespace cauldron {
 

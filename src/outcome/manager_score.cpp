@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/health_picture.hpp"
-#include "spawning/container_balance.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace cauldron {
 

@@ -1,11 +1,11 @@
 #include "outcome/register_outcome.hpp"
 
 #include "host/scene/type_registry.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
 #include "outcome/side_display.hpp"
 #include "outcome/video_manager.hpp"
+#include "shared/container_winner.hpp"
 
 namespace cauldron {
 

@@ -8,10 +8,10 @@
 #include "host/core/engine.hpp"
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
-#include "spawning/container_balance.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace cauldron {
 

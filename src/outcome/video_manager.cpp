@@ -3,7 +3,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
 
 namespace cauldron {
 

@@ -7,7 +7,7 @@
 #include "host/core/ref.hpp"
 #include "host/media/video_player.hpp"
 #include "host/scene/asset_refs.hpp"
-#include "outcome/container_winner.hpp"
+#include "shared/container_winner.hpp"
 
 namespace host {
 template <class C>

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "elements/element_controller.hpp"
-#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/element_controller.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace cauldron {
 

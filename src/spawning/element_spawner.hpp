@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "elements/recipe.hpp"
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
 #include "host/core/routine.hpp"
 #include "host/core/vec.hpp"
 #include "host/scene/asset_refs.hpp"
+#include "shared/recipe.hpp"
 
 namespace host {
 template <class C>

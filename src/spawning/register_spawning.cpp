@@ -1,10 +1,10 @@
 #include "spawning/register_spawning.hpp"
 
+#include "frontend/game_settings.hpp"
+#include "frontend/manager_balance.hpp"
 #include "host/scene/type_registry.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
 #include "spawning/element_spawner.hpp"
-#include "spawning/game_settings.hpp"
-#include "spawning/manager_balance.hpp"
 
 namespace cauldron {
 

@@ -8,7 +8,7 @@
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "host/ui/button.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 
 namespace cauldron {

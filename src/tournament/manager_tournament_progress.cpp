@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "frontend/manager_audio.hpp"
 #include "frontend/manager_panels.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/core/singleton.hpp"
 #include "host/media/video_player.hpp"
 #include "host/scene/type_registry.hpp"
-#include "outcome/container_winner.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
+#include "shared/manager_audio.hpp"
 #include "tournament/manager_tournament.hpp"
 
 namespace cauldron {

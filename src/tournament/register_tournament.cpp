@@ -1,7 +1,7 @@
 #include "tournament/register_tournament.hpp"
 
 #include "host/scene/type_registry.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
 #include "tournament/manager_tournament.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 

@@ -18,7 +18,6 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
-#include "elements/element_controller.hpp"
 #include "elements/manager_recipe.hpp"
 #include "host/core/component.hpp"
 #include "host/core/engine.hpp"
@@ -28,6 +27,7 @@
 #include "input/multiple_touch.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
+#include "shared/element_controller.hpp"
 
 namespace elements_test {
 

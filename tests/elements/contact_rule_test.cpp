@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "elements/collision.hpp"
 #include "elements/contact_rule.hpp"
+#include "shared/collision.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/recipe.hpp"
+#include "shared/recipe.hpp"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "frontend/dont_destroy.hpp"
 #include "frontend/identifier.hpp"
-#include "frontend/quit_button.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text_label.hpp"
+#include "hud/quit_button.hpp"
 #include "scenarios/menu/menu_run.hpp"
+#include "shared/dont_destroy.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/element_controller.hpp"
 #include "input/element_not_registered.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

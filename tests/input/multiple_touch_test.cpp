@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/element_controller.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/line_renderer.hpp"
 #include "input/multiple_touch.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

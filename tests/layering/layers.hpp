@@ -12,11 +12,12 @@ namespace layering {
 
 /// The game folders under src/: peers that meet only through their managers' `Instance`.
 /// A new game folder is one more name here (and in CC_GAME_FOLDERS of the top CMakeLists).
-inline constexpr std::string_view kGameFolders[] = {
-    "elements", "input", "spawning", "outcome", "tournament", "frontend", "paths", "opponent"};
+inline constexpr std::string_view kGameFolders[] = {"shared",  "elements", "input",      "spawning",
+                                                    "outcome", "hud",      "tournament", "frontend",
+                                                    "paths",   "opponent"};
 
 /// The room of a source file from its path under src/ ("host/core/engine.cpp" is in
-/// "host/core", "elements/recipe.hpp" in "elements"); empty when the folder is not in the table.
+/// "host/core", "shared/recipe.hpp" in "elements"); empty when the folder is not in the table.
 std::string RoomOf(std::string_view pathUnderSrc);
 
 /// What an include names: a room of ours (by the header's path, "host/ui/button.hpp" names

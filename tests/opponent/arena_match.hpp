@@ -10,10 +10,10 @@
 #include "app/build_list.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
-#include "opponent/container_opponent.hpp"
-#include "opponent/opponent_level.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
+#include "shared/container_opponent.hpp"
+#include "shared/container_winner.hpp"
+#include "shared/opponent_level.hpp"
 #include "support/game_config.hpp"
 
 namespace opponent_test {

@@ -8,10 +8,10 @@
 
 #include "host/ui/image.hpp"
 #include "opponent/computer_player.hpp"
-#include "opponent/container_opponent.hpp"
 #include "opponent/opponent_choice.hpp"
-#include "outcome/container_winner.hpp"
 #include "scenarios/menu/menu_run.hpp"
+#include "shared/container_opponent.hpp"
+#include "shared/container_winner.hpp"
 
 namespace {
 

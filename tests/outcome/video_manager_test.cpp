@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/button.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/video_manager.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/element_controller.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/element_controller.hpp"
 #include "spawning/element_spawner.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "scenarios/menu/menu_run.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "host/ui/input_field.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
 #include "tournament/manager_tournament.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 

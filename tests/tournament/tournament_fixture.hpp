@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "outcome/container_winner.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 
 namespace tournament_test {

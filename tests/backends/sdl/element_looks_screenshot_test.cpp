@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "arena_plan.hpp"
-#include "elements/element_controller.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

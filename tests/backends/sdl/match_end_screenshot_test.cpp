@@ -10,7 +10,7 @@
 #include "host/ui/text_label.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "app/game_types.hpp"
 #include "backends/replay/input_script.hpp"
 #include "backends/replay/script_player.hpp"
-#include "elements/recipe.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/core/object.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
+#include "shared/recipe.hpp"
 #include "spawning/element_spawner.hpp"
 #include "support/game_config.hpp"
 

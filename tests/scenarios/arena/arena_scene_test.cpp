@@ -13,12 +13,12 @@
 #include "host/render/particle_system.hpp"
 #include "host/scene/scene_spec.hpp"
 #include "host/ui/canvas.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
-#include "spawning/container_balance.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace {
 

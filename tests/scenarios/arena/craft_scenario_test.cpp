@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/element_controller.hpp"
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
 #include "scenarios/arena/arena_overlay.hpp"
+#include "shared/element_controller.hpp"
 #include "support/scenario.hpp"
 
 namespace {

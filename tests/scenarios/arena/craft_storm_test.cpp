@@ -15,10 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_types.hpp"
-#include "elements/element_controller.hpp"
 #include "host/core/component.hpp"
 #include "host/scene/type_registry.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

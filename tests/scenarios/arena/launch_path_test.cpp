@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/element_controller.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/render/camera.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

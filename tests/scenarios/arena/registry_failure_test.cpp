@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/element_controller.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

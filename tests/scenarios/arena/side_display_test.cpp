@@ -8,11 +8,11 @@
 
 #include "app/build_list.hpp"
 #include "host/ui/text_label.hpp"
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
-#include "spawning/container_balance.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/build_list.hpp"
-#include "elements/element_controller.hpp"
 #include "host/render/camera.hpp"
 #include "host/render/line_renderer.hpp"
 #include "host/ui/text_label.hpp"
 #include "input/multiple_touch.hpp"
-#include "outcome/container_winner.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "shared/container_winner.hpp"
+#include "shared/element_controller.hpp"
 
 namespace {
 

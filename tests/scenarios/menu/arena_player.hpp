@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "elements/element_controller.hpp"
-#include "elements/recipe.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
 #include "scenarios/menu/menu_run.hpp"
+#include "shared/element_controller.hpp"
+#include "shared/recipe.hpp"
 
 namespace menu_test {
 

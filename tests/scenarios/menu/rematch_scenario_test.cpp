@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "outcome/container_winner.hpp"
 #include "outcome/manager_score.hpp"
 #include "scenarios/menu/arena_player.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "spawning/container_balance.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace menu_test {
 namespace {

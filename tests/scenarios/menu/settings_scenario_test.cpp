@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "frontend/manager_audio.hpp"
 #include "host/media/audio_source.hpp"
 #include "host/ui/slider.hpp"
 #include "input/multiple_touch.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace menu_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/media/audio_source.hpp"
 #include "host/ui/slider.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
 
 namespace menu_test {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
-#include "outcome/container_winner.hpp"
 #include "scenarios/menu/arena_player.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "spawning/container_balance.hpp"
-#include "tournament/container_players.hpp"
+#include "shared/container_balance.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace menu_test {
 namespace {

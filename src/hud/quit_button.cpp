@@ -1,11 +1,11 @@
-#include "frontend/quit_button.hpp"
+#include "hud/quit_button.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/manager_audio.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace cauldron {
 

@@ -1,9 +1,9 @@
-#include "opponent/container_opponent.hpp"
+#include "shared/container_opponent.hpp"
 
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "outcome/container_winner.hpp"
+#include "shared/container_winner.hpp"
 
 namespace cauldron {
 

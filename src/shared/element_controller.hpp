@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "elements/collision.hpp"
-#include "elements/recipe.hpp"
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
 #include "host/core/ref.hpp"
@@ -16,6 +14,8 @@
 #include "host/render/particle_system.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/render/trail_renderer.hpp"
+#include "shared/collision.hpp"
+#include "shared/recipe.hpp"
 
 namespace host {
 template <class C>

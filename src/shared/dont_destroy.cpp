@@ -1,4 +1,4 @@
-#include "frontend/dont_destroy.hpp"
+#include "shared/dont_destroy.hpp"
 
 #include "host/core/engine.hpp"
 #include "host/scene/type_registry.hpp"

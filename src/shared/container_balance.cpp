@@ -1,4 +1,4 @@
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
 
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"

@@ -1,16 +1,16 @@
-#include "frontend/charge_labels.hpp"
+#include "hud/charge_labels.hpp"
 
 #include <stdexcept>
 #include <string>
 
-#include "elements/element_controller.hpp"
-#include "elements/recipe.hpp"
 #include "host/core/engine.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
 #include "host/ui/text_label.hpp"
 #include "input/multiple_touch.hpp"
+#include "shared/element_controller.hpp"
+#include "shared/recipe.hpp"
 
 namespace cauldron {
 

@@ -1,4 +1,4 @@
-#include "tournament/container_players.hpp"
+#include "shared/container_players.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "elements/element_controller.hpp"
+#include "shared/element_controller.hpp"
 
 #include <cctype>
 #include <stdexcept>

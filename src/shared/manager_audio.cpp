@@ -1,4 +1,4 @@
-#include "frontend/manager_audio.hpp"
+#include "shared/manager_audio.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "spawning/manager_balance.hpp"
+#include "frontend/manager_balance.hpp"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
 
 namespace cauldron {
 

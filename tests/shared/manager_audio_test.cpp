@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/manager_audio.hpp"
 #include "host/media/audio_source.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace {
 

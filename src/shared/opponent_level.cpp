@@ -1,4 +1,4 @@
-#include "opponent/opponent_level.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace cauldron {
 

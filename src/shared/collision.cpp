@@ -1,4 +1,4 @@
-#include "elements/collision.hpp"
+#include "shared/collision.hpp"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "scenarios/arena/arena_fixture.hpp"
-#include "spawning/container_balance.hpp"
+#include "shared/container_balance.hpp"
 
 namespace {
 

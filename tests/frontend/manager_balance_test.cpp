@@ -7,11 +7,11 @@
 #include <limits>
 #include <string>
 
+#include "frontend/game_settings.hpp"
+#include "frontend/manager_balance.hpp"
 #include "host/ui/slider.hpp"
 #include "scenarios/menu/menu_run.hpp"
-#include "spawning/container_balance.hpp"
-#include "spawning/game_settings.hpp"
-#include "spawning/manager_balance.hpp"
+#include "shared/container_balance.hpp"
 
 namespace {
 

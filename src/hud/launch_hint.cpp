@@ -1,4 +1,4 @@
-#include "frontend/launch_hint.hpp"
+#include "hud/launch_hint.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
 #include "input/multiple_touch.hpp"
-#include "outcome/container_winner.hpp"
+#include "shared/container_winner.hpp"
 
 namespace cauldron {
 

@@ -1,10 +1,10 @@
-#include "spawning/game_settings.hpp"
+#include "frontend/game_settings.hpp"
 
 #include <string>
 
+#include "frontend/manager_balance.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "spawning/manager_balance.hpp"
 
 namespace cauldron {
 

@@ -6,7 +6,7 @@
 
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
-#include "opponent/opponent_level.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace host {
 template <class C>

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/recipe.hpp"
 #include "host/core/vec.hpp"
+#include "shared/recipe.hpp"
 
 namespace cauldron {
 

@@ -1,4 +1,4 @@
-#include "elements/recipe.hpp"
+#include "shared/recipe.hpp"
 
 namespace cauldron {
 

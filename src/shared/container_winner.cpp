@@ -1,4 +1,4 @@
-#include "outcome/container_winner.hpp"
+#include "shared/container_winner.hpp"
 
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"

@@ -1,7 +1,8 @@
 // The balance lab's speed: whole computer-against-computer matches of the default balance at
-// normal level, as matches per second and game time per wall-clock time; and what the computer's
-// thinking costs an arena frame: a match played by the two computers beside the same match
-// replayed from their recorded touches with nobody thinking, frame for frame.
+// normal level, as matches per second and game time per wall-clock time; how much faster every
+// core plays them than one; and what the computer's thinking costs an arena frame: a match
+// played by the two computers beside the same match replayed from their recorded touches with
+// nobody thinking, frame for frame.
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "app/lab.hpp"
+#include "app/lab_workers.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "outcome/manager_score.hpp"
@@ -37,6 +39,31 @@ void BM_LabMatch(benchmark::State& state) {
     state.counters["game_s_per_match"] = gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LabMatch)->Unit(benchmark::kMillisecond);
+
+// The lab on every core against the lab on one: the same matches played by one worker and by a
+// worker per core, as the speed-up of matches per second; the target is 0.8 × cores.
+void BM_LabAcrossCores(benchmark::State& state) {
+    const int cores = app::CoreCount();
+    app::LabOptions options;
+    options.matches = 20 * cores;
+    double one = 0.0;
+    double all = 0.0;
+    for (auto _ : state) {
+        for (const int jobs : {1, cores}) {
+            options.jobs = jobs;
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(app::RunLab(options));
+            (jobs == 1 ? one : all) += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        ++options.seed;
+    }
+    state.counters["cores"] = cores;
+    state.counters["speedup"] = one / all;
+    state.counters["speedup_target"] = 0.8 * cores;
+    state.counters["matches_per_s_all_cores"] =
+        static_cast<double>(options.matches * state.iterations()) / all;
+}
+BENCHMARK(BM_LabAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 host::EngineConfig Config(std::uint64_t seed) {
     host::EngineConfig c;

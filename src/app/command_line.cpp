@@ -27,7 +27,7 @@ std::string Usage() {
            "                      [--fullscreen] [--frame-times]\n"
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
            "                      [--balance-file F] [--levels A,B] [--time-limit S] [--seed N]\n"
-           "                      [--json]\n"
+           "                      [--jobs N] [--json]\n"
            "  --headless        run without a window, 1/60 s per frame\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
@@ -53,6 +53,8 @@ std::string Usage() {
            "                    normal,normal)\n"
            "  --time-limit S    game seconds after which a match is called off (1 to 3600;\n"
            "                    default 600)\n"
+           "  --jobs N          play the matches on N cores at once (1 to 1024; default every\n"
+           "                    core); the figures are the same for any N\n"
            "  --json            write the lab's figures as JSON instead of a table\n";
 }
 
@@ -106,6 +108,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
         } else if (flag == "--time-limit") {
             cl.timeLimit = static_cast<float>(
                 ParseNumber<int>(flag, value(), 1, 3600, "whole seconds 1 to 3600"));
+            labFlag = flag;
+        } else if (flag == "--jobs") {
+            cl.jobs = ParseNumber<int>(flag, value(), 1, 1024, "a whole number 1 to 1024");
             labFlag = flag;
         } else if (flag == "--balance") {
             const std::string& pairs = value();

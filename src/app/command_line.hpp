@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lab_settings.hpp"
+#include "app/lab_workers.hpp"
 #include "shared/opponent_level.hpp"
 
 namespace app {
@@ -41,6 +42,7 @@ struct CommandLine {
     cauldron::OpponentLevel levelP2 = cauldron::OpponentLevel::normal;  ///< --levels A,B: side 2
     float timeLimit = 600.0f;  ///< --time-limit S: game seconds per match at most
     bool json = false;         ///< --json: the lab's figures as JSON
+    int jobs = CoreCount();    ///< --jobs N: worker processes of the lab (default every core)
 };
 
 /// Parses the arguments after the program name; `sceneCount` is the size of the build list.

@@ -10,6 +10,7 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "app/lab_workers.hpp"
 #include "host/core/engine.hpp"
 #include "outcome/manager_score.hpp"
 #include "shared/container_balance.hpp"
@@ -146,14 +147,20 @@ std::vector<SettingSummary> RunLab(const LabOptions& options) {
     if (settings.empty()) {
         settings.push_back({"default", {}});
     }
+    // Built once here, so that the workers share them rather than each building its own.
+    GameTypes();
+    GameAssets();
+    const auto perSetting = static_cast<std::size_t>(options.matches);
+    const std::vector<MatchResult> all =
+        PlayAcross<MatchResult>(settings.size() * perSetting, options.jobs, [&](std::size_t task) {
+            return PlayLabMatch(settings[task / perSetting], options,
+                                options.seed + static_cast<std::uint64_t>(task % perSetting));
+        });
     std::vector<SettingSummary> out;
-    for (const BalanceSetting& setting : settings) {
-        std::vector<MatchResult> results;
-        for (int i = 0; i < options.matches; ++i) {
-            results.push_back(
-                PlayLabMatch(setting, options, options.seed + static_cast<std::uint64_t>(i)));
-        }
-        out.push_back(Summarise(setting.name, std::move(results)));
+    for (std::size_t s = 0; s < settings.size(); ++s) {
+        const auto first = all.begin() + static_cast<std::ptrdiff_t>(s * perSetting);
+        out.push_back(
+            Summarise(settings[s].name, {first, first + static_cast<std::ptrdiff_t>(perSetting)}));
     }
     return out;
 }

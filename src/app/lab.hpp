@@ -22,6 +22,7 @@ struct LabOptions {
     std::array<cauldron::OpponentLevel, 2> levels{cauldron::OpponentLevel::normal,
                                                   cauldron::OpponentLevel::normal};  ///< sides 1, 2
     float timeLimit = 600.0f;  ///< game seconds after which a match is called off
+    int jobs = 1;              ///< worker processes; the figures do not depend on it
 };
 
 /// How one match went.

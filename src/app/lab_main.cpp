@@ -20,6 +20,7 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     options.seed = cl.seed;
     options.levels = {cl.levelP1, cl.levelP2};
     options.timeLimit = cl.timeLimit;
+    options.jobs = cl.jobs;
     const std::vector<SettingSummary> summaries = RunLab(options);
     if (cl.json) {
         WriteLabJson(options, summaries, out);

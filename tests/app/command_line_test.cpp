@@ -102,6 +102,8 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
          "SpawnRatioWater, SpawnRatioEarth"},
         {"--headless --lab --time-limit 0",
          "--time-limit takes whole seconds 1 to 3600, got \"0\""},
+        {"--headless --lab --jobs 0", "--jobs takes a whole number 1 to 1024, got \"0\""},
+        {"--headless --jobs 2", "--jobs belongs to the balance lab; add --lab"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -207,6 +209,19 @@ TEST(CommandLine, TheLabRefusesABadBalanceFileBeforePlayingAndPrintsItsTableOthe
         RunGame("--headless --lab --matches 2 --balance-file '" + file.string() + "' --json");
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_NE(r.out.find("\"name\": \"short\""), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, TheLabsTableIsTheSameOnOneCoreAndOnSeveral) {
+    // Worker processes start with a copy of the parent's unwritten output: none of it may
+    // come out twice.
+    const std::string args = "--headless --lab --matches 12 --seed 40 --balance Health=2 ";
+    const Result one = RunGame(args + "--jobs 1");
+    const Result four = RunGame(args + "--jobs 4");
+    EXPECT_EQ(one.exit, 0) << one.err;
+    EXPECT_EQ(four.exit, 0) << four.err;
+    EXPECT_NE(one.out.find("\nHealth=2 "), std::string::npos) << one.out;
+    EXPECT_EQ(four.out, one.out);
+    EXPECT_EQ(four.err, "");
 }
 
 }  // namespace

@@ -66,6 +66,24 @@ TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
     EXPECT_EQ(j["settings"][0]["timeLimited"], s[0].timeLimited);
 }
 
+TEST(Lab, WorkerProcessesGiveTheFiguresOfOneInMatchOrder) {
+    app::LabOptions o = SmallRun();
+    o.matches = 7;  // more matches than workers, and not a multiple of them
+    const std::vector<app::SettingSummary> one = app::RunLab(o);
+    o.jobs = 3;
+    const std::vector<app::SettingSummary> three = app::RunLab(o);
+    ASSERT_EQ(three.size(), one.size());
+    for (std::size_t s = 0; s < one.size(); ++s) {
+        ASSERT_EQ(three[s].results.size(), one[s].results.size());
+        for (std::size_t i = 0; i < one[s].results.size(); ++i) {
+            SCOPED_TRACE(std::to_string(s) + "/" + std::to_string(i));
+            EXPECT_EQ(three[s].results[i].seconds, one[s].results[i].seconds);
+            EXPECT_EQ(three[s].results[i].winner, one[s].results[i].winner);
+            EXPECT_EQ(three[s].results[i].deathDamage, one[s].results[i].deathDamage);
+        }
+    }
+}
+
 TEST(Lab, AMatchThatRunsIntoTheTimeLimitHasNoWinner) {
     app::LabOptions o;
     o.timeLimit = 2.0f;

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/game_types.hpp"
+#include "host/scene/json_text.hpp"
+#include "host/scene/object_path.hpp"
+#include "host/scene/text_file.hpp"
 #include "host/scene/type_registry.hpp"
 
 namespace app {
 
 namespace {
+
+// Deeper than a list of flat objects needs, so that a value nested inside an entry is refused
+// as a value of the wrong kind rather than as malformed JSON.
+constexpr int kMaxNesting = 8;
+// A setting's name is a column of the table.
+constexpr std::size_t kMaxNameBytes = 60;
 
 // The balance record's own description: the lab takes the fields and ranges a scene may give.
 const host::ComponentType& BalanceType() {
@@ -36,8 +44,8 @@ std::string KnownFields() {
 void CheckField(const std::string& field, const std::string& where) {
     const auto& names = BalanceFieldNames();
     if (std::find(names.begin(), names.end(), field) == names.end()) {
-        throw LabSettingsError(where + ": unknown balance field \"" + field + "\"; use one of " +
-                               KnownFields());
+        throw LabSettingsError(where + ": unknown balance field " + host::Quoted(field) +
+                               "; use one of " + KnownFields());
     }
 }
 
@@ -61,8 +69,8 @@ BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& wh
     for (std::string part; std::getline(parts, part, ',');) {
         const auto eq = part.find('=');
         if (eq == std::string::npos || eq == 0) {
-            throw LabSettingsError(where + ": \"" + part +
-                                   "\" is not Field=Value (for example Health=8)");
+            throw LabSettingsError(where + ": " + host::Quoted(part) +
+                                   " is not Field=Value (for example Health=8)");
         }
         const std::string field = part.substr(0, eq);
         const std::string text = part.substr(eq + 1);
@@ -72,7 +80,7 @@ BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& wh
         const auto [ptr, ec] = std::from_chars(text.data(), end, value);
         if (text.empty() || ec != std::errc() || ptr != end || !RangeOf(field).Contains(value)) {
             throw LabSettingsError(where + ": " + field + " takes " + RangeOf(field).Text(true) +
-                                   ", got \"" + text + "\"");
+                                   ", got " + host::Quoted(text));
         }
         if (s.values.count(field) != 0) {
             throw LabSettingsError(where + ": " + field + " is given twice");
@@ -86,9 +94,10 @@ std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std:
     using nlohmann::json;
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LabSettingsError(name + ": not JSON: " + e.what());
+        // A settings file is a list of flat objects: three levels.
+        doc = host::ParseJson(text, name, kMaxNesting);
+    } catch (const host::JsonError& e) {
+        throw LabSettingsError(e.what());
     }
     if (!doc.is_object() || !doc.contains("settings") || !doc["settings"].is_array()) {
         throw LabSettingsError(name +
@@ -97,7 +106,7 @@ std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std:
     }
     for (const auto& [key, value] : doc.items()) {
         if (key != "settings") {
-            throw LabSettingsError(name + ": " + key +
+            throw LabSettingsError(name + ": " + host::Shortened(key, 60) +
                                    ": unknown entry; the file holds only "
                                    "\"settings\"");
         }
@@ -111,25 +120,29 @@ std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std:
         const std::string at = name + ": settings[" + std::to_string(i) + "]";
         const json& entry = list[i];
         if (!entry.is_object()) {
-            throw LabSettingsError(at + ": expected an object, got " + entry.dump());
+            throw LabSettingsError(at + ": expected an object, got " + host::ShortJson(entry));
         }
         BalanceSetting s;
         s.name = "setting " + std::to_string(i + 1);
         for (const auto& [key, value] : entry.items()) {
             if (key == "name") {
-                if (!value.is_string() || value.get<std::string>().empty()) {
-                    throw LabSettingsError(at + ".name: expected a text, got " + value.dump());
+                if (!value.is_string() || value.get<std::string>().empty() ||
+                    value.get<std::string>().size() > kMaxNameBytes) {
+                    throw LabSettingsError(at + ".name: expected a text of 1 to " +
+                                           std::to_string(kMaxNameBytes) + " characters, got " +
+                                           host::ShortJson(value));
                 }
                 s.name = value.get<std::string>();
                 continue;
             }
-            CheckField(key, at + "." + key);
-            if (!value.is_number_integer() ||
-                !RangeOf(key).Contains(static_cast<double>(value.get<long long>()))) {
+            CheckField(key, at + "." + host::Shortened(key, 60));
+            // Compared as a double: a whole number above the signed 64-bit range would wrap
+            // around if read as one.
+            if (!value.is_number_integer() || !RangeOf(key).Contains(value.get<double>())) {
                 throw LabSettingsError(at + "." + key + ": expected " + RangeOf(key).Text(true) +
-                                       ", got " + value.dump());
+                                       ", got " + host::ShortJson(value));
             }
-            s.values[key] = static_cast<std::int32_t>(value.get<long long>());
+            s.values[key] = static_cast<std::int32_t>(value.get<double>());
         }
         out.push_back(std::move(s));
     }
@@ -137,15 +150,12 @@ std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std:
 }
 
 std::vector<BalanceSetting> LoadBalanceFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw LabSettingsError(path +
-                               ": cannot open the balance file (check the --balance-file "
-                               "path)");
+    std::string text;
+    if (const std::string why = host::ReadTextFile(path, text, "check the --balance-file path");
+        !why.empty()) {
+        throw LabSettingsError(why);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseBalanceFile(text.str(), path);
+    return ParseBalanceFile(text, path);
 }
 
 }  // namespace app

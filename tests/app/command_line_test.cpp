@@ -144,7 +144,7 @@ TEST(CommandLine, ABadScriptLineStopsBeforeAnyFrameWithItsLine) {
     const Result missing = RunGame("--headless --input /no/such.jsonl");
     EXPECT_EQ(missing.exit, 2);
     EXPECT_EQ(missing.err,
-              "error: /no/such.jsonl: cannot open the input script (check the --input path)\n");
+              "error: cannot read /no/such.jsonl: no such file (check the --input path)\n");
 }
 
 TEST(CommandLine, InputsThatAreNoRegularFilesStopWithExitTwo) {
@@ -154,9 +154,8 @@ TEST(CommandLine, InputsThatAreNoRegularFilesStopWithExitTwo) {
         std::string error;
     };
     const Case cases[] = {
-        {"--input '" + dir + "'",
-         dir + ": cannot read " + dir + ": it is a directory; name a file"},
-        {"--input /dev/zero", "/dev/zero: cannot read /dev/zero: it is not a regular file"},
+        {"--input '" + dir + "'", "cannot read " + dir + ": it is a directory; name a file"},
+        {"--input /dev/zero", "cannot read /dev/zero: it is not a regular file"},
         {"--scene-file '" + dir + "'",
          "app: cannot read " + dir + ": it is a directory; name a file"},
         {"--scene-file /dev/zero", "zero: cannot read /dev/zero: it is not a regular file"},
@@ -200,7 +199,7 @@ TEST(CommandLine, TheLabRefusesABadBalanceFileBeforePlayingAndPrintsItsTableOthe
     const Result missing = RunGame("--headless --lab --balance-file /no/such/lab.json");
     EXPECT_EQ(missing.exit, 2);
     EXPECT_EQ(missing.err,
-              "error: /no/such/lab.json: cannot open the balance file (check the --balance-file "
+              "error: cannot read /no/such/lab.json: no such file (check the --balance-file "
               "path)\n");
     EXPECT_EQ(missing.out, "");
     const fs::path file =

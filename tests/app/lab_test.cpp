@@ -112,7 +112,7 @@ TEST(LabSettings, BadSettingsSayWhereAndWhat) {
         std::string error;
     };
     const Case cases[] = {
-        {R"({"settings": [)", "f.json: not JSON: "},
+        {R"({"settings": [)", "f.json: malformed JSON: "},
         {R"([])", "f.json: expected an object with a list \"settings\""},
         {R"({"settings": []})", "f.json: settings: the list is empty"},
         {R"({"settings": [], "matches": 3})", "f.json: matches: unknown entry"},
@@ -123,15 +123,30 @@ TEST(LabSettings, BadSettingsSayWhereAndWhat) {
          "f.json: settings[0].SpawnRatioFire: expected a whole number from 0 to 5, got -1"},
         {R"({"settings": [{"Lives": 3}]})",
          "f.json: settings[0].Lives: unknown balance field \"Lives\""},
-        {R"({"settings": [{"name": 7}]})", "f.json: settings[0].name: expected a text, got 7"},
+        {R"({"settings": [{"name": 7}]})",
+         "f.json: settings[0].name: expected a text of 1 to 60 characters, got 7"},
+        {"4e800", "f.json: malformed JSON: line 1, column 1: number overflow parsing '4e800'"},
+        {"{\"settings\": " + std::string(100000, '['),
+         "f.json: malformed JSON: line 1, column 21: nested more than 8 levels deep"},
+        {R"({"settings": [{"Health": 5, "Health": 1000000}]})",
+         "f.json: line 1, column 29: \"Health\" is given twice in one object"},
+        {R"({"settings": [{"MaxElements": 18446744073709551615}]})",
+         "f.json: settings[0].MaxElements: expected a whole number from 5 to 60, got "
+         "18446744073709551615"},
+        {R"({"settings": [{"name": ")" + std::string(61, 'n') + R"("}]})",
+         "f.json: settings[0].name: expected a text of 1 to 60 characters, got \"nnnnn"},
+        {R"({"settings": [{")" + std::string(100000, 'L') + R"(": 1}]})",
+         "f.json: settings[0]." + std::string(28, 'L') + "..." + std::string(29, 'L') +
+             ": unknown balance field \"" + std::string(27, 'L')},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         try {
             app::ParseBalanceFile(c.text, "f.json");
             ADD_FAILURE() << "accepted";
         } catch (const app::LabSettingsError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+            EXPECT_LE(std::string(e.what()).size(), 300u);
         }
     }
     EXPECT_THROW(app::ParseBalancePairs("Health", "--balance"), app::LabSettingsError);

@@ -721,7 +721,9 @@ InputScript ParseInputScriptText(std::string_view text, const std::string& name)
     InputScript script;
     script.name = name;
     int line = 0;
-    std::size_t start = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not content.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.substr(0, 3) == kByteOrderMark ? 3 : 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view content = text.substr(start, end - start);
@@ -744,12 +746,9 @@ InputScript ParseInputScript(std::istream& in, const std::string& name) {
 
 InputScript LoadInputScript(const std::string& path) {
     std::string text;
-    if (const std::string why = host::ReadTextFile(path, text); !why.empty()) {
-        if (why.rfind("cannot read the file ", 0) == 0) {
-            throw InputScriptError(path +
-                                   ": cannot open the input script (check the --input path)");
-        }
-        throw InputScriptError(path + ": " + why);
+    if (const std::string why = host::ReadTextFile(path, text, "check the --input path");
+        !why.empty()) {
+        throw InputScriptError(why);
     }
     return ParseInputScriptText(text, path);
 }

@@ -3,70 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/scene/json_text.hpp"
 #include "host/scene/json_value.hpp"
 #include "host/scene/object_path.hpp"
 #include "host/scene/scene_spec.hpp"
 #include "host/scene/type_registry.hpp"
 
 namespace host {
-
-namespace scene_json {
-
-namespace {
-
-// Writes `j` into `out` until `out` holds more than `limit` characters. Each level of nesting
-// writes at least one character first, so the recursion is no deeper than `limit`.
-void Write(const json& j, std::string& out, std::size_t limit) {
-    if (out.size() > limit) {
-        return;
-    }
-    if (j.is_array()) {
-        out += '[';
-        bool first = true;
-        for (const auto& item : j) {
-            if (out.size() > limit) {
-                return;
-            }
-            out += first ? "" : ",";
-            first = false;
-            Write(item, out, limit);
-        }
-        out += ']';
-    } else if (j.is_object()) {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, item] : j.items()) {
-            if (out.size() > limit) {
-                return;
-            }
-            out += first ? "" : ",";
-            first = false;
-            out += json(key.size() > limit ? key.substr(0, limit) : key).dump();
-            out += ':';
-            Write(item, out, limit);
-        }
-        out += '}';
-    } else if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        out += json(s.size() > limit ? s.substr(0, limit) : s)
-                   .dump(-1, ' ', false, json::error_handler_t::replace);
-    } else {
-        out += j.dump();
-    }
-}
-
-}  // namespace
-
-std::string ShortText(const json& j, std::size_t limit) {
-    std::string out;
-    Write(j, out, limit);
-    if (out.size() > limit) {
-        out = out.substr(0, limit - 3) + "...";
-    }
-    return out;
-}
-
-}  // namespace scene_json
 
 std::string NumberRange::Text(bool whole) const {
     const char* kind = whole ? "a whole number" : "a number";
@@ -95,7 +38,7 @@ std::string WantedComponent(const std::type_info& type, const LoadContext& ctx) 
 }
 
 std::string Expected(const std::string& what, SceneValue got) {
-    return "expected " + what + ", got " + scene_json::ShortText(Open(got));
+    return "expected " + what + ", got " + ShortJson(Open(got));
 }
 
 bool ReadBool(SceneValue v, const LoadContext& ctx, const std::string& path) {

@@ -1,6 +1,5 @@
 #pragma once
-// Inside the scene-file room only: the JSON behind a `SceneValue`, and a short rendering of a
-// value for messages that stays within a fixed length however large or deep the value is.
+// Inside the scene-file room only: the JSON behind a `SceneValue`.
 
 #include <cstddef>
 #include <string>
@@ -29,8 +28,6 @@ inline SceneValue Wrap(const json& j) {
 inline const json& Open(SceneValue v) {
     return *static_cast<const json*>(v.Node());
 }
-/// `j` in compact JSON, cut to at most `limit` characters (ending in "..." when cut).
-std::string ShortText(const json& j, std::size_t limit = 60);
 
 }  // namespace scene_json
 

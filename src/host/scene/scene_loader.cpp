@@ -6,6 +6,7 @@
 #include "host/core/object.hpp"
 #include "host/core/object_assembly.hpp"
 #include "host/scene/asset_catalogue.hpp"
+#include "host/scene/json_text.hpp"
 #include "host/scene/json_value.hpp"
 #include "host/scene/load_context.hpp"
 #include "host/scene/object_path.hpp"
@@ -20,84 +21,6 @@ using scene_json::json;
 using scene_json::Wrap;
 
 namespace {
-
-// Nesting deeper than this is refused before the JSON is parsed, so that nothing that walks
-// the parsed value (copies, messages) can run out of stack. Objects nested kMaxObjectDepth
-// deep need about twice as many levels.
-constexpr int kMaxJsonNesting = 100;
-
-/// "line L, column C" of byte `offset` of `text` (both counted from 1).
-std::string LineColumn(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
-}
-
-/// Where `text` first nests deeper than `limit`, or npos. Brackets inside strings do not count.
-std::size_t TooDeepAt(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) {
-                return i;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::string_view::npos;
-}
-
-/// Finds where the JSON library stopped, for the errors whose message carries no position
-/// (a number too large for a double). Accepts every value and keeps nothing.
-struct ErrorLocator {
-    std::string_view text;
-    std::size_t offset = 0;
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(json::number_integer_t) { return true; }
-    bool number_unsigned(json::number_unsigned_t) { return true; }
-    bool number_float(json::number_float_t, const std::string&) { return true; }
-    bool string(std::string&) { return true; }
-    bool binary(json::binary_t&) { return true; }
-    bool start_object(std::size_t) { return true; }
-    bool key(std::string&) { return true; }
-    bool end_object() { return true; }
-    bool start_array(std::size_t) { return true; }
-    bool end_array() { return true; }
-    bool parse_error(std::size_t position, const std::string& token, const std::exception&) {
-        // The position is past the look-ahead; the message should point at the token itself.
-        offset = position;
-        if (const auto at = text.rfind(token, position); at != std::string_view::npos) {
-            offset = at;
-        }
-        return false;
-    }
-};
-
-/// The library's message without its bracketed id, cut to a readable length.
-std::string LibraryMessage(const std::exception& e) {
-    const std::string what = e.what();
-    const auto id = what.find("] ");
-    return Shortened(id == std::string::npos ? what : what.substr(id + 2), 160);
-}
 
 std::string FileName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -479,23 +402,12 @@ class BuildContext final : public LoadContext {
 std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::string& text,
                                             const TypeRegistry& types,
                                             const AssetCatalogue* assets) {
-    if (const std::size_t at = TooDeepAt(text, kMaxJsonNesting); at != std::string::npos) {
-        throw SceneError(file + ": malformed JSON: " + LineColumn(text, at) +
-                         ": nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
-    }
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // The library's message says "parse error at line L, column C: ..." after an id in
-        // brackets; only the id is dropped, so that the line and column stay.
-        throw SceneError(file + ": malformed JSON: " + LibraryMessage(e));
-    } catch (const json::exception& e) {
-        // Other failures (a number too large for a double) carry no position: find it.
-        ErrorLocator locator{text};
-        json::sax_parse(text, &locator);
-        throw SceneError(file + ": malformed JSON: " + LineColumn(text, locator.offset) + ": " +
-                         LibraryMessage(e));
+        // Objects nested kMaxObjectDepth deep need about twice as many JSON levels.
+        doc = ParseJson(text, file, kMaxJsonNesting);
+    } catch (const JsonError& e) {
+        throw SceneError(e.what());
     }
     StructureReader reader(types, file);
     if (!doc.is_object()) {

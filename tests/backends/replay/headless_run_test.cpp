@@ -113,7 +113,7 @@ TEST(HeadlessRun, StopsWhenTheSceneIsLoadedOrSaysItWasNot) {
     bad.sceneFile = "/no/such/scene.json";
     const RunResult missing = RunInProcess(bad);
     EXPECT_EQ(missing.exit, backends::replay::kRunBadInput);
-    EXPECT_EQ(missing.err, "error: scene.json: cannot read the file /no/such/scene.json\n");
+    EXPECT_EQ(missing.err, "error: scene.json: cannot read /no/such/scene.json: no such file\n");
 }
 
 }  // namespace

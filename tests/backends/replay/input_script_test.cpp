@@ -197,7 +197,7 @@ TEST(InputScript, OnlyARegularFileIsRead) {
         } catch (const InputScriptError& e) {
             const std::string why =
                 path == "/tmp" ? "it is a directory; name a file" : "it is not a regular file";
-            EXPECT_EQ(std::string(e.what()), path + ": cannot read " + path + ": " + why);
+            EXPECT_EQ(std::string(e.what()), "cannot read " + path + ": " + why);
         }
     }
 }
@@ -208,8 +208,22 @@ TEST(InputScript, AMissingFileNamesThePath) {
         FAIL() << "no error";
     } catch (const InputScriptError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "/no/such/input.jsonl: cannot open the input script (check the --input path)");
+                  "cannot read /no/such/input.jsonl: no such file (check the --input path)");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputScript, AByteOrderMarkStartsTheFileOnlyAndIsNotContent) {
+    const InputScript s = Parse("\xEF\xBB\xBF{\"frame\": 3, \"key\": \"left\", \"held\": true}\n");
+    ASSERT_EQ(s.events.size(), 1u);
+    EXPECT_EQ(s.events[0].frame, 3);
+    EXPECT_EQ(s.events[0].line, 1);
+    // Anywhere else it is a byte that starts no value.
+    EXPECT_THROW(Parse("{\"frame\": 1, \"key\": \"left\", \"held\": true}\n\xEF\xBB\xBF{}"),
+                 InputScriptError);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST(SceneErrors, EachBadFileGetsItsExactMessage) {
         {"malformed JSON names the line", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}",
          "bad.json: malformed JSON: parse error at line 2, column 16: syntax error while parsing "
          "object key - unexpected ','; expected string literal"},
+        {"a field given twice", OneObject(R"({"type": "Needy", "speed": 5, "speed": 1000000})"),
+         "bad.json: line 1, column 73: \"speed\" is given twice in one object; give each key "
+         "once"},
         {"not an object at the top", "[1, 2]",
          "bad.json: (top): expected an object {\"objects\": [...], \"templates\": {...}}, got "
          "[1,2]"},
@@ -152,7 +155,7 @@ TEST(SceneErrors, AFileThatCannotBeReadSaysWhich) {
         FAIL() << "no error";
     } catch (const host::SceneError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "missing.json: cannot read the file /no/such/dir/missing.json");
+                  "missing.json: cannot read /no/such/dir/missing.json: no such file");
     }
 }
 

@@ -1,0 +1,272 @@
+// The relay on 127.0.0.1: a room's life from code to end, reconnects, desync logs, the version
+// check, bad messages and limits, and the site it serves beside it.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { test } = require('node:test');
+const { start } = require('../serve');
+const { chooseDelay } = require('../relay');
+const protocol = require('../protocol');
+const { Phone } = require('./phone');
+
+const BUILD = 'abcdef0123456789';
+
+async function relay(t, options = {}) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'relay-site-'));
+  fs.writeFileSync(path.join(site, 'index.html'), '<!doctype html>page');
+  fs.writeFileSync(path.join(site, 'build-id.txt'), BUILD + '\n');
+  const logDir = path.join(site, 'logs');
+  const server = await start({ site, host: '127.0.0.1', port: 0, logDir, pings: 2,
+    log: () => {}, ...options });
+  t.after(async () => {
+    await server.stop();
+    fs.rmSync(site, { recursive: true, force: true });
+  });
+  const phone = (opts) => new Phone(`ws://127.0.0.1:${server.port}/relay`, opts);
+  return { ...server, phone, logDir, site };
+}
+
+// A host and a guest in one started room; returns both phones and their start messages.
+async function match(r, setup = { Health: 3 }) {
+  const host = r.phone();
+  await host.open;
+  host.send({ t: 'create', build: BUILD, name: 'Ann', setup });
+  const room = await host.next('room');
+  const guest = r.phone();
+  await guest.open;
+  guest.send({ t: 'join', build: BUILD, name: 'Bob', code: room.code.toLowerCase() });
+  const starts = [await host.next('start'), await guest.next('start')];
+  return { host, guest, code: room.code, starts };
+}
+
+test('a room: a code from the alphabet, both phones start alike, touches pass, the room ends', async (t) => {
+  const r = await relay(t);
+  const { host, guest, code, starts } = await match(r);
+  assert.match(code, new RegExp(`^[${protocol.CODE_ALPHABET}]{4}$`));
+  assert.equal(starts[0].seed, starts[1].seed);
+  assert.equal(starts[0].delay, starts[1].delay);
+  assert.ok(starts[0].delay >= 2 && starts[0].delay <= 8, `delay ${starts[0].delay}`);
+  assert.deepEqual(starts[0].names, ['Ann', 'Bob']);
+  assert.deepEqual(starts[1].setup, { Health: 3 });
+  assert.deepEqual([starts[0].side, starts[1].side], [0, 1]);
+  assert.notEqual(starts[0].token, starts[1].token);
+
+  host.send({ t: 'in', f: 0, d: '0b100,200' });
+  host.send({ t: 'in', f: 1, d: '' });
+  guest.send({ t: 'in', f: 0, d: '1m1900,1000' });
+  assert.deepEqual(await guest.next('in'), { t: 'in', s: 0, f: 0, d: '0b100,200' });
+  assert.deepEqual(await guest.next('in'), { t: 'in', s: 0, f: 1, d: '' });
+  assert.deepEqual(await host.next('in'), { t: 'in', s: 1, f: 0, d: '1m1900,1000' });
+  host.send({ t: 'hash', f: 0, h: '1f' });
+  guest.send({ t: 'hash', f: 0, h: '1f' });
+
+  host.send({ t: 'over' });
+  guest.send({ t: 'over' });
+  await Promise.all([host.closed, guest.closed]);
+  assert.equal(r.relay.rooms.size, 0);
+  assert.equal(host.messages.filter((m) => m.t === 'desync').length, 0);
+});
+
+test('a wrong code, a full room and an old page each get a message that says what to do', async (t) => {
+  const r = await relay(t);
+  const cases = [
+    [{ t: 'join', build: BUILD, code: 'QQQQ' }, 'no-room', /no room QQQQ: check the code/],
+    [{ t: 'create', build: '00000000', name: 'Old' }, 'version', /older version.*reload/],
+  ];
+  for (const [message, code, reason] of cases) {
+    const p = r.phone();
+    await p.open;
+    p.send(message);
+    const error = await p.next('error');
+    assert.equal(error.code, code);
+    assert.match(error.reason, reason);
+    await p.closed;
+  }
+  const { code } = await match(r);
+  const third = r.phone();
+  await third.open;
+  third.send({ t: 'join', build: BUILD, code });
+  assert.match((await third.next('error')).reason, /already has two players/);
+});
+
+test('bad messages close only the socket that sent them, with a reason', async (t) => {
+  const r = await relay(t);
+  const cases = [
+    ['not JSON', '{"t":', /not JSON/],
+    ['binary', Buffer.from([1, 2, 3]), /binary/],
+    ['oversized', JSON.stringify({ t: 'in', f: 0, d: 'x'.repeat(3000) }), /bytes; at most/],
+    ['unknown kind', { t: 'teleport' }, /unknown kind/],
+    ['before joining', { t: 'in', f: 0, d: '' }, /before "create" or "join"/],
+    ['bad touches', { t: 'in', f: 0, d: '0x1,1' }, /not a frame's touches/, true],
+    ['off the screen', { t: 'in', f: 0, d: '0b1921,5' }, /outside the screen/, true],
+    ['frame out of order', { t: 'in', f: 5, d: '' }, /frame 5; the next frame is 0/, true],
+    ['far ahead', null, /more than 600 frames ahead/, true],
+    ['hash off the beat', { t: 'hash', f: 7, h: 'ab' }, /every 60 frames/, true],
+  ];
+  const bystanders = await match(r);
+  for (const [name, message, reason, inMatch] of cases) {
+    let phone;
+    let other = null;
+    if (inMatch) {
+      const m = await match(r);
+      phone = m.host;
+      other = m.guest;
+    } else {
+      phone = r.phone();
+      await phone.open;
+    }
+    if (message === null) {
+      for (let f = 0; f <= 601; ++f) {
+        phone.send({ t: 'in', f, d: '' });
+      }
+    } else {
+      phone.send(message);
+    }
+    const closed = await phone.closed;
+    assert.match(closed.reason, reason, name);
+    if (other) {
+      assert.equal((await other.next('away')).side, 0, `${name}: the other phone hears it`);
+    }
+  }
+  // The first room never noticed.
+  bystanders.host.send({ t: 'in', f: 0, d: '0b10,10' });
+  assert.equal((await bystanders.guest.next('in')).d, '0b10,10');
+});
+
+test('a flood closes the socket', async (t) => {
+  const r = await relay(t, { rate: 50, burst: 100 });
+  const { host, guest } = await match(r);
+  for (let i = 0; i < 150; ++i) {
+    host.send({ t: i % 2 ? 'resume' : 'pause' });
+  }
+  assert.match((await host.closed).reason, /more than 50 messages a second/);
+  assert.equal((await guest.next('away')).side, 0);
+});
+
+test('a dropped phone rejoins within the keep time and gets the whole log', async (t) => {
+  const r = await relay(t, { keepMs: 2000 });
+  const { host, guest, code, starts } = await match(r);
+  host.send({ t: 'in', f: 0, d: '0b100,100' });
+  host.send({ t: 'in', f: 1, d: '0e120,100' });
+  guest.send({ t: 'in', f: 0, d: '' });
+  await guest.next('in');
+  await guest.next('in');
+  await host.next('in');
+  guest.close();
+  assert.equal((await host.next('away')).side, 1);
+
+  const back = r.phone();
+  await back.open;
+  back.send({ t: 'rejoin', build: BUILD, code, side: 1, token: starts[1].token });
+  const again = await back.next('start');
+  assert.equal(again.seed, starts[1].seed);
+  assert.deepEqual(again.inputs, [['0b100,100', '0e120,100'], ['']]);
+  assert.equal((await host.next('back')).side, 1);
+  back.send({ t: 'in', f: 1, d: '' });
+  assert.equal((await host.next('in')).f, 1);
+
+  // A wrong token is not the player.
+  const stranger = r.phone();
+  await stranger.open;
+  stranger.send({ t: 'rejoin', build: BUILD, code, side: 0, token: '0'.repeat(32) });
+  assert.equal((await stranger.next('error')).code, 'no-room');
+});
+
+test('a phone gone past the keep time, or paused past the limit, forfeits', async (t) => {
+  const r = await relay(t, { keepMs: 200, pauseForfeitMs: 300 });
+  const gone = await match(r);
+  gone.guest.close();
+  assert.deepEqual(await gone.host.next('forfeit'), { t: 'forfeit', side: 1, why: 'gone' });
+
+  const away = await match(r);
+  away.host.send({ t: 'pause' });
+  assert.equal((await away.guest.next('paused')).side, 0);
+  const forfeits = await Promise.all([away.host.next('forfeit'), away.guest.next('forfeit')]);
+  assert.deepEqual(forfeits.map((f) => [f.side, f.why]), [[0, 'away'], [0, 'away']]);
+
+  const back = await match(r);
+  back.host.send({ t: 'pause' });
+  back.host.send({ t: 'resume' });
+  assert.equal((await back.guest.next('resumed')).side, 0);
+  await new Promise((done) => setTimeout(done, 400));
+  assert.equal(back.guest.messages.filter((m) => m.t === 'forfeit').length, 0);
+});
+
+test('phones that disagree both hear it, and the merged log replays as an input script', async (t) => {
+  const r = await relay(t);
+  const { host, guest, starts } = await match(r, { Health: 5, MaxElements: 20 });
+  host.send({ t: 'in', f: 0, d: '0b100,200;1b300,400' });
+  guest.send({ t: 'in', f: 0, d: '0b1800,900' });
+  host.send({ t: 'in', f: 1, d: '0m110,210' });
+  guest.send({ t: 'in', f: 1, d: '' });
+  host.send({ t: 'in', f: 2, d: '0e110,210' });  // the guest never sent frame 2: not played
+  host.send({ t: 'hash', f: 0, h: 'aa' });
+  guest.send({ t: 'hash', f: 0, h: 'ab' });
+  assert.deepEqual(await host.next('desync'), { t: 'desync', f: 0 });
+  assert.deepEqual(await guest.next('desync'), { t: 'desync', f: 0 });
+
+  const files = fs.readdirSync(r.logDir);
+  const script = files.find((f) => f.endsWith('.jsonl'));
+  assert.ok(script, `a script in ${files}`);
+  const lines = fs.readFileSync(path.join(r.logDir, script), 'utf8').trim().split('\n').map(JSON.parse);
+  assert.deepEqual(lines, [
+    { frame: 0, touch: { finger: 0, phase: 'began', screen: [100, 200] } },
+    { frame: 0, touch: { finger: 1, phase: 'began', screen: [300, 400] } },
+    { frame: 0, touch: { finger: 10, phase: 'began', screen: [1800, 900] } },
+    { frame: 1, touch: { finger: 0, phase: 'moved', screen: [110, 210] } },
+  ]);
+  const about = JSON.parse(fs.readFileSync(path.join(r.logDir, script.replace('.jsonl', '.json'))));
+  assert.equal(about.seed, starts[0].seed);
+  assert.equal(about.frames, 2);
+  assert.deepEqual(about.replay.slice(about.replay.indexOf('--balance'), about.replay.indexOf('--balance') + 2),
+      ['--balance', 'Health=5,MaxElements=20']);
+});
+
+test('the delay follows the round trips, from 2 to 8 frames', () => {
+  const cases = [
+    [[1, 1], [1, 1], 2],
+    [[50, 50], [50, 50], 4],   // 50 ms one way: 3 frames in flight, 1 for the frames' phase
+    [[40, 90], [40, 50], 6],   // the worst round trip counts: 45 + 25 ms
+    [[400], [400], 8],
+  ];
+  for (const [a, b, frames] of cases) {
+    assert.equal(chooseDelay(a, b), frames, `${a} / ${b}`);
+  }
+});
+
+test('codes name their relay: shard 1 of 4 hands out only its own first letters', async (t) => {
+  const r = await relay(t, { shard: 1, shards: 4 });
+  for (let i = 0; i < 8; ++i) {
+    const p = r.phone();
+    await p.open;
+    p.send({ t: 'create', build: BUILD });
+    const { code } = await p.next('room');
+    assert.equal(protocol.CODE_ALPHABET.indexOf(code[0]) % 4, 1, code);
+    p.close();
+  }
+});
+
+test('the site is served with cross-origin isolation and nothing outside it', async (t) => {
+  const r = await relay(t);
+  fs.writeFileSync(path.join(path.dirname(r.site), 'secret.txt'), 'no');
+  const get = (address) => new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port: r.port, path: address }, (res) => {
+      let body = '';
+      res.on('data', (c) => { body += c; });
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body }));
+    }).on('error', reject);
+  });
+  const page = await get('/');
+  assert.equal(page.status, 200);
+  assert.equal(page.body, '<!doctype html>page');
+  assert.equal(page.headers['cross-origin-opener-policy'], 'same-origin');
+  assert.equal(page.headers['cross-origin-embedder-policy'], 'require-corp');
+  for (const address of ['/../secret.txt', '/%2e%2e/secret.txt', '/missing.js']) {
+    assert.equal((await get(address)).status, 404, address);
+  }
+  fs.rmSync(path.join(path.dirname(r.site), 'secret.txt'));
+});

@@ -52,6 +52,13 @@ std::optional<std::pair<std::string, bool>> IncludeOf(std::string_view line) {
     return std::pair{std::string(line.substr(1, end - 1)), angled};
 }
 
+// A file's path as includes spell it: a public header under a folder's include/
+// ("input/include/input/gesture.hpp") is "input/gesture.hpp".
+std::string SpeltPath(const std::string& path) {
+    const auto include = path.find("/include/");
+    return include == std::string::npos ? path : path.substr(include + 9);
+}
+
 // Every include line of every C++ file under `root`, with its file and line.
 std::vector<Include> ReadIncludes(const fs::path& root) {
     std::vector<Include> out;
@@ -66,7 +73,7 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
         while (std::getline(in, text)) {
             ++number;
             if (const auto inc = IncludeOf(text)) {
-                out.push_back({fs::relative(entry.path(), root).generic_string(), number,
+                out.push_back({SpeltPath(fs::relative(entry.path(), root).generic_string()), number,
                                inc->first, inc->second});
             }
         }

@@ -135,9 +135,11 @@ void ComputerPlayer::Think() {
         avoid_.push_back(plan_.element);
     }
     // The level's hand: the direction off by up to `aimError`, the pull off by up to
-    // `powerError` of itself.
-    const host::Vec2 velocity = Rotate(plan_.velocity, random_.Range(-t.aimError, t.aimError)) *
-                                (1.0f + random_.Range(-t.powerError, t.powerError));
+    // `powerError` of itself. Each draw is named first: the operands of one expression may be
+    // evaluated in either order, and each compiler picks its own.
+    const float power = random_.Range(-t.powerError, t.powerError);
+    const float aim = random_.Range(-t.aimError, t.aimError);
+    const host::Vec2 velocity = Rotate(plan_.velocity, aim) * (1.0f + power);
     pull_ = velocity * (-1.0f / lookedAt_.launchFactor);
     dragFrames_ = random_.Range(t.dragFramesMin, t.dragFramesMax + 1);
     holdFrames_ = random_.Range(1, 3);

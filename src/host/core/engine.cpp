@@ -422,7 +422,11 @@ void Engine::FlushDestroys() {
         std::remove_if(objects_.begin(), objects_.end(),
                        [](const std::shared_ptr<Object>& o) { return o->IsDestroyRequested(); }),
         objects_.end());
-    dying.clear();
+    // One at a time in that order: `clear()` leaves the order to the standard library, and the
+    // order bodies leave the physics world in decides its proxy ids and so its contacts' order.
+    for (auto& o : dying) {
+        o.reset();
+    }
     auto dead = [](const ComponentSlot& s) { return s.object.expired(); };
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
                          pendingStarts_.end());

@@ -9,7 +9,13 @@ namespace host {
 Object::Object(Engine& engine, int id, std::string nameIn)
     : name(std::move(nameIn)), engine_(engine), id_(id) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // First to last in every standard library (a vector's own destructor leaves the order open),
+    // so that what a component frees on its way out is freed in the same order everywhere.
+    for (auto& c : components_) {
+        c.reset();
+    }
+}
 
 void Object::SetActive(bool active) {
     if (active_ == active) {

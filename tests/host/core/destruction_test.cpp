@@ -103,4 +103,39 @@ TEST(Destruction, DestroyingAChildDetachesItAndSparesTheParent) {
     EXPECT_NE(e.Find("Parent/B"), nullptr);
 }
 
+/// Writes "<object>#<number>" to a list when it is freed.
+class Farewell : public host::Component {
+  public:
+    Farewell(std::vector<std::string>& freed, int number) : freed_(freed), number_(number) {}
+    ~Farewell() override { freed_.push_back(name_ + "#" + std::to_string(number_)); }
+    void Awake() override { name_ = GetObject().name; }
+
+  private:
+    std::vector<std::string>& freed_;
+    int number_;
+    std::string name_;
+};
+
+TEST(Destruction, ObjectsOfOneFrameGoNewestFirstAndTheirComponentsFirstToLast) {
+    // The order things are freed in decides the order bodies leave the physics world, and so
+    // the ids Box2D gives the next ones: it must be the same in every standard library.
+    Harness h;
+    host::Engine& e = h.engine();
+    std::vector<std::string> freed;
+    for (const char* name : {"A", "B", "C"}) {
+        host::Object& o = e.CreateObject(name);
+        for (int number = 1; number <= 3; ++number) {
+            o.AddComponent<Farewell>(freed, number);
+        }
+    }
+    host::Object& kept = e.CreateObject("Kept");
+    e.Destroy(*e.Find("A"));
+    e.Destroy(*e.Find("C"));
+    e.Destroy(*e.Find("B"));
+    h.Run(1);
+    EXPECT_EQ(freed, (std::vector<std::string>{"C#1", "C#2", "C#3", "B#1", "B#2", "B#3", "A#1",
+                                               "A#2", "A#3"}));
+    EXPECT_EQ(e.Objects(), std::vector<host::Object*>{&kept});
+}
+
 }  // namespace

@@ -12,8 +12,8 @@
 //      of hidden objects wait until their object is shown);
 //   4. `Update` of every enabled component of an active object, in creation order;
 //   5. timed routines that are due resume, in the order they were started;
-//   6. end of frame: requested destructions, then a requested scene load (and the
-//      destructions that load requests);
+//   6. end of frame: requested destructions (objects newest first, each one's components
+//      first to last), then a requested scene load (and the destructions that load requests);
 //   7. the backend renders (outside the engine).
 
 #include <cstdint>
@@ -114,6 +114,7 @@ class Engine {
     Input& GetInput() { return input_; }
     const Input& GetInput() const { return input_; }
     Random& GetRandom() { return random_; }
+    const Random& GetRandom() const { return random_; }
     /// A random source of its own, fixed by the run's seed and `stream`, for a component whose
     /// draws must leave the game's sequence as it is (the computer player): a match replayed
     /// from its seed and recorded touches without that component draws the same numbers.

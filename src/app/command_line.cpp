@@ -24,7 +24,8 @@ std::string Usage() {
     return "usage: cauldron-clash [--headless] [--seed N] [--scene I | --scene-file F] [--input "
            "F]\n"
            "                      [--frames N] [--until-scene I] [--trace] [--screenshot FILE]\n"
-           "                      [--fullscreen] [--frame-times]\n"
+           "                      [--fullscreen] [--frame-times] [--state-hash [N]]\n"
+           "                      [--state-text N]\n"
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
            "                      [--balance-file F] [--levels A,B] [--time-limit S] [--seed N]\n"
            "                      [--jobs N] [--json]\n"
@@ -42,6 +43,11 @@ std::string Usage() {
            "  --frame-times     at exit, write where the frames' time went, phase by phase,\n"
            "                    to standard error (a window run also says when its first\n"
            "                    frame is shown)\n"
+           "  --state-hash [N]  write \"<frame> state <hash>\" after frames 0, N, 2N, ... "
+           "(default\n"
+           "                    N 1): a 64-bit hash of the objects, bodies and random source\n"
+           "                    that equal runs share in every build\n"
+           "  --state-text N    write the state the hash covers as text after frame N\n"
            "  --lab             balance lab: computer-against-computer matches at full speed\n"
            "  --matches N       matches per balance setting (1 to 100000; default 100)\n"
            "  --balance F=V,... one balance setting (fields of the balance record, such as\n"
@@ -81,6 +87,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             cl.fullscreen = true;
         } else if (flag == "--frame-times") {
             cl.frameTimes = true;
+        } else if (flag == "--state-hash") {
+            cl.stateHash = 1;
+            // The count is optional: a next argument that is not a flag is it.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                cl.stateHash = ParseNumber<long>(flag, value(), 1, std::numeric_limits<int>::max(),
+                                                 "a whole number of frames 1 or more");
+            }
+        } else if (flag == "--state-text") {
+            cl.stateText = ParseNumber<long>(flag, value(), 0, std::numeric_limits<int>::max(),
+                                             "a frame number 0 or more");
         } else if (flag == "--seed") {
             cl.seed = ParseNumber<std::uint64_t>(flag, value(), 0,
                                                  std::numeric_limits<std::uint64_t>::max(),
@@ -157,11 +173,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
                                " belongs to the balance lab; add --lab");
     }
     if (cl.lab && (cl.scene || cl.sceneFile || cl.input || cl.frames || cl.untilScene || cl.trace ||
-                   cl.frameTimes)) {
+                   cl.frameTimes || cl.stateHash > 0 || cl.stateText)) {
         throw CommandLineError(
             "--lab plays its own matches in the arena; drop --scene, "
-            "--scene-file, --input, --frames, --until-scene, --trace and "
-            "--frame-times");
+            "--scene-file, --input, --frames, --until-scene, --trace, "
+            "--frame-times, --state-hash and --state-text");
     }
     if (cl.screenshot.has_value() && !cl.frames.has_value()) {
         throw CommandLineError("--screenshot needs --frames N to say which frame to write");

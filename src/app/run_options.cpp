@@ -16,6 +16,8 @@ std::optional<backends::replay::RunOptions> RunOptionsFrom(const CommandLine& cl
     options.untilScene = cl.untilScene;
     options.trace = cl.trace;
     options.frameTimes = cl.frameTimes;
+    options.stateHashEvery = cl.stateHash;
+    options.stateTextAt = cl.stateText;
     if (cl.input.has_value()) {
         try {
             options.input = backends::replay::LoadInputScript(*cl.input);

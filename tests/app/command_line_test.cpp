@@ -5,12 +5,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/build_list.hpp"
 
@@ -87,7 +89,7 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
         {"--headless --lab --matches 0", "--matches takes a whole number 1 to 100000, got \"0\""},
         {"--headless --lab --scene 1",
          "--lab plays its own matches in the arena; drop --scene, --scene-file, --input, "
-         "--frames, --until-scene, --trace and --frame-times"},
+         "--frames, --until-scene, --trace, --frame-times, --state-hash and --state-text"},
         {"--headless --lab --levels normal",
          "--levels takes two levels easy, normal or hard, as in normal,hard, got \"normal\""},
         {"--headless --lab --levels normal,expert",
@@ -100,6 +102,11 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
          "--balance \"Lives=3\": unknown balance field \"Lives\"; use one of MaxElements, "
          "Health, SpawnStartFire, SpawnStartWater, SpawnStartEarth, SpawnRatioFire, "
          "SpawnRatioWater, SpawnRatioEarth"},
+        {"--headless --state-hash 0",
+         "--state-hash takes a whole number of frames 1 or more, got \"0\""},
+        {"--headless --state-hash -2",
+         "--state-hash takes a whole number of frames 1 or more, got \"-2\""},
+        {"--headless --state-text", "--state-text needs a value (see --help)"},
         {"--headless --lab --time-limit 0",
          "--time-limit takes whole seconds 1 to 3600, got \"0\""},
         {"--headless --lab --jobs 0", "--jobs takes a whole number 1 to 1024, got \"0\""},
@@ -189,6 +196,52 @@ TEST(CommandLine, FrameTimesPrintEveryPhaseAtExitBesideAnUnchangedTrace) {
         EXPECT_NE(timed.err.find("\n  " + std::string(phase) + " "), std::string::npos) << phase;
     }
     EXPECT_EQ(plain.err, "");
+}
+
+TEST(CommandLine, StateHashesFollowTheirFramesAndLeaveTheTraceAsItIs) {
+    const std::string run = "--headless --trace --frames 7 --scene 1 --seed 4";
+    const Result plain = RunGame(run);
+    const Result every = RunGame("--state-hash " + run);
+    const Result third = RunGame(run + " --state-hash 3");
+    const Result hashesOnly = RunGame("--headless --frames 7 --scene 1 --seed 4 --state-hash 3");
+    const Result text = RunGame(run + " --state-text 6");
+    for (const Result* r : {&plain, &every, &third, &hashesOnly, &text}) {
+        ASSERT_EQ(r->exit, 0) << r->err;
+    }
+    // Each kind of line on its own: the trace's lines are those of the plain run.
+    const auto linesOf = [](const std::string& out, const std::string& kind, bool keep) {
+        std::istringstream in(out);
+        std::string line;
+        std::string kept;
+        while (std::getline(in, line)) {
+            const std::size_t space = line.find(' ');
+            const bool ofKind = line.compare(space + 1, kind.size() + 1, kind + " ") == 0;
+            if (ofKind == keep) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
+    };
+    EXPECT_EQ(linesOf(every.out, "state", false), plain.out);
+    EXPECT_EQ(linesOf(third.out, "state", false), plain.out);
+    EXPECT_EQ(linesOf(text.out, "state-text", false), plain.out);
+    const std::string everyHash = linesOf(every.out, "state", true);
+    const std::string thirdHash = linesOf(third.out, "state", true);
+    EXPECT_EQ(std::count(everyHash.begin(), everyHash.end(), '\n'), 7) << everyHash;
+    EXPECT_EQ(hashesOnly.out, thirdHash) << "without --trace only the hash lines";
+    // Frames 0, 3 and 6, each the same hash as in the run that hashes every frame.
+    std::istringstream in(thirdHash);
+    std::string line;
+    std::vector<std::string> frames;
+    while (std::getline(in, line)) {
+        frames.push_back(line.substr(0, line.find(' ')));
+        EXPECT_NE(everyHash.find(line + "\n"), std::string::npos) << line;
+        EXPECT_EQ(line.size(), line.find(" state ") + 7 + 16) << "16 hex digits: " << line;
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"0", "3", "6"}));
+    const std::string dump = linesOf(text.out, "state-text", true);
+    EXPECT_NE(dump.find("6 state-text engine - played 7\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("6 state-text bodies "), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "backends/replay/trace_writer.hpp"
+#include "host/core/state_hash.hpp"
 #include "host/scene/scene_error.hpp"
 
 namespace backends::replay {
 
 GameRun::GameRun(const host::EngineConfig& config, RunOptions options, std::ostream& out,
                  std::ostream& err, bool flushTrace)
-    : engine_(config), options_(std::move(options)), out_(out), err_(err) {
+    : engine_(config), options_(std::move(options)), out_(out), err_(err), flushTrace_(flushTrace) {
     engine_.SetTraceSink([this, flushTrace](host::TraceKind kind, std::string_view text) {
         if (kind == host::TraceKind::Scene && options_.untilScene.has_value() &&
             text == std::to_string(*options_.untilScene)) {
@@ -67,12 +68,33 @@ bool GameRun::Step(host::FrameInput live) {
             input = script_.has_value() ? script_->NextFrame(engine_) : std::move(live);
         }
         engine_.Step(std::move(input));
+        WriteState(engine_.Frame() - 1);
     } catch (const host::SceneError& e) {
         Fail(e.what());
     } catch (const InputScriptError& e) {
         Fail(e.what());
     }
     return !Over();
+}
+
+void GameRun::WriteState(long frame) {
+    const bool hash = options_.stateHashEvery > 0 && frame % options_.stateHashEvery == 0;
+    const bool text = options_.stateTextAt == frame;
+    if (hash) {
+        out_ << frame << " state " << host::HashHex(host::StateHash(engine_)) << '\n';
+    }
+    if (text) {
+        const std::string all = host::StateText(engine_);
+        std::string_view rest = all;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            out_ << frame << " state-text " << rest.substr(0, end) << '\n';
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        }
+    }
+    if ((hash || text) && flushTrace_) {
+        out_.flush();
+    }
 }
 
 int GameRun::Finish(bool interrupted) {

@@ -6,6 +6,7 @@
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
+#include "host/core/state_hash.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 
 namespace host {
@@ -135,6 +136,84 @@ const std::vector<PhysicsWorld::Contact>& PhysicsWorld::TakeContacts() {
 
 b2World& PhysicsWorld::NativeWorld() {
     return impl_->world;
+}
+
+namespace {
+
+const Object* OwnerOf(const b2Body& body) {
+    // Box2D 2.4 offers a body's user data only through a non-const call; reading it changes
+    // nothing.
+    return reinterpret_cast<const Object*>(const_cast<b2Body&>(body).GetUserData().pointer);
+}
+
+int IdOf(const b2Body& body) {
+    const Object* object = OwnerOf(body);
+    return object != nullptr ? object->Id() : 0;
+}
+
+std::string_view NameOf(const b2Body& body) {
+    const Object* object = OwnerOf(body);
+    return object != nullptr ? std::string_view(object->name) : std::string_view("-");
+}
+
+// Every proxy of the broad phase, in the order its tree is walked: the tree's shape and the
+// proxy ids decide the order new contacts are found in.
+struct ProxyWalk {
+    const b2BroadPhase& broadPhase;
+    StateRecord& record;
+    bool QueryCallback(int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        const b2Body& body = *proxy->fixture->GetBody();
+        record.Item(proxyId, NameOf(body));
+        record.Int("object", IdOf(body));
+        record.Int("child", proxy->childIndex);
+        const b2AABB& box = broadPhase.GetFatAABB(proxyId);
+        record.Float("lower.x", box.lowerBound.x);
+        record.Float("lower.y", box.lowerBound.y);
+        record.Float("upper.x", box.upperBound.x);
+        record.Float("upper.y", box.upperBound.y);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::RecordState(StateRecord& record) const {
+    const b2World& world = impl_->world;
+    record.Part("bodies");
+    for (const b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        record.Item(IdOf(*b), NameOf(*b));
+        record.Int("type", static_cast<int>(b->GetType()));
+        record.Int("flags",
+                   (b->IsAwake() ? 1 : 0) + (b->IsEnabled() ? 2 : 0) + (b->IsBullet() ? 4 : 0));
+        record.Float("x", b->GetPosition().x);
+        record.Float("y", b->GetPosition().y);
+        record.Float("angle", b->GetAngle());
+        record.Float("vx", b->GetLinearVelocity().x);
+        record.Float("vy", b->GetLinearVelocity().y);
+        record.Float("spin", b->GetAngularVelocity());
+        record.Float("mass", b->GetMass());
+    }
+    record.Part("contacts");
+    int index = 0;
+    for (const b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
+        const b2Body& a = *c->GetFixtureA()->GetBody();
+        const b2Body& b = *c->GetFixtureB()->GetBody();
+        record.Item(index++, NameOf(a));
+        record.Int("a", IdOf(a));
+        record.Int("b", IdOf(b));
+        record.Int("children", c->GetChildIndexA() * 65536 + c->GetChildIndexB());
+        record.Int("flags", (c->IsTouching() ? 1 : 0) + (c->IsEnabled() ? 2 : 0));
+    }
+    record.Part("proxies");
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    record.Int("count", broadPhase.GetProxyCount());
+    record.Int("height", broadPhase.GetTreeHeight());
+    ProxyWalk walk{broadPhase, record};
+    b2AABB everywhere;
+    everywhere.lowerBound.Set(-b2_maxFloat, -b2_maxFloat);
+    everywhere.upperBound.Set(b2_maxFloat, b2_maxFloat);
+    broadPhase.Query(&walk, everywhere);
 }
 
 int PhysicsWorld::BodyCount() const {

@@ -33,6 +33,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;  ///< --screenshot FILE: PNG of the last frame
     bool fullscreen = false;                ///< --fullscreen: start in full screen
     bool frameTimes = false;                ///< --frame-times: per-phase frame times at exit
+    long stateHash = 0;                     ///< --state-hash [N]: state hash every N frames
+    std::optional<long> stateText;          ///< --state-text N: the whole state after frame N
     // The balance lab (with --headless):
     bool lab = false;                        ///< --lab: play computer-against-computer matches
     int matches = 100;                       ///< --matches N: matches per balance setting

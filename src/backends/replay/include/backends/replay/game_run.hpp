@@ -37,6 +37,8 @@ class GameRun {
 
   private:
     void Fail(const char* what);
+    // The state lines `options_` asks for after frame `frame`.
+    void WriteState(long frame);
 
     host::Engine engine_;
     RunOptions options_;
@@ -46,6 +48,7 @@ class GameRun {
     bool reached_ = false;
     int exit_ = kRunOk;
     bool failed_ = false;
+    bool flushTrace_ = false;
 };
 
 }  // namespace backends::replay

@@ -20,6 +20,12 @@ struct RunOptions {
     std::optional<int> untilScene;         ///< stop at the end of the frame that loads this scene
     bool trace = false;                    ///< write the trace to the output stream
     bool frameTimes = false;               ///< write the per-phase frame times to `err` at the end
+    /// Write "<frame> state <hash>" (see `host::StateHash`) after frames 0, N, 2N, ... to the
+    /// output stream (with or without `trace`); 0 writes none.
+    long stateHashEvery = 0;
+    /// Write the whole state as text, "<frame> state-text <line>" per value, after this frame:
+    /// to find where two runs whose hashes differ part.
+    std::optional<long> stateTextAt;
 };
 
 /// Exit codes of a run.

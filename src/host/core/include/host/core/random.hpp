@@ -25,6 +25,8 @@ class Random {
     /// The value of step `step` (0 to `kFloatSteps`) from a to b: step 0 is exactly a and step
     /// `kFloatSteps` exactly b, so both ends of `Range(a, b)` can occur.
     static float Blend(std::uint32_t step, float a, float b);
+    /// The generator's whole state, for the state hash: equal states draw equal sequences.
+    const std::array<std::uint32_t, 4>& State() const { return state_; }
 
   private:
     std::uint64_t Below(std::uint64_t span);  // uniform in [0, span), span <= 2^32

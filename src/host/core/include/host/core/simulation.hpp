@@ -8,6 +8,7 @@
 namespace host {
 
 class Object;
+class StateRecord;
 
 class Simulation {
   public:
@@ -29,6 +30,8 @@ class Simulation {
     /// The contacts that began during the last step, in the order they began; taking them
     /// again gives none. The list lasts until the next step or take (its storage is reused).
     virtual const std::vector<Contact>& TakeContacts() = 0;
+    /// Adds the simulation's state to `record` (see `StateHash`): between frames only.
+    virtual void RecordState(StateRecord& record) const = 0;
 };
 
 }  // namespace host

@@ -30,6 +30,10 @@ class PhysicsWorld final : public Simulation {
     void Step(float seconds) override;
     /// The contacts that began during the last step, in the order they began; clears them.
     const std::vector<Contact>& TakeContacts() override;
+    /// Adds every body (position, angle, velocities, flags), every contact and every
+    /// broad-phase proxy to `record`, in Box2D's own list order, which follows the order
+    /// bodies were made and destroyed.
+    void RecordState(StateRecord& record) const override;
     /// Number of bodies in the world.
     int BodyCount() const;
     /// The Box2D world: for this room's components, and for benchmarks that copy its bodies.

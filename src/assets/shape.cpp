@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
+
+#include "assets/polygon_distance.hpp"
 
 namespace assets {
 
@@ -97,33 +100,9 @@ Shape Shape::RoundedRect(Vec2 min, Vec2 max, float radius) {
 
 Shape Shape::Polygon(std::vector<Vec2> points) {
     const Rect bounds = BoundsOf(points, 0.0f);
-    return Shape(
-        [pts = std::move(points)](Vec2 p) {
-            const std::size_t n = pts.size();
-            if (n < 3) {
-                return std::numeric_limits<float>::max();
-            }
-            float best = Dot(p - pts[0], p - pts[0]);
-            bool inside = false;
-            for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-                const Vec2 e = pts[j] - pts[i];
-                const Vec2 w = p - pts[i];
-                const float len2 = Dot(e, e);
-                const float t = len2 > 0.0f ? std::clamp(Dot(w, e) / len2, 0.0f, 1.0f) : 0.0f;
-                const Vec2 b = w - e * t;
-                best = std::min(best, Dot(b, b));
-                // Even-odd crossing test of a ray to the right decides the sign.
-                const bool c0 = p.y >= pts[i].y;
-                const bool c1 = p.y < pts[j].y;
-                const bool c2 = e.x * w.y > e.y * w.x;
-                if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) {
-                    inside = !inside;
-                }
-            }
-            const float d = std::sqrt(best);
-            return inside ? -d : d;
-        },
-        bounds);
+    // Shared: shapes are copied into every union and outline built on them.
+    auto distance = std::make_shared<const PolygonDistance>(std::move(points));
+    return Shape([distance](Vec2 p) { return (*distance)(p); }, bounds);
 }
 
 Shape Shape::Triangle(Vec2 a, Vec2 b, Vec2 c) {

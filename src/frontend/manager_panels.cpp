@@ -62,6 +62,12 @@ void ManagerPanels::PanelBalance() {
 
 void ManagerPanels::DisablePanelBalance() {
     panelBalance->SetActive(false);
+    // Opened from the main menu the balance panel has nothing under it; a shade left up then
+    // would cover every menu button with no way out.
+    if (!panelTournament->ActiveSelf() && !panelTournamentProgress->ActiveSelf() &&
+        !panelLegenda->ActiveSelf() && !panelGame->ActiveSelf()) {
+        shade->SetActive(false);
+    }
 }
 
 void ManagerPanels::StartVideo() {

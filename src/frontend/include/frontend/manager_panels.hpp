@@ -48,7 +48,7 @@ class ManagerPanels : public host::Component {
     void PanelGame();
     /// Shows the shade and the balance panel on top of whatever shows.
     void PanelBalance();
-    /// Hides the balance panel only.
+    /// Hides the balance panel; the shade stays only while another panel shows under it.
     void DisablePanelBalance();
 
     /// Fades the music out, shows and plays the intro video, and starts the match at its end.

@@ -48,6 +48,10 @@ EMSCRIPTEN_KEEPALIVE int cc_paused() {
 EMSCRIPTEN_KEEPALIVE int cc_sounding_channels() {
     return g_pageRun ? g_pageRun->SoundingChannels() : 0;
 }
+/// Text lines the last picture cut short with "…": a name or a banner that did not fit.
+EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
+    return g_pageRun ? g_pageRun->CutTextLines() : 0;
+}
 }
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,7 @@
 #include "backends/sdl/text_fit.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace backends::sdl {
@@ -26,6 +27,34 @@ std::vector<std::size_t> CharacterStarts(std::string_view text) {
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 }  // namespace
+
+int SizeThatFits(const std::vector<std::string_view>& lines, int size, float maxWidth,
+                 const SizedMeasureFn& measure) {
+    const int smallest =
+        std::max(1, static_cast<int>(std::ceil(static_cast<float>(size) * kSmallestTextScale)));
+    const auto fits = [&](int s) {
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](std::string_view line) { return measure(line, s) <= maxWidth; });
+    };
+    if (size <= smallest || fits(size)) {
+        return size;
+    }
+    // Widths grow with the size; binary search for the largest size that fits.
+    int lo = smallest;
+    int hi = size - 1;
+    if (!fits(lo)) {
+        return lo;
+    }
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(mid)) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return lo;
+}
 
 std::string FitWithEllipsis(std::string_view text, float maxWidth, const MeasureFn& measure) {
     if (measure(text) <= maxWidth) {

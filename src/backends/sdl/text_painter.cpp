@@ -32,6 +32,19 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+// Drops the entries not used since the last call and marks the rest unused.
+template <class Map>
+void ForgetUnused(Map& map) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (!it->second.used) {
+            it = map.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
@@ -103,9 +116,33 @@ TextPainter::Line* TextPainter::Render(const std::string& text, int size, bool b
     return &lines_.emplace(key, std::move(line)).first->second;
 }
 
+const TextPainter::Fitted& TextPainter::Fit(std::string_view text, int size, bool bold,
+                                            float width) {
+    auto key = std::make_tuple(std::string(text), size, bold, static_cast<int>(std::lround(width)));
+    if (const auto it = fitted_.find(key); it != fitted_.end()) {
+        it->second.used = true;
+        return it->second;
+    }
+    const std::string plain = StripRichTextTags(text);
+    const std::vector<std::string_view> lines = SplitLines(plain);
+    Fitted fitted;
+    // A line too wide shrinks the whole label first and is cut only below the smallest size.
+    fitted.size = SizeThatFits(lines, size, width, [&](std::string_view s, int px) {
+        return Measure(s, static_cast<float>(px), bold);
+    });
+    const MeasureFn measure = [&](std::string_view s) {
+        return Measure(s, static_cast<float>(fitted.size), bold);
+    };
+    for (const std::string_view raw : lines) {
+        fitted.lines.push_back(FitWithEllipsis(raw, width, measure));
+        fitted.cut += fitted.lines.back() != raw ? 1 : 0;
+    }
+    return fitted_.emplace(std::move(key), std::move(fitted)).first->second;
+}
+
 bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextStyle& style) {
-    const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-    if (Font(size, style.bold, 0) == nullptr) {
+    const int wanted = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+    if (Font(wanted, style.bold, 0) == nullptr) {
         return false;
     }
     // Lines are laid out upright in `layout` (the box itself, or the box turned a quarter about
@@ -130,17 +167,14 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
                             upright.h};
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     };
-    const std::string plain = StripRichTextTags(text);
-    const std::vector<std::string_view> lines = SplitLines(plain);
+    const Fitted& fitted = Fit(text, wanted, style.bold, layout.w);
+    const int size = fitted.size;
+    cutThisFrame_ += fitted.cut;
     const float lineHeight = LineHeight(static_cast<float>(size), style.bold);
-    float y = layout.y + (layout.h - lineHeight * static_cast<float>(lines.size())) * 0.5f;
-    const MeasureFn measure = [&](std::string_view s) {
-        return Measure(s, static_cast<float>(size), style.bold);
-    };
-    for (const std::string_view raw : lines) {
-        const std::string fitted = FitWithEllipsis(raw, layout.w, measure);
-        if (!fitted.empty()) {
-            if (Line* line = Render(fitted, size, style.bold)) {
+    float y = layout.y + (layout.h - lineHeight * static_cast<float>(fitted.lines.size())) * 0.5f;
+    for (const std::string& shown : fitted.lines) {
+        if (!shown.empty()) {
+            if (Line* line = Render(shown, size, style.bold)) {
                 const float w = static_cast<float>(line->width);
                 float x = layout.x;
                 if (style.align == TextAlign::Center) {
@@ -178,14 +212,10 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
 }
 
 void TextPainter::EndFrame() {
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (!it->second.used) {
-            it = lines_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
+    ForgetUnused(lines_);
+    ForgetUnused(fitted_);
+    cutLines_ = cutThisFrame_;
+    cutThisFrame_ = 0;
 }
 
 }  // namespace backends::sdl

@@ -35,6 +35,30 @@ TEST(TextFit, ShortensWithAnEllipsisToTheWidth) {
     }
 }
 
+TEST(TextFit, ALabelTooWideShrinksToTheLargestSizeAtWhichEveryLineFits) {
+    // Every character is size / 2 pixels wide.
+    const auto measure = [](std::string_view s, int size) {
+        return Measure(s) / 10.0f * static_cast<float>(size) / 2.0f;
+    };
+    struct Case {
+        std::vector<std::string_view> lines;
+        int size;
+        float width;
+        int fitted;
+    };
+    const Case cases[] = {
+        {{"Game Over!"}, 40, 200.0f, 40},       // fits as it is
+        {{"Game Over!"}, 40, 180.0f, 36},       // 10 characters × 18 px
+        {{"Ann", "Annabelle"}, 40, 90.0f, 24},  // the widest line sets the size for both
+        {{"Annabelle"}, 40, 10.0f, 24},         // no further than 60 %: cut from there
+        {{""}, 40, 0.0f, 40},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(backends::sdl::SizeThatFits(c.lines, c.size, c.width, measure), c.fitted)
+            << c.lines.back() << " in " << c.width;
+    }
+}
+
 TEST(TextFit, TailKeepsTheEndOfALongEntry) {
     EXPECT_EQ(backends::sdl::TailThatFits("Annabelle", 40.0f, Measure), "elle");
     EXPECT_EQ(backends::sdl::TailThatFits("Ann", 40.0f, Measure), "Ann");

@@ -46,6 +46,8 @@ class WindowRun {
     long DrawnFrames() const { return drawn_; }
     /// Mixer channels sounding now (playing and not held).
     int SoundingChannels() const;
+    /// Text lines the last picture cut short with "…" (0 before the first).
+    int CutTextLines() const { return renderer_ ? renderer_->CutTextLines() : 0; }
 
   private:
     static int WatchWindow(void* self, SDL_Event* event);

@@ -30,6 +30,8 @@ class SceneRenderer {
     void Draw(const host::Engine& engine, double seconds);
     /// The sprite cache (the renderer benchmark warms it).
     SpriteTextures& Sprites() { return sprites_; }
+    /// Text lines the last drawn frame cut short with "…".
+    int CutTextLines() const { return text_.CutLines(); }
 
   private:
     Window& window_;

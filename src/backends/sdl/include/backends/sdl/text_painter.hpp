@@ -1,11 +1,13 @@
 #pragma once
-// Draws text with SDL2_ttf in DejaVu Sans: lines fitted to their box with "…", aligned, tinted,
-// bold text with a dark outline. Rendered lines are kept as textures while they are in use.
+// Draws text with SDL2_ttf in DejaVu Sans: a label too wide for its box shrinks (to a limit)
+// and only then ends in "…"; aligned, tinted, bold text with a dark outline. Rendered lines are
+// kept as textures while they are in use.
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "backends/sdl/sdl_handles.hpp"
 #include "host/core/vec.hpp"
@@ -32,7 +34,8 @@ class TextPainter {
     TextPainter(SDL_Renderer* renderer, std::string fontFile);
 
     /// Draws `text` (lines split at "\n") inside `box` (output pixels), centred vertically;
-    /// lines too wide end in "…". Returns false when the font cannot be opened.
+    /// too wide, the whole label is drawn smaller (down to `kSmallestTextScale` of its size),
+    /// and lines still too wide end in "…". Returns false when the font cannot be opened.
     bool Draw(std::string_view text, const SDL_FRect& box, const TextStyle& style);
     /// Width in output pixels of one line of `text`.
     float Measure(std::string_view text, float pixelSize, bool bold);
@@ -40,6 +43,8 @@ class TextPainter {
     float LineHeight(float pixelSize, bool bold);
     /// Forgets the lines not drawn since the previous call (call once per frame).
     void EndFrame();
+    /// Lines the frame before the last `EndFrame` drew cut with "…" (the browser test reads it).
+    int CutLines() const { return cutLines_; }
 
   private:
     struct Line {
@@ -50,13 +55,25 @@ class TextPainter {
         int outlinePixels = 0;
         bool used = true;
     };
+    // A label's lines as drawn in a box `width` pixels wide: the size they fit at (see
+    // SizeThatFits) and each line, cut with "…" only when even that size is too wide.
+    struct Fitted {
+        int size = 0;
+        std::vector<std::string> lines;
+        int cut = 0;  // lines that end in "…"
+        bool used = true;
+    };
     TTF_Font* Font(int size, bool bold, int outline);
+    const Fitted& Fit(std::string_view text, int size, bool bold, float width);
     Line* Render(const std::string& text, int size, bool bold);
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
     std::map<std::tuple<int, bool, int>, FontHandle> fonts_;
     std::map<std::tuple<std::string, int, bool>, Line> lines_;
+    std::map<std::tuple<std::string, int, bool, int>, Fitted> fitted_;
+    int cutThisFrame_ = 0;
+    int cutLines_ = 0;
 };
 
 }  // namespace backends::sdl

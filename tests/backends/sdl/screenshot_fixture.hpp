@@ -203,9 +203,10 @@ inline std::string TouchLine(long frame, int finger, const std::string& phase, h
     return s.str();
 }
 
-/// The scene files the tests of this folder bring along.
+/// The scene files the tests of this folder bring along. Found from the source folder the build
+/// names, not from __FILE__, which a compiler cache may turn into a path relative to the build.
 inline std::string TestScene(const std::string& file) {
-    return (std::filesystem::path(__FILE__).parent_path() / "scenes" / file).string();
+    return (std::filesystem::path(CC_SOURCE_DIR) / "tests/backends/sdl/scenes" / file).string();
 }
 
 }  // namespace sdl_test

@@ -1,7 +1,6 @@
 #include "host/core/state_hash.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -49,7 +48,9 @@ void StateRecord::Int(std::string_view what, std::int64_t value) {
 }
 
 void StateRecord::Float(std::string_view what, float value) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    // memcpy rather than std::bit_cast, which the browser build's libc++ 13 lacks.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     Mix(bits);
     if (text_ != nullptr) {
         char buffer[48];

@@ -42,6 +42,7 @@
 #include "input/multiple_touch.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 #include "spawning/element_spawner.hpp"
 
 namespace {
@@ -172,7 +173,7 @@ class ArenaPair {
         }
     }
 
-    cauldron::MultipleTouch& Registry() const { return *cauldron::MultipleTouch::Instance; }
+    cauldron::ElementRegistry& Registry() const { return *cauldron::ElementRegistry::Instance; }
     host::Engine& Engine() { return engine_; }
     int Elements() const { return static_cast<int>(Registry().elements.size()); }
 
@@ -295,7 +296,7 @@ void BM_ArenaOverBare(benchmark::State& state) {
 // craft: the lookup and the removal each walk the list once, so the cost grows linearly.
 void BM_RegistryRemoveByName(benchmark::State& state) {
     ArenaPair pair(static_cast<int>(state.range(0)));
-    cauldron::MultipleTouch& registry = pair.Registry();
+    cauldron::ElementRegistry& registry = pair.Registry();
     for (auto _ : state) {
         // The element in the middle of the list goes and comes back at the end.
         const host::Ref<host::Object> element = registry.elements[registry.elements.size() / 2];
@@ -306,7 +307,7 @@ void BM_RegistryRemoveByName(benchmark::State& state) {
 
 void BM_RegistryLookupByName(benchmark::State& state) {
     ArenaPair pair(static_cast<int>(state.range(0)));
-    cauldron::MultipleTouch& registry = pair.Registry();
+    cauldron::ElementRegistry& registry = pair.Registry();
     const std::string newest = registry.elements.back()->name;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&registry.GetElementByName(newest));

@@ -7,9 +7,9 @@
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "input/multiple_touch.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/manager_audio.hpp"
 #include "spawning/element_spawner.hpp"
 
@@ -25,8 +25,8 @@ T& Manager(const host::Ref<T>& instance) {
     return host::RequiredInstance(instance, "the arena scene needs one");
 }
 
-MultipleTouch& Registry() {
-    return Manager(MultipleTouch::Instance);
+ElementRegistry& Registry() {
+    return Manager(ElementRegistry::Instance);
 }
 
 void Play(const std::string& clip) {
@@ -60,7 +60,8 @@ void ManagerRecipe::Describe(host::TypeDescription<ManagerRecipe>& d) {
 }
 
 void ManagerRecipe::Awake() {
-    if (host::ClaimSingleton(Instance, *this)) {
+    if (host::ClaimSingleton(Instance, *this) &&
+        host::ClaimSingleton<ContactRules>(ContactRules::Instance, *this)) {
         CheckRecipes();
     }
 }

@@ -8,14 +8,14 @@
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
 #include "host/ui/text_label.hpp"
-#include "input/multiple_touch.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/recipe.hpp"
 
 namespace cauldron {
 
 void ChargeLabels::Update() {
-    const MultipleTouch* registry = MultipleTouch::Instance.Get();
+    const ElementRegistry* registry = ElementRegistry::Instance.Get();
     // Looked up at the first charged element: most frames have none.
     const host::Camera* camera = nullptr;
     std::size_t used = 0;

@@ -5,8 +5,8 @@
 #include "host/core/engine.hpp"
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
-#include "input/multiple_touch.hpp"
 #include "shared/container_winner.hpp"
+#include "shared/element_registry.hpp"
 
 namespace cauldron {
 
@@ -51,7 +51,7 @@ void LaunchHint::Update() {
 }
 
 bool LaunchHint::AnyElementLaunched() {
-    const MultipleTouch* registry = MultipleTouch::Instance.Get();
+    const ElementRegistry* registry = ElementRegistry::Instance.Get();
     return registry != nullptr && registry->Launches() > 0;
 }
 

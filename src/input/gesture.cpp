@@ -3,6 +3,7 @@
 #include "host/core/engine.hpp"
 #include "input/multiple_touch.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 
 namespace cauldron {
 
@@ -70,7 +71,7 @@ void Gesture::Launch() {
         host::Vec3::Distance(position, posTarget) * MultipleTouch::Instance->launchSpeedFactor;
     rdElement->SetVelocity((toTarget * speed).XY());
     cElement->SetIsFired(true);
-    MultipleTouch::Instance->CountLaunch();
+    ElementRegistry::Instance->CountLaunch();
     MultipleTouch::Instance->RemoveGesture(*element);
 }
 

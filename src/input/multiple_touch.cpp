@@ -8,8 +8,8 @@
 #include "host/core/singleton.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene/type_registry.hpp"
-#include "input/element_not_registered.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/manager_audio.hpp"
 #include "shared/recipe.hpp"
 
@@ -38,7 +38,15 @@ ElementController& ControllerOf(const host::Object& element) {
 }  // namespace
 
 void MultipleTouch::Awake() {
-    host::ClaimSingleton(Instance, *this);
+    if (!host::ClaimSingleton(Instance, *this)) {
+        return;
+    }
+    // A gesture never outlives its element's place in the registry.
+    host::RequiredInstance(ElementRegistry::Instance,
+                           "the touch loop takes elements from it; put an ElementRegistry on "
+                           "the camera object before the MultipleTouch")
+        .Removed.AddListener(*this,
+                             [this](const host::Object& element) { RemoveGesture(element); });
 }
 
 void MultipleTouch::Update() {
@@ -69,7 +77,11 @@ void MultipleTouch::Update() {
 void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
     // The earliest-placed free element in reach, not the nearest: list order decides.
     host::Object* found = nullptr;
-    for (const host::Ref<host::Object>& entry : elements) {
+    const ElementRegistry* registry = ElementRegistry::Instance.Get();
+    if (registry == nullptr) {
+        return;
+    }
+    for (const host::Ref<host::Object>& entry : registry->elements) {
         host::Object* candidate = entry.Get();
         if (candidate != nullptr &&
             host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
@@ -159,64 +171,6 @@ std::shared_ptr<Gesture> MultipleTouch::FindGestureWithTouchId(int touchId) cons
     return nullptr;
 }
 
-namespace {
-
-// Exact equality, read from the end: element names share their start ("Element12",
-// "Element13"), so a scan of the registry mostly tells them apart at the first character read.
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin());
-}
-
-}  // namespace
-
-host::Object& MultipleTouch::GetElementByName(const std::string& elementName) const {
-    for (const host::Ref<host::Object>& entry : elements) {
-        host::Object* element = entry.Get();
-        if (element != nullptr && SameName(element->name, elementName)) {
-            return *element;
-        }
-    }
-    throw ElementNotRegistered(elementName);
-}
-
-void MultipleTouch::ActivateSpecialEffect(const std::string& elementName) {
-    ControllerOf(GetElementByName(elementName)).SetSpecialEffectActive(true);
-}
-
-void MultipleTouch::ModifySpecialEffect(const std::string& elementName, int modifier) {
-    ElementController& controller = ControllerOf(GetElementByName(elementName));
-    controller.SetSpecialEffectModifier(controller.SpecialEffectModifier() + modifier);
-}
-
-void MultipleTouch::DestroyElement(const std::string& elementName) {
-    host::Object& element = GetElementByName(elementName);
-    RemoveElement(elementName);
-    GetEngine().Destroy(element);
-}
-
-void MultipleTouch::SetCharged(host::Object& element, bool charged) {
-    // Destroyed elements leave the list here as well.
-    std::erase_if(charged_, [&](const host::Ref<host::Object>& e) {
-        return e.Get() == nullptr || e.Get() == &element;
-    });
-    const bool registered =
-        std::any_of(elements.begin(), elements.end(),
-                    [&](const host::Ref<host::Object>& e) { return e.Get() == &element; });
-    if (charged && registered) {
-        charged_.emplace_back(element);
-    }
-}
-
-void MultipleTouch::RemoveElement(const std::string& elementName) {
-    host::Object& element = GetElementByName(elementName);
-    SetCharged(element, false);
-    RemoveGesture(element);
-    const auto at =
-        std::find_if(elements.begin(), elements.end(),
-                     [&](const host::Ref<host::Object>& e) { return e.Get() == &element; });
-    elements.erase(at);
-}
-
 void MultipleTouch::RemoveGesture(const host::Object& element) {
     if (!ElementHasGesture(element)) {
         return;
@@ -226,7 +180,6 @@ void MultipleTouch::RemoveGesture(const host::Object& element) {
 }
 
 void MultipleTouch::Describe(host::TypeDescription<MultipleTouch>& d) {
-    d.Field("elements", &MultipleTouch::elements);
     d.Field("startWidth", &MultipleTouch::startWidth).Range(0.0, host::limits::kSize);
     d.Field("endWidth", &MultipleTouch::endWidth).Range(0.0, host::limits::kSize);
     d.Field("launchSpeedFactor", &MultipleTouch::launchSpeedFactor).Required().Range(0.0, 1000.0);

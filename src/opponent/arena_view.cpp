@@ -12,6 +12,7 @@
 #include "outcome/manager_score.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 
 namespace cauldron {
 
@@ -90,12 +91,13 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
         v.screenMin = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).XY();
         v.screenMax = camera->ScreenToWorldPoint({size.x, size.y, 0.0f}).XY();
     }
-    const MultipleTouch* registry = MultipleTouch::Instance.Get();
-    if (registry == nullptr) {
+    const MultipleTouch* touch = MultipleTouch::Instance.Get();
+    const ElementRegistry* registry = ElementRegistry::Instance.Get();
+    if (touch == nullptr || registry == nullptr) {
         return v;
     }
-    v.grabRadius = registry->minDistance;
-    v.launchFactor = registry->launchSpeedFactor;
+    v.grabRadius = touch->minDistance;
+    v.launchFactor = touch->launchSpeedFactor;
     int order = 0;
     for (const host::Ref<host::Object>& entry : registry->elements) {
         const host::Object* o = entry.Get();
@@ -123,7 +125,7 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
             const host::Vec3 s = o->LocalScale();
             e.radius = circle->radius * std::max(s.x, s.y);
         }
-        e.held = std::any_of(registry->gestures.begin(), registry->gestures.end(),
+        e.held = std::any_of(touch->gestures.begin(), touch->gestures.end(),
                              [&](const auto& g) { return g->element.Get() == o; });
         v.elements.push_back(std::move(e));
     }

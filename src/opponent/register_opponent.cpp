@@ -5,14 +5,10 @@
 #include "opponent/demo_overlay.hpp"
 #include "opponent/demo_timer.hpp"
 #include "opponent/opponent_choice.hpp"
-#include "shared/container_opponent.hpp"
 
 namespace cauldron {
 
 void RegisterOpponentTypes(host::TypeRegistry& types) {
-    types.AddEnum<OpponentLevel>("OpponentLevel", kLevelNames);
-    types.AddEnum<Side>("Side", kSideNames);
-    types.Add<ContainerOpponent>("ContainerOpponent");
     types.Add<ComputerPlayer>("ComputerPlayer");
     types.Add<OpponentChoice>("OpponentChoice");
     types.Add<DemoTimer>("DemoTimer");

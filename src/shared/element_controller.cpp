@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "elements/manager_recipe.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "input/multiple_touch.hpp"
+#include "shared/contact_rules.hpp"
+#include "shared/element_registry.hpp"
 
 namespace cauldron {
 
@@ -119,7 +119,7 @@ void ElementController::SetSpecialEffectModifier(std::int32_t value) {
 }
 
 void ElementController::TellCharge() {
-    if (MultipleTouch* registry = MultipleTouch::Instance.Get()) {
+    if (ElementRegistry* registry = ElementRegistry::Instance.Get()) {
         registry->SetCharged(GetObject(),
                              _element == Recipe::Elements::energy && _specialEffectModifier > 0);
     }
@@ -134,10 +134,10 @@ void ElementController::SetElement(Recipe::Elements value) {
 }
 
 void ElementController::AirPush() {
-    const MultipleTouch& registry = host::RequiredInstance(
-        MultipleTouch::Instance, "the air element \"" + GetObject().name +
-                                     "\" pushes its neighbours through it; the arena scene "
-                                     "needs one on its camera");
+    const ElementRegistry& registry = host::RequiredInstance(
+        ElementRegistry::Instance, "the air element \"" + GetObject().name +
+                                       "\" pushes its neighbours through it; the arena scene "
+                                       "needs one on its camera");
     const host::Vec3 origin = GetObject().Position();
     std::vector<host::Object*> reached;
     for (const host::Ref<host::Object>& entry : registry.elements) {
@@ -212,9 +212,9 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
 void ElementController::OnCollisionEnter2D(host::Object& other) {
     const Collision partner = SnapshotOf(other);
     const Collision own = Snapshot();
-    host::RequiredInstance(ManagerRecipe::Instance, [&] {
+    host::RequiredInstance(ContactRules::Instance, [&] {
         return "the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
-               "\" is dispatched by it; the arena scene needs one";
+               "\" is judged by them; the arena scene needs a ManagerRecipe";
     }).Collision(own, partner);
     // Skipped when the dispatch failed: the report ends where the error arose.
     ClearFired(own, partner, other);

@@ -8,9 +8,9 @@
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
-#include "input/multiple_touch.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/manager_audio.hpp"
 
 namespace cauldron {
@@ -68,7 +68,7 @@ void ElementSpawner::Update() {
         return;
     }
     // While full the countdown keeps falling, so the first frame with room spawns at once.
-    if (static_cast<std::int32_t>(MultipleTouch::Instance->elements.size()) >=
+    if (static_cast<std::int32_t>(ElementRegistry::Instance->elements.size()) >=
         Balance().MaxElements) {
         return;
     }
@@ -120,7 +120,7 @@ host::Routine ElementSpawner::PlaceElement(host::Vec3 position, int elementIndex
     controller->SetElement(static_cast<Recipe::Elements>(elementIndex));
     copy.name = "Element" + std::to_string(elementCount);
     ++elementCount;
-    multipleTouch->elements.push_back(host::Ref<host::Object>(copy));
+    registry->elements.push_back(host::Ref<host::Object>(copy));
 }
 
 void ElementSpawner::Bubbles(host::Vec3 position) {
@@ -143,7 +143,7 @@ void ElementSpawner::Describe(host::TypeDescription<ElementSpawner>& d) {
     d.Field("Activated", &ElementSpawner::Activated);
     d.Field("bubbles", &ElementSpawner::bubbles).Required();
     d.Field("element", &ElementSpawner::element).Required();
-    d.Field("multipleTouch", &ElementSpawner::multipleTouch).Required();
+    d.Field("registry", &ElementSpawner::registry).Required();
     d.Field("defaultSpawnDelay", &ElementSpawner::defaultSpawnDelay)
         .Required()
         .Positive(host::limits::kSeconds);

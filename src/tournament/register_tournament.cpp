@@ -1,14 +1,12 @@
 #include "tournament/register_tournament.hpp"
 
 #include "host/scene/type_registry.hpp"
-#include "shared/container_players.hpp"
 #include "tournament/manager_tournament.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 
 namespace cauldron {
 
 void RegisterTournamentTypes(host::TypeRegistry& types) {
-    types.Add<ContainerPlayers>("ContainerPlayers");
     types.Add<ManagerTournament>("ManagerTournament");
     types.Add<ManagerTournamentProgress>("ManagerTournamentProgress");
 }

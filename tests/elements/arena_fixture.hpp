@@ -28,6 +28,7 @@
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 
 namespace elements_test {
 
@@ -150,8 +151,8 @@ class ArenaFixture : public ::testing::Test {
              {"tag", "MainCamera"},
              {"position", {0, 0, -10}},
              {"components", json::array({{{"type", "Camera"}, {"orthographicSize", 5.4}},
+                                         {{"type", "ElementRegistry"}, {"elements", registered}},
                                          {{"type", "MultipleTouch"},
-                                          {"elements", registered},
                                           {"launchSpeedFactor", 4.0},
                                           {"minDistance", 1.0}}})}},
             {{"name", "Container"},
@@ -180,7 +181,7 @@ class ArenaFixture : public ::testing::Test {
                                           {"Activated", false},
                                           {"bubbles", "Bubbles"},
                                           {"element", "Element"},
-                                          {"multipleTouch", "Main Camera"},
+                                          {"registry", "Main Camera"},
                                           {"defaultSpawnDelay", 3.0}},
                                          {{"type", "ManagerScore"},
                                           {"uiImageP1", "Canvas/HealthP1"},
@@ -276,7 +277,7 @@ class ArenaFixture : public ::testing::Test {
     /// Names in the element registry, in order.
     std::vector<std::string> Registry() const {
         std::vector<std::string> names;
-        for (const auto& e : cauldron::MultipleTouch::Instance->elements) {
+        for (const auto& e : cauldron::ElementRegistry::Instance->elements) {
             names.push_back(e.Get() != nullptr ? e->name : "<dead>");
         }
         return names;

@@ -99,7 +99,7 @@ TEST_F(ContactFlow, LaunchedWaterBouncesOffAnIceWallWithTheWallsSound) {
     Load(Scene(
         {ElementObject("Ice1", "ice", 0.0f, 0.0f), ElementObject("Water1", "water", -3.0f, 0.0f)}));
     Ctl("Ice1").SetElement(Kind::ice);
-    cauldron::MultipleTouch::Instance->ActivateSpecialEffect("Ice1");
+    cauldron::ElementRegistry::Instance->ActivateSpecialEffect("Ice1");
     Launch("Water1", {8.0f, 0.0f});
     ASSERT_TRUE(StepUntil("Ice Wall Collision", 60));
     EXPECT_EQ(trace, (Lines{"sound Bounce_Ice", "burst BurstSnow", "Ice Wall Collision"}));

@@ -43,9 +43,9 @@ void Fire(ArenaFixture& f, const std::string& name) {
 
 void Charge(ArenaFixture& f, const std::string& name, int times) {
     for (int i = 0; i < times; ++i) {
-        cauldron::MultipleTouch::Instance->ModifySpecialEffect(name, 1);
+        cauldron::ElementRegistry::Instance->ModifySpecialEffect(name, 1);
     }
-    cauldron::MultipleTouch::Instance->ActivateSpecialEffect(name);
+    cauldron::ElementRegistry::Instance->ActivateSpecialEffect(name);
     (void)f;
 }
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(e.Ctl("Element0").Element(), Kind::air);
                        EXPECT_EQ(e.Obj("Element0").Position(), (host::Vec3{-0.5f, 0.5f, 0.0f}));
                        EXPECT_EQ(e.CountLive("Bubbles"), 0);
-                       EXPECT_EQ(cauldron::MultipleTouch::Instance->elements.size(), 1u);
+                       EXPECT_EQ(cauldron::ElementRegistry::Instance->elements.size(), 1u);
                    }},
         EffectCase{"Craft: a pair no recipe lists makes nothing but still logs",
                    {ElementObject("Fire1", "fire", -1.0f, 0.0f),
@@ -145,23 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(f.Ctl("Ice1").SpecialEffectActive());
                        EXPECT_EQ(PositionOf(f, "BurstSnow"), (host::Vec3{2.0f, -4.0f, 0.0f}));
                    }},
-        EffectCase{
-            "Ice wall bounce: the snow is at the midpoint",
-            {ElementObject("Ice1", "ice", 0.0f, 0.0f),
-             ElementObject("Water1", "water", 1.0f, 0.0f)},
-            [](ArenaFixture&) { cauldron::MultipleTouch::Instance->ActivateSpecialEffect("Ice1"); },
-            "Ice1",
-            "Water1",
-            {"sound Bounce_Ice", "burst BurstSnow", "Ice Wall Collision"},
-            {"Ice1", "Water1"},
-            [](ArenaFixture& f) {
-                EXPECT_EQ(PositionOf(f, "BurstSnow"), (host::Vec3{0.5f, 0.0f, 0.0f}));
-            }},
+        EffectCase{"Ice wall bounce: the snow is at the midpoint",
+                   {ElementObject("Ice1", "ice", 0.0f, 0.0f),
+                    ElementObject("Water1", "water", 1.0f, 0.0f)},
+                   [](ArenaFixture&) {
+                       cauldron::ElementRegistry::Instance->ActivateSpecialEffect("Ice1");
+                   },
+                   "Ice1",
+                   "Water1",
+                   {"sound Bounce_Ice", "burst BurstSnow", "Ice Wall Collision"},
+                   {"Ice1", "Water1"},
+                   [](ArenaFixture& f) {
+                       EXPECT_EQ(PositionOf(f, "BurstSnow"), (host::Vec3{0.5f, 0.0f, 0.0f}));
+                   }},
         EffectCase{
             "Fired fire breaks an ice wall; both go",
             {ElementObject("Fire1", "fire", 0.0f, 0.0f), ElementObject("Ice1", "ice", 1.0f, 0.0f)},
             [](ArenaFixture& f) {
-                cauldron::MultipleTouch::Instance->ActivateSpecialEffect("Ice1");
+                cauldron::ElementRegistry::Instance->ActivateSpecialEffect("Ice1");
                 Fire(f, "Fire1");
             },
             "Fire1",

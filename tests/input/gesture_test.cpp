@@ -55,7 +55,7 @@ TEST_F(Slingshot, TheAimPointIsTheFingerMirroredThroughTheAnchor) {
 }
 
 TEST_F(Slingshot, LaunchVelocityIsThePullTimesTheFactorAndMarksTheElementFired) {
-    const float factor = run.Registry().launchSpeedFactor;
+    const float factor = run.Touch().launchSpeedFactor;
     const Vec3 p = element->Position();
     const struct {
         const char* what;
@@ -80,7 +80,7 @@ TEST_F(Slingshot, AnElementAwayFromItsAnchorIsLaunchedFromWhereItIs) {
     Gesture g(0, *element, anchor, anchor);
     g.SetPosLaunch(anchor);  // finger back on the anchor: aim = anchor
     g.Launch();
-    const float factor = run.Registry().launchSpeedFactor;
+    const float factor = run.Touch().launchSpeedFactor;
     EXPECT_NEAR(Velocity().x, 1.0f * factor, 1e-3f);
     EXPECT_NEAR(Velocity().y, 0.0f, 1e-3f);
 }
@@ -98,8 +98,8 @@ TEST_F(Slingshot, AttractionSpeedEqualsTheDistanceToTheAnchor) {
 }
 
 TEST_F(Slingshot, TheBandRunsFromTheElementToTheFingerWithTheRegistrysWidths) {
-    run.Registry().startWidth = 0.3f;
-    run.Registry().endWidth = 0.05f;
+    run.Touch().startWidth = 0.3f;
+    run.Touch().endWidth = 0.05f;
     Gesture g(0, *element, element->Position(), element->Position());
     g.UpdateLineRenderer({-2, 3, 0});
     const host::LineRenderer& band = *element->GetComponent<host::LineRenderer>();

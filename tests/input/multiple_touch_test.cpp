@@ -33,7 +33,7 @@ class TouchLoop : public ::testing::Test {
     // Names of the held elements, in gesture order.
     std::vector<std::string> Held() const {
         std::vector<std::string> names;
-        for (const auto& g : run.Registry().gestures) {
+        for (const auto& g : run.Touch().gestures) {
             names.push_back(g->element->name);
         }
         return names;
@@ -59,7 +59,7 @@ TEST_F(TouchLoop, TakesTheEarliestPlacedFreeElementInReachNotTheNearest) {
     run.Step({run.TouchAt(0, {0.0f, 0.0f, 0.0f}, TouchPhase::Stationary),
               run.TouchAt(1, {0.0f, 0.0f, 0.0f}, TouchPhase::Stationary),
               run.TouchAt(2, {0.0f, 0.0f, 0.0f}, TouchPhase::Began)});
-    EXPECT_EQ(run.Registry().gestures.size(), 2u);
+    EXPECT_EQ(run.Touch().gestures.size(), 2u);
     EXPECT_EQ(run.Count("sound", "Stretch"), 2);
 }
 
@@ -77,9 +77,9 @@ TEST(TouchLoopRadius, GrabRadiusIncludesItsBound) {
         host::Object& e = fresh.Place(Kind::fire, {1.0f, 1.0f, 0.0f});
         const host::Touch touch = fresh.TouchAt(0, {1.63f, 1.21f, 0.0f}, TouchPhase::Began);
         const float d = Vec3::Distance(e.Position(), fresh.WorldOf(touch));
-        fresh.Registry().minDistance = c.widen ? d : std::nextafter(d, 0.0f);
+        fresh.Touch().minDistance = c.widen ? d : std::nextafter(d, 0.0f);
         fresh.Step({touch});
-        EXPECT_EQ(fresh.Registry().gestures.size(), c.taken ? 1u : 0u) << c.what;
+        EXPECT_EQ(fresh.Touch().gestures.size(), c.taken ? 1u : 0u) << c.what;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(TouchLoop, AFingerThatBeganOnEmptySpaceNeverTakesAnything) {
     run.Step({run.TouchAt(0, {-2.0f, 0.0f, 0.0f}, TouchPhase::Began)});
     run.Step({run.TouchAt(0, {2.0f, 0.0f, 0.0f}, TouchPhase::Moved)});
     run.Step({run.TouchAt(0, {2.0f, 0.0f, 0.0f}, TouchPhase::Ended)});
-    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_TRUE(run.Touch().gestures.empty());
     EXPECT_FALSE(Controller(e).IsFired());
     EXPECT_EQ(run.Count("sound", "Spring"), 0);
 }
@@ -122,7 +122,7 @@ TEST_F(TouchLoop, AFingerThatVanishesWithoutAnEndIsReleasedWhereLastSeen) {
     run.Step({run.TouchAt(0, e.Position(), TouchPhase::Began)});
     run.Step({run.TouchAt(0, {-4.0f, 2.0f, 0.0f}, TouchPhase::Moved)});
     run.Step();  // the backend lost the release: finger 0 is simply gone
-    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_TRUE(run.Touch().gestures.empty());
     EXPECT_TRUE(Controller(e).IsFired());
     EXPECT_GT(e.GetComponent<host::RigidBody2D>()->Velocity().x, 0.0f);
     EXPECT_EQ(run.Count("sound", "Spring"), 1);
@@ -136,12 +136,12 @@ TEST_F(TouchLoop, ATapOnlyNudgesTheElementTowardTheTouchDownPoint) {
     run.Step({run.TouchAt(0, {6.3f, 3.2f, 0.0f}, TouchPhase::Ended)});
     const Vec3 p = e.Position();
     const Vec3 anchor = run.WorldOf(down);
-    const float factor = run.Registry().launchSpeedFactor;
+    const float factor = run.Touch().launchSpeedFactor;
     const host::Vec2 v = e.GetComponent<host::RigidBody2D>()->Velocity();
     EXPECT_NEAR(v.x, (anchor.x - p.x) * factor, 1e-3f);
     EXPECT_NEAR(v.y, (anchor.y - p.y) * factor, 1e-3f);
     // Within the grab radius of the anchor, so the push is at most minDistance × factor.
-    EXPECT_LE(std::hypot(v.x, v.y), run.Registry().minDistance * factor + 1e-3f);
+    EXPECT_LE(std::hypot(v.x, v.y), run.Touch().minDistance * factor + 1e-3f);
     EXPECT_TRUE(Controller(e).IsFired());
 }
 
@@ -159,9 +159,9 @@ TEST_F(TouchLoop, ADestroyedHeldElementTakesItsGestureAlong) {
     host::Object& e = run.Place(Kind::earth, {0.0f, 2.0f, 0.0f});
     const std::string name = e.name;
     run.Step({run.TouchAt(0, {0.0f, 2.0f, 0.0f}, TouchPhase::Began)});
-    ASSERT_EQ(run.Registry().gestures.size(), 1u);
+    ASSERT_EQ(run.Touch().gestures.size(), 1u);
     run.Registry().DestroyElement(name);
-    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_TRUE(run.Touch().gestures.empty());
     run.Step({run.TouchAt(0, {0.0f, 1.0f, 0.0f}, TouchPhase::Moved)});
     run.Step({run.TouchAt(0, {0.0f, 1.0f, 0.0f}, TouchPhase::Ended)});
     EXPECT_EQ(run.Count("sound", "Spring"), 0);
@@ -216,7 +216,7 @@ TEST_F(TouchLoop, AReleaseAfterAnIceWallTouchLeavesTheFingerFreeForTheNextElemen
     run.Step({run.TouchAt(1, wall.Position(), TouchPhase::Stationary),
               run.TouchAt(0, {4.0f, 0.0f, 0.0f}, TouchPhase::Ended)});
     EXPECT_TRUE(Controller(second).IsFired());
-    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_TRUE(run.Touch().gestures.empty());
 }
 
 }  // namespace

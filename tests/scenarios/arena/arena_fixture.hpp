@@ -20,6 +20,7 @@
 #include "host/core/object.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/recipe.hpp"
 #include "spawning/element_spawner.hpp"
 #include "support/game_config.hpp"
@@ -85,7 +86,9 @@ class ArenaRun {
     }
 
     /// The registry of the scene.
-    cauldron::MultipleTouch& Registry() const { return *cauldron::MultipleTouch::Instance; }
+    cauldron::ElementRegistry& Registry() const { return *cauldron::ElementRegistry::Instance; }
+    /// The touch loop of the scene.
+    cauldron::MultipleTouch& Touch() const { return *cauldron::MultipleTouch::Instance; }
 
     /// Places an element of `kind` at `position` the way a craft does (through the spawner,
     /// after its zero wait; called between frames, that takes two frames) and returns it.

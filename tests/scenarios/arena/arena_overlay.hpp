@@ -56,7 +56,7 @@ inline std::string ArenaScene(const ArenaOverlay& overlay) {
         throw std::runtime_error("the base arena has no " + type + " on \"" + object + "\"");
     };
     scene["comment"] = overlay.comment;
-    json& registry = component("Main Camera", "MultipleTouch")["elements"];
+    json& registry = component("Main Camera", "ElementRegistry")["elements"];
     for (const LyingElement& e : overlay.elements) {
         std::string state = e.kind;
         state[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(state[0])));

@@ -48,7 +48,7 @@ struct EmptyArena : arena_test::ArenaRun {
         const host::Vec3 low = camera.ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
         const host::Vec3 high = camera.ScreenToWorldPoint({screen.x, screen.y, 0.0f});
         const host::Vec3 diagonal{high.x - low.x, high.y - low.y, 0.0f};
-        return diagonal.Magnitude() * Registry().launchSpeedFactor;
+        return diagonal.Magnitude() * Touch().launchSpeedFactor;
     }
 };
 

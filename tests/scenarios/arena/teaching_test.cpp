@@ -149,7 +149,7 @@ TEST(ChargeLabels, AChargeGoesWithItsElementLeavingOrChangingKind) {
 TEST(Band, TakesTheColourOfTheHalfWhereThePullBegan) {
     ArenaRun run(app::BuildList().at(1));
     run.Run(3);
-    const cauldron::MultipleTouch& touch = run.Registry();
+    const cauldron::MultipleTouch& touch = run.Touch();
     const struct {
         float x;
         host::Color colour;

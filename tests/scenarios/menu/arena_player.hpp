@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/render/camera.hpp"
-#include "input/multiple_touch.hpp"
 #include "scenarios/menu/menu_run.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/recipe.hpp"
 
 namespace menu_test {
@@ -63,7 +63,7 @@ class ArenaPlayer {
     host::Vec3 Goal(const std::string& name) const { return run_.At(name).Position(); }
 
     host::Object* FirstElement() const {
-        for (const auto& e : cauldron::MultipleTouch::Instance->elements) {
+        for (const auto& e : cauldron::ElementRegistry::Instance->elements) {
             if (e.Get() != nullptr) {
                 return e.Get();
             }
@@ -72,7 +72,7 @@ class ArenaPlayer {
     }
 
     host::Object* First(cauldron::Recipe::Elements kind) const {
-        for (const auto& e : cauldron::MultipleTouch::Instance->elements) {
+        for (const auto& e : cauldron::ElementRegistry::Instance->elements) {
             host::Object* o = e.Get();
             const auto* c = o != nullptr ? o->GetComponent<cauldron::ElementController>() : nullptr;
             if (c != nullptr && c->Element() == kind) {

@@ -7,9 +7,9 @@
 
 #include "host/media/audio_source.hpp"
 #include "host/ui/slider.hpp"
-#include "input/multiple_touch.hpp"
 #include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/manager_audio.hpp"
 
 namespace menu_test {
@@ -21,7 +21,7 @@ const std::string kSettings = "Canvas/PanelSettings/";
 // Elements in the arena's registry once the start elements are placed.
 std::size_t StartElements(MenuRun& run) {
     run.Run(3);
-    return cauldron::MultipleTouch::Instance->elements.size();
+    return cauldron::ElementRegistry::Instance->elements.size();
 }
 
 TEST(SettingsScenario, TheBalanceShownIsTheBalancePlayedAcrossMenuLoads) {

@@ -10,6 +10,7 @@
 #include "host/core/vec.hpp"
 #include "host/scene/asset_refs.hpp"
 #include "shared/collision.hpp"
+#include "shared/contact_rules.hpp"
 #include "shared/recipe.hpp"
 
 namespace host {
@@ -19,7 +20,7 @@ class TypeDescription;
 
 namespace cauldron {
 
-class ManagerRecipe : public host::Component {
+class ManagerRecipe : public ContactRules {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ManagerRecipe> Instance;
@@ -34,14 +35,14 @@ class ManagerRecipe : public host::Component {
     host::TemplateRef air;                 ///< burst of an air blow
     host::TemplateRef lightning;           ///< burst of an energy charge
 
-    /// Claims `Instance` and logs recipes that cannot work (fewer than two inputs, or a second
-    /// recipe for the same pair of kinds).
+    /// Claims `Instance` and `ContactRules::Instance` and logs recipes that cannot work (fewer than
+    /// two inputs, or a second recipe for the same pair of kinds).
     void Awake() override;
 
     /// Decides what the contact of `col1` (the reporting element) with `col2` means: runs the
     /// first rule that holds, then logs its name. An error inside the effect ends the dispatch
     /// and is passed on with the rule and both names added.
-    void Collision(const cauldron::Collision& col1, const cauldron::Collision& col2);
+    void Collision(const cauldron::Collision& col1, const cauldron::Collision& col2) override;
 
     /// Burst of a death hit at `position` (world units, z kept, no rotation).
     void PeDeath(host::Vec3 position);

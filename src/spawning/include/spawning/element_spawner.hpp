@@ -21,17 +21,17 @@ class TypeDescription;
 
 namespace cauldron {
 
-class MultipleTouch;
+class ElementRegistry;
 
 class ElementSpawner : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ElementSpawner> Instance;
 
-    bool Activated = false;                  ///< timed spawning runs only while true
-    host::TemplateRef bubbles;               ///< announcement effect of a timed spawn
-    host::TemplateRef element;               ///< the element template
-    host::Ref<MultipleTouch> multipleTouch;  ///< the registry placed elements are appended to
+    bool Activated = false;               ///< timed spawning runs only while true
+    host::TemplateRef bubbles;            ///< announcement effect of a timed spawn
+    host::TemplateRef element;            ///< the element template
+    host::Ref<ElementRegistry> registry;  ///< the registry placed elements are appended to
 
     /// Claims `Instance`.
     void Awake() override;

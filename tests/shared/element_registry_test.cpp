@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "input/element_not_registered.hpp"
 #include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
+#include "shared/element_not_registered.hpp"
 
 namespace {
 
@@ -13,7 +13,7 @@ using arena_test::ArenaRun;
 using cauldron::ElementController;
 using Kind = cauldron::Recipe::Elements;
 
-std::vector<std::string> Names(const cauldron::MultipleTouch& registry) {
+std::vector<std::string> Names(const cauldron::ElementRegistry& registry) {
     std::vector<std::string> names;
     for (const auto& e : registry.elements) {
         names.push_back(e->name);
@@ -63,7 +63,7 @@ TEST_F(Registry, ActivateAndModifyGoThroughTheElementsProperties) {
 
 TEST_F(Registry, ANameThatIsNotRegisteredFailsAndChangesNothing) {
     run.Step({run.TouchAt(0, {-1.5f, 0, 0}, host::TouchPhase::Began)});
-    ASSERT_EQ(run.Registry().gestures.size(), 1u);
+    ASSERT_EQ(run.Touch().gestures.size(), 1u);
     run.Registry().DestroyElement("Element0");  // what the first report of a contact does
     const auto before = Names(run.Registry());
     const std::string unknown[] = {"Element0", "element1", "Element1 ", "Element9", ""};
@@ -74,7 +74,7 @@ TEST_F(Registry, ANameThatIsNotRegisteredFailsAndChangesNothing) {
         EXPECT_THROW(run.Registry().GetElementByName(name), cauldron::ElementNotRegistered);
     }
     EXPECT_EQ(Names(run.Registry()), before);
-    EXPECT_TRUE(run.Registry().gestures.empty());
+    EXPECT_TRUE(run.Touch().gestures.empty());
     for (const char* name : {"Element1", "Element2"}) {
         const ElementController& c =
             *run.Registry().GetElementByName(name).GetComponent<ElementController>();

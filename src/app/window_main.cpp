@@ -44,6 +44,10 @@ EMSCRIPTEN_KEEPALIVE long cc_drawn_frames() {
 EMSCRIPTEN_KEEPALIVE int cc_paused() {
     return g_pageRun && g_pageRun->Paused() ? 1 : 0;
 }
+/// Longest gap between two pictures in the first 3 s after the first, milliseconds.
+EMSCRIPTEN_KEEPALIVE double cc_longest_start_gap_ms() {
+    return g_pageRun ? g_pageRun->LongestStartGapMs() : 0.0;
+}
 /// Sound channels playing and not held.
 EMSCRIPTEN_KEEPALIVE int cc_sounding_channels() {
     return g_pageRun ? g_pageRun->SoundingChannels() : 0;

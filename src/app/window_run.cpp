@@ -19,6 +19,11 @@ constexpr double kStep = host::Engine::kDeltaTime;
 // At most this many game frames catch up after a stall; the rest of the backlog is dropped
 // rather than making the game run in fast-forward.
 constexpr int kMaxStepsPerDraw = 5;
+// Seconds of each display frame spent drawing sprites ahead of need (in the browser, where no
+// worker draws them) or making textures of what the worker drew: half a 60 Hz frame.
+constexpr double kSpriteBudget = 0.008;
+// Seconds after the first picture in which the longest gap between pictures is watched.
+constexpr double kStartSeconds = 3.0;
 
 double Seconds(Uint64 counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -162,6 +167,15 @@ bool WindowRun::ScreenshotFrame() {
     return false;
 }
 
+void WindowRun::NoteShown(Uint64 now) {
+    if (drawn_ == 1) {
+        firstShown_ = now;
+    } else if (Seconds(now - firstShown_) <= kStartSeconds) {
+        longestGapMs_ = std::max(longestGapMs_, Seconds(now - lastShown_) * 1000.0);
+    }
+    lastShown_ = now;
+}
+
 bool WindowRun::PlayFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -179,9 +193,9 @@ bool WindowRun::PlayFrame() {
         return true;
     }
     if (drawn_ == 1) {
-        // Every sprite is drawn now, after the first picture is up, so that no craft later
-        // waits for its product's picture and the first picture waits for none.
-        renderer_->Sprites().Preload();
+        // Once the first picture is up, every other sprite is drawn ahead of need, so that no
+        // craft later waits for its product's picture and the first picture waits for none.
+        renderer_->Sprites().DrawAhead(backends::sdl::SceneSprites(run_->Engine()));
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     if (resumed_) {
@@ -213,6 +227,9 @@ bool WindowRun::PlayFrame() {
         SDL_RenderPresent(window_->Renderer());
     }
     ++drawn_;
+    NoteShown(SDL_GetPerformanceCounter());
+    // What is left of the frame's time goes to the sprites drawn ahead.
+    renderer_->Sprites().Pump(kSpriteBudget);
     if (drawn_ == 1 && cl_.frameTimes) {
         // Start-up is measured from outside up to this line.
         err_ << "first frame shown" << std::endl;
@@ -233,6 +250,9 @@ bool WindowRun::PlayFrame() {
 int WindowRun::Finish() {
     if (exit_.has_value()) {
         return *exit_;
+    }
+    if (cl_.frameTimes && drawn_ > 1) {
+        err_ << "longest gap between pictures in the first 3 s: " << longestGapMs_ << " ms\n";
     }
     return run_->Finish(input_->QuitRequested());
 }

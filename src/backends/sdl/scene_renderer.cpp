@@ -1,10 +1,15 @@
 #include "backends/sdl/scene_renderer.hpp"
 
 #include <cmath>
+#include <set>
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/media/video_player.hpp"
+#include "host/render/animator.hpp"
+#include "host/render/particle_system.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/ui/image.hpp"
 
 namespace backends::sdl {
 
@@ -19,6 +24,32 @@ host::VideoPlayer* PlayingVideo(const host::Engine& engine) {
         }
     }
     return playing;
+}
+
+std::vector<std::string> SceneSprites(const host::Engine& engine) {
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> seen;
+    const auto add = [&](const host::SpriteRef& ref) {
+        if (ref && seen.insert(ref.name).second) {
+            names.push_back(ref.name);
+        }
+    };
+    for (const host::Object* o : engine.Objects()) {
+        for (const auto& c : o->Components()) {
+            if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(c.get())) {
+                add(sr->sprite);
+            } else if (const auto* image = dynamic_cast<const host::Image*>(c.get())) {
+                add(image->sprite);
+            } else if (const auto* ps = dynamic_cast<const host::ParticleSystem*>(c.get())) {
+                add(ps->sprite);
+            } else if (const auto* animator = dynamic_cast<const host::Animator*>(c.get())) {
+                for (const host::AnimatorState& state : animator->states) {
+                    add(state.sprite);
+                }
+            }
+        }
+    }
+    return names;
 }
 
 SceneRenderer::SceneRenderer(Window& window, const host::AssetProvider& catalogue)

@@ -48,12 +48,17 @@ class WindowRun {
     int SoundingChannels() const;
     /// Text lines the last picture cut short with "…" (0 before the first).
     int CutTextLines() const { return renderer_ ? renderer_->CutTextLines() : 0; }
+    /// Longest time between two pictures shown within the first 3 s after the first one,
+    /// milliseconds (0 before the second picture): what a player sees as a freeze at start.
+    double LongestStartGapMs() const { return longestGapMs_; }
 
   private:
     static int WatchWindow(void* self, SDL_Event* event);
     void SetPaused(bool paused);
     bool ScreenshotFrame();
     bool PlayFrame();
+    // Notes a picture presented at `now` (performance counter) for the longest gap.
+    void NoteShown(Uint64 now);
 
     const CommandLine cl_;
     std::ostream& out_;
@@ -69,7 +74,10 @@ class WindowRun {
     Uint64 start_ = 0;
     Uint64 last_ = 0;
     bool paused_ = false;
-    bool resumed_ = false;  // shown again since the last frame: the time away is not played
+    bool resumed_ = false;   // shown again since the last frame: the time away is not played
+    Uint64 firstShown_ = 0;  // when the first picture was presented
+    Uint64 lastShown_ = 0;   // when the latest picture was presented
+    double longestGapMs_ = 0.0;
 };
 
 }  // namespace app

@@ -2,6 +2,9 @@
 // Draws one frame of the engine's scene into the window: the world, the user interface over
 // it, letterbox bars around it and, while a video player plays, its title sequence over all.
 
+#include <string>
+#include <vector>
+
 #include "backends/sdl/sprite_textures.hpp"
 #include "backends/sdl/text_painter.hpp"
 #include "backends/sdl/title_sequence.hpp"
@@ -19,6 +22,9 @@ namespace backends::sdl {
 
 /// The video player whose clip is showing (the last one created that plays), or null.
 host::VideoPlayer* PlayingVideo(const host::Engine& engine);
+/// Names of the sprites the scene's objects show or can show (sprite renderers, images,
+/// particles, animator states), hidden objects included, in creation order, each once.
+std::vector<std::string> SceneSprites(const host::Engine& engine);
 
 class SceneRenderer {
   public:

@@ -1,10 +1,20 @@
 #pragma once
-// Textures of the catalogue's sprites, drawn the first time a sprite is shown and kept for the
-// rest of the run.
+// Textures of the catalogue's sprites, kept for the rest of the run. Drawing a sprite from its
+// recipe takes milliseconds, so after the first picture they are drawn ahead of need, those of
+// the scene on screen first: on a worker thread on the desktop, a few between frames in the
+// browser (which has no threads). A sprite asked for before its turn is drawn at once by the
+// caller; one the worker is drawing is waited for. Textures are made on the caller's thread only.
 
+#include <SDL.h>
+
+#include <atomic>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "backends/sdl/sdl_handles.hpp"
 #include "host/scene/asset_provider.hpp"
@@ -22,23 +32,53 @@ struct SpriteTexture {
 class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer* renderer, const host::AssetProvider& catalogue);
+    /// Waits for the worker to finish the sprite it is drawing.
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    /// The texture of sprite `name`, or null when the catalogue has no such sprite (a scene
-    /// file that passed the loader always names real ones).
+    /// The texture of sprite `name`, drawn now if it is not ready; null when the catalogue has
+    /// no such sprite (a scene file that passed the loader always names real ones).
     const SpriteTexture* Get(std::string_view name);
-    /// Draws every sprite of the catalogue now, so that no frame waits for one later.
+    /// Starts drawing every sprite not drawn yet, those named in `first` (in that order) ahead
+    /// of the rest. Once per run; later calls do nothing.
+    void DrawAhead(const std::vector<std::string>& first);
+    /// Between frames: makes textures of what the worker has drawn and, where there is no
+    /// worker, draws sprites itself, until `budgetSeconds` have passed (it starts no new sprite
+    /// after that; one already started is finished).
+    void Pump(double budgetSeconds);
+    /// Draws every sprite now, so that no frame waits for one later (benchmarks, tests).
     void Preload();
+    /// Sprites whose textures are made.
+    int Ready() const { return ready_; }
+    /// Sprites of the catalogue.
+    int Count() const { return static_cast<int>(sprites_.size()); }
 
   private:
-    const SpriteTexture* Upload(const std::string& key, const host::Bitmap& image);
-
-    struct Entry {
+    // One sprite: claimed by whoever draws it first (the worker or a `Get`), its pixels
+    // promised to the main thread, which makes the texture and drops the pixels.
+    struct Sprite {
+        std::string name;
+        std::atomic<bool> claimed{false};
+        std::promise<host::Bitmap> drawn;
+        std::future<host::Bitmap> pixels{drawn.get_future()};
+        bool failed = false;  // drawing or uploading failed: asked again, it stays null
         TextureHandle handle;
         SpriteTexture info;
     };
+    void Draw(Sprite& sprite) const;
+    const SpriteTexture* Finish(Sprite& sprite);
+
     SDL_Renderer* renderer_;
     const host::AssetProvider& catalogue_;
-    std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, Sprite*, std::less<>> byName_;
+    std::vector<Sprite*> order_;  // the drawing-ahead order, fixed before the worker starts
+    std::size_t next_ = 0;        // where `Pump` goes on in `order_` without a worker
+    bool ahead_ = false;          // `DrawAhead` was called
+    int ready_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
 };
 
 }  // namespace backends::sdl

@@ -1,22 +1,35 @@
-// Drawing one arena frame with 300 elements in the window backend, under SDL's offscreen video
-// driver, with the accelerated renderer SDL picks there and with the software renderer; beside
-// it one engine frame of the same scene, and a bare SDL loop drawing the same textured quads,
-// so that the cost of drawing and our overhead over SDL read as ratios of one run.
+// Drawing in the window backend under SDL's offscreen video driver, with the accelerated
+// renderer SDL picks there and with the software renderer (a machine without a GPU):
+//
+// - the shipped arena full to the balance's maximum of 60 elements, moving, with its walls,
+//   cauldrons and interface, at 1920 × 1080: the draw per frame, median of repetitions, beside
+//   its target (software: at most 8 ms, the static layer holding floor, walls and cauldrons);
+// - our drawing of 300 moving elements with their glows over the floor beside a bare SDL loop
+//   that draws the very same quads (the pixels of both frames are compared: `differing_pixels`
+//   must be 0), the two taking turns in blocks of frames in one window so that the machine's
+//   load falls on both alike; their ratio is our cost over SDL's;
+// - one engine frame of that scene, for scale.
 //
 // Every drawn frame ends with a one-pixel read-back, which waits until the renderer has really
-// finished the frame (a GPU renderer otherwise only queues the work).
-//
-// Each case opens its own window and renderer and checks the renderer by name: the software
-// cases must run in "software", the accelerated ones in anything else (they are skipped with
-// the reason when SDL offers only software here). The label of each line names the renderer.
+// finished the frame (a GPU renderer otherwise only queues the work). Each case checks the
+// renderer by name: the software cases must run in "software", the accelerated ones in
+// anything else (skipped with the reason when SDL offers only software here).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,17 +37,26 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "assets/catalogue.hpp"
+#include "backends/sdl/letterbox.hpp"
+#include "backends/sdl/painter.hpp"
 #include "backends/sdl/scene_renderer.hpp"
+#include "backends/sdl/static_layer.hpp"
 #include "backends/sdl/window.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
-#include "host/physics/collider_2d.hpp"
 #include "host/physics/rigid_body_2d.hpp"
+#include "host/render/camera.hpp"
 #include "host/render/sprite_renderer.hpp"
+#include "shared/container_balance.hpp"
+#include "spawning/element_spawner.hpp"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kElements = 300;
+constexpr int kFullArena = 60;  // the balance's largest MaxElements
+constexpr int kBlock = 8;       // frames each side draws before the other takes its turn
 const char* const kKinds[] = {"element_fire",   "element_water",  "element_earth",
                               "element_death",  "element_shield", "element_shit",
                               "element_energy", "element_ice",    "element_air"};
@@ -57,41 +79,13 @@ backends::sdl::WindowOptions Options(const char* renderer) {
     return o;
 }
 
-// The arena scene with 300 elements: each a sprite with its glow behind it and a body, laid out
-// on a grid over the field as a full arena would hold them.
-std::unique_ptr<host::Engine> ArenaWithElements() {
+host::EngineConfig Config() {
     host::EngineConfig config;
     config.types = &app::GameTypes();
     config.assets = app::GameAssets();
     config.buildList = app::BuildList();
     config.seed = 1;
-    auto engine = std::make_unique<host::Engine>(config);
-    engine->LoadSceneNow(app::kArenaScene);
-    for (int i = 0; i < kElements; ++i) {
-        host::Object& o = engine->CreateObject("Element" + std::to_string(1000 + i));
-        o.tag = "Element";
-        o.SetPosition(
-            {-7.5f + 0.6f * static_cast<float>(i % 25), -4.4f + 0.8f * static_cast<float>(i / 25)});
-        o.AddComponent<host::RigidBody2D>();
-        auto& collider = o.AddComponent<host::CircleCollider2D>();
-        // Small enough to lie apart on the grid; a collider's Awake reshapes the body it has.
-        collider.radius = 0.25f;
-        collider.Awake();
-        auto& sprite = o.AddComponent<host::SpriteRenderer>();
-        sprite.sprite = host::SpriteRef{kKinds[i % 9]};
-        sprite.size = {0.9f, 0.9f};
-        sprite.sortingOrder = 5;
-        host::Object& glow = engine->CreateObject("Glow");
-        glow.SetParent(&o);
-        glow.SetPosition(o.Position());
-        auto& halo = glow.AddComponent<host::SpriteRenderer>();
-        halo.sprite = host::SpriteRef{"element_glow"};
-        halo.size = {1.3f, 1.3f};
-        halo.color = {1.0f, 1.0f, 1.0f, 0.55f};
-        halo.sortingOrder = 4;
-    }
-    engine->Step({});
-    return engine;
+    return config;
 }
 
 // Opens the window of one case and checks that it draws with the renderer the case is about;
@@ -125,91 +119,290 @@ void WaitForRenderer(SDL_Renderer* renderer) {
     benchmark::DoNotOptimize(pixel);
 }
 
-void DrawArenaFrame(benchmark::State& state, const char* rendererName) {
+std::vector<Uint32> ReadFrame(SDL_Renderer* renderer) {
+    std::vector<Uint32> pixels(1920u * 1080u);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 1920 * 4);
+    return pixels;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// ---- The shipped arena, full and moving ----
+
+void ShippedArena(benchmark::State& state, const char* rendererName, double targetMs) {
     std::optional<backends::sdl::Window> window;
     if (!OpenFor(state, window, rendererName)) {
         return;
     }
-    const std::unique_ptr<host::Engine> engine = ArenaWithElements();
+    host::Engine engine(Config());
+    engine.LoadSceneNow(app::kArenaScene);
+    cauldron::ContainerBalance& balance = *cauldron::ContainerBalance::Instance;
+    balance.MaxElements = kFullArena;
+    engine.Step({});
+    for (int i = 0; i < kFullArena; ++i) {
+        const float x = -6.0f + 1.2f * static_cast<float>(i % 11);
+        const float y = -3.8f + 1.4f * static_cast<float>(i / 11);
+        cauldron::ElementSpawner::Instance->SpawnElement({x, y, 0.0f}, i % 3, true);
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine.Step({});
+    }
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> speed(-3.0f, 3.0f);
+    const auto kick = [&] {
+        for (host::Object* o : engine.Objects()) {
+            if (o->tag == "Element") {
+                if (auto* body = o->GetComponent<host::RigidBody2D>()) {
+                    body->SetVelocity({speed(rng), speed(rng)});
+                }
+            }
+        }
+    };
+    kick();
     backends::sdl::SceneRenderer renderer(*window, app::GameCatalogue());
-    renderer.Draw(*engine, 0.0);  // draws the sprites into textures once, outside the timing
-    WaitForRenderer(window->Renderer());
+    renderer.Sprites().Preload();
+    std::vector<double> ms;
+    long frame = 0;
     for (auto _ : state) {
-        renderer.Draw(*engine, 0.0);
+        // The match moves on between pictures, untimed: the elements fly and bounce.
+        state.PauseTiming();
+        if (++frame % 60 == 0) {
+            kick();
+        }
+        engine.Step({});
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        renderer.Draw(engine, 0.0);
         WaitForRenderer(window->Renderer());
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         SDL_RenderPresent(window->Renderer());
     }
-    state.counters["sprites"] = 2 * kElements;
+    long elements = 0;
+    for (host::Object* o : engine.Objects()) {
+        elements += o->tag == "Element" && o->ActiveInHierarchy() ? 1 : 0;
+    }
+    state.counters["elements"] = static_cast<double>(elements);
+    state.counters["draw_ms_median"] = Median(ms);
+    if (targetMs > 0.0) {
+        state.counters["target_ms"] = targetMs;
+    }
 }
 
-void BareSdlQuads(benchmark::State& state, const char* rendererName) {
+// ---- Our drawing beside a bare SDL loop, the same pixels ----
+
+// World position of element `i` in frame `frame`: a grid over the field, every element a
+// little further along each frame, so that nothing but the floor stands still.
+host::Vec3 ElementAt(int i, long frame) {
+    return {-7.5f + 0.6f * static_cast<float>(i % 25) + 0.03f * static_cast<float>(frame % 10),
+            -4.4f + 0.8f * static_cast<float>(i / 25), 0.0f};
+}
+
+// A scene of the arena's camera and floor only, and 300 elements, each a sprite with its glow
+// behind it, placed by hand.
+struct FloorAndElements {
+    host::Engine engine{Config()};
+    std::vector<host::Object*> elements;
+    std::vector<host::Object*> glows;
+
+    FloorAndElements() {
+        std::ifstream in(app::BuildList().at(app::kArenaScene));
+        const nlohmann::json arena = nlohmann::json::parse(in);
+        nlohmann::json scene{{"objects", nlohmann::json::array()}};
+        for (const nlohmann::json& o : arena["objects"]) {
+            if (o["name"] == "Main Camera" || o["name"] == "Floor") {
+                nlohmann::json copy = o;
+                if (o["name"] == "Main Camera") {
+                    copy["components"] = nlohmann::json::array({o["components"][0]});
+                }
+                scene["objects"].push_back(copy);
+            }
+        }
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("cauldron_render_bench_" + std::to_string(getpid()) + ".json");
+        std::ofstream(path) << scene.dump();
+        engine.LoadSceneFileNow(path.string());
+        std::filesystem::remove(path);
+        for (int i = 0; i < kElements; ++i) {
+            host::Object& o = engine.CreateObject("Element" + std::to_string(1000 + i));
+            auto& sprite = o.AddComponent<host::SpriteRenderer>();
+            sprite.sprite = host::SpriteRef{kKinds[i % 9]};
+            sprite.size = {0.9f, 0.9f};
+            sprite.sortingOrder = 5;
+            host::Object& glow = engine.CreateObject("Glow");
+            auto& halo = glow.AddComponent<host::SpriteRenderer>();
+            halo.sprite = host::SpriteRef{"element_glow"};
+            halo.size = {1.3f, 1.3f};
+            halo.color = {1.0f, 1.0f, 1.0f, 0.55f};
+            halo.sortingOrder = 4;
+            elements.push_back(&o);
+            glows.push_back(&glow);
+        }
+        engine.Step({});
+    }
+    void MoveTo(long frame) {
+        for (int i = 0; i < kElements; ++i) {
+            elements[static_cast<std::size_t>(i)]->SetPosition(ElementAt(i, frame));
+            glows[static_cast<std::size_t>(i)]->SetPosition(ElementAt(i, frame));
+        }
+    }
+};
+
+// The same frame with SDL calls alone: the background, the floor, the glows, the elements, at
+// the output rectangles the camera and letterbox give.
+class BareQuads {
+  public:
+    BareQuads(SDL_Renderer* r, const host::Engine& engine) : r_(r), engine_(engine) {
+        const assets::Catalogue& catalogue = app::GameCatalogue();
+        const auto upload = [&](const std::string& name) {
+            const assets::Image image = catalogue.DrawSprite(name);
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888,
+                                               SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            return t;
+        };
+        floor_ = upload("arena_floor");
+        glow_ = upload("element_glow");
+        for (const char* k : kKinds) {
+            kinds_.push_back(upload(k));
+        }
+    }
+    ~BareQuads() {
+        for (SDL_Texture* t : kinds_) {
+            SDL_DestroyTexture(t);
+        }
+        SDL_DestroyTexture(glow_);
+        SDL_DestroyTexture(floor_);
+    }
+    BareQuads(const BareQuads&) = delete;
+    BareQuads& operator=(const BareQuads&) = delete;
+
+    void Draw(long frame) const {
+        const host::Camera& camera = *host::Camera::Main(engine_);
+        const backends::sdl::Letterbox box = backends::sdl::Letterbox::For(1920, 1080);
+        const float unit = backends::sdl::kLogicalHeight / (camera.orthographicSize * 2.0f);
+        // As the world drawer places a sprite: its centre through the camera, its size in
+        // output pixels around it.
+        const auto rect = [&](host::Vec3 world, float width, float height) {
+            const host::Vec3 s = camera.WorldToScreenPoint(world);
+            const host::Vec2 c = box.ToOutput({s.x, s.y});
+            const float w = width * unit;
+            const float h = height * unit;
+            return SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        };
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        const SDL_FRect screen{0.0f, 0.0f, 1920.0f, 1080.0f};
+        const SDL_Color bg = backends::sdl::ToSdlColor(
+            {camera.background.r, camera.background.g, camera.background.b, 1.0f});
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderFillRectF(r_, &screen);
+        const SDL_FRect whole = rect({0.0f, 0.0f, 0.0f}, 19.2f, 10.8f);
+        SDL_SetTextureColorMod(floor_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(floor_, 255);
+        SDL_RenderCopyF(r_, floor_, nullptr, &whole);
+        SDL_SetTextureColorMod(glow_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(glow_, 140);
+        for (int i = 0; i < kElements; ++i) {
+            const SDL_FRect halo = rect(ElementAt(i, frame), 1.3f, 1.3f);
+            SDL_RenderCopyF(r_, glow_, nullptr, &halo);
+        }
+        for (int i = 0; i < kElements; ++i) {
+            SDL_Texture* t = kinds_[static_cast<std::size_t>(i % 9)];
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+            const SDL_FRect dst = rect(ElementAt(i, frame), 0.9f, 0.9f);
+            SDL_RenderCopyF(r_, t, nullptr, &dst);
+        }
+    }
+
+  private:
+    SDL_Renderer* r_;
+    const host::Engine& engine_;
+    SDL_Texture* floor_ = nullptr;
+    SDL_Texture* glow_ = nullptr;
+    std::vector<SDL_Texture*> kinds_;
+};
+
+void DrawOverBare(benchmark::State& state, const char* rendererName) {
     std::optional<backends::sdl::Window> window;
     if (!OpenFor(state, window, rendererName)) {
         return;
     }
     SDL_Renderer* r = window->Renderer();
-    const assets::Catalogue& catalogue = app::GameCatalogue();
-    // The same pictures as textures: the floor, nine element kinds and the glow.
-    const auto upload = [&](const std::string& name) {
-        const assets::Image image = catalogue.DrawSprite(name);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
-        SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
-    };
-    SDL_Texture* floor = upload("arena_floor");
-    SDL_Texture* glow = upload("element_glow");
-    std::vector<SDL_Texture*> kinds;
-    for (const char* k : kKinds) {
-        kinds.push_back(upload(k));
-    }
-    SDL_SetTextureAlphaMod(glow, 140);
-    const float unit = 1080.0f / 10.8f;  // pixels per world unit of the arena's camera
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderCopyF(r, floor, nullptr, nullptr);
-        for (int i = 0; i < kElements; ++i) {
-            const float x = 960.0f + (-7.5f + 0.6f * static_cast<float>(i % 25)) * unit;
-            const float y = 540.0f - (-4.4f + 0.8f * static_cast<float>(i / 25)) * unit;
-            const SDL_FRect halo{x - 0.65f * unit, y - 0.65f * unit, 1.3f * unit, 1.3f * unit};
-            SDL_RenderCopyF(r, glow, nullptr, &halo);
-        }
-        for (int i = 0; i < kElements; ++i) {
-            const float x = 960.0f + (-7.5f + 0.6f * static_cast<float>(i % 25)) * unit;
-            const float y = 540.0f - (-4.4f + 0.8f * static_cast<float>(i / 25)) * unit;
-            const SDL_FRect dst{x - 0.45f * unit, y - 0.45f * unit, 0.9f * unit, 0.9f * unit};
-            SDL_RenderCopyF(r, kinds[static_cast<std::size_t>(i % 9)], nullptr, &dst);
-        }
+    FloorAndElements scene;
+    backends::sdl::SceneRenderer renderer(*window, app::GameCatalogue());
+    renderer.Sprites().Preload();
+    const BareQuads bare(r, scene.engine);
+    long frame = 0;
+    std::vector<double> oursMs;
+    std::vector<double> bareMs;
+    // Warm both up: the floor settles into the static layer as it would in a match.
+    for (int i = 0; i < 2 * backends::sdl::StaticLayer::kSettleFrames; ++i) {
+        scene.MoveTo(++frame);
+        renderer.Draw(scene.engine, 0.0);
         WaitForRenderer(r);
-        SDL_RenderPresent(r);
+        bare.Draw(frame);
+        WaitForRenderer(r);
     }
-    for (SDL_Texture* t : kinds) {
-        SDL_DestroyTexture(t);
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i < kBlock; ++i) {
+                ++frame;
+                scene.MoveTo(frame);
+                const auto t0 = Clock::now();
+                if (side == 0) {
+                    renderer.Draw(scene.engine, 0.0);
+                } else {
+                    bare.Draw(frame);
+                }
+                WaitForRenderer(r);
+                (side == 0 ? oursMs : bareMs)
+                    .push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                SDL_RenderPresent(r);
+            }
+        }
     }
-    SDL_DestroyTexture(glow);
-    SDL_DestroyTexture(floor);
-    state.counters["sprites"] = 2 * kElements;
+    // The same frame both ways, compared pixel for pixel.
+    scene.MoveTo(frame);
+    renderer.Draw(scene.engine, 0.0);
+    const std::vector<Uint32> ours = ReadFrame(r);
+    bare.Draw(frame);
+    const std::vector<Uint32> theirs = ReadFrame(r);
+    long differing = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        differing += ours[i] != theirs[i] ? 1 : 0;
+    }
+    state.counters["ours_ms_median"] = Median(oursMs);
+    state.counters["bare_ms_median"] = Median(bareMs);
+    state.counters["ratio"] = Median(oursMs) / Median(bareMs);
+    state.counters["differing_pixels"] = static_cast<double>(differing);
+    state.counters["sprites"] = 2 * kElements + 1;
 }
 
-void BM_DrawArenaFrame_Accelerated(benchmark::State& state) {
-    DrawArenaFrame(state, nullptr);
+void BM_ShippedArena_Software(benchmark::State& state) {
+    ShippedArena(state, "software", 8.0);
 }
-void BM_DrawArenaFrame_Software(benchmark::State& state) {
-    DrawArenaFrame(state, "software");
+void BM_ShippedArena_Accelerated(benchmark::State& state) {
+    ShippedArena(state, nullptr, 0.0);
 }
-void BM_BareSdlQuads_Accelerated(benchmark::State& state) {
-    BareSdlQuads(state, nullptr);
+void BM_DrawOverBare_Software(benchmark::State& state) {
+    DrawOverBare(state, "software");
 }
-void BM_BareSdlQuads_Software(benchmark::State& state) {
-    BareSdlQuads(state, "software");
+void BM_DrawOverBare_Accelerated(benchmark::State& state) {
+    DrawOverBare(state, nullptr);
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    const std::unique_ptr<host::Engine> engine = ArenaWithElements();
+    FloorAndElements scene;
+    long frame = 0;
     for (auto _ : state) {
-        engine->Step({});
+        scene.MoveTo(++frame);
+        scene.engine.Step({});
     }
     state.counters["elements"] = kElements;
 }
@@ -217,8 +410,8 @@ void BM_EngineFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawArenaFrame_Accelerated)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSdlQuads_Accelerated)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawArenaFrame_Software)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSdlQuads_Software)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedArena_Software)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ShippedArena_Accelerated)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_DrawOverBare_Software)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_DrawOverBare_Accelerated)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK_MAIN();

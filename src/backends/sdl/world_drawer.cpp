@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "backends/sdl/ui_order.hpp"
 #include "host/core/engine.hpp"
@@ -86,6 +87,35 @@ void AddStrip(std::vector<SDL_Vertex>& v, std::vector<int>& idx,
     }
 }
 
+// How `sr` is drawn this frame, or nothing when its sprite has no texture.
+std::optional<SpriteDraw> DrawOf(const host::SpriteRenderer& sr, const View& view,
+                                 SpriteTextures& sprites) {
+    const SpriteTexture* tex = sr.sprite ? sprites.Get(sr.sprite.name) : nullptr;
+    if (tex == nullptr) {
+        return std::nullopt;
+    }
+    const host::Object& o = sr.GetObject();
+    const host::Vec3 scale = o.LossyScale();
+    const host::Vec2 size{sr.size.x * scale.x * view.pixelsPerUnit,
+                          sr.size.y * scale.y * view.pixelsPerUnit};
+    const host::Vec2 centre = view.Point(o.Position());
+    SpriteDraw draw;
+    draw.sprite = tex;
+    draw.dst = {centre.x - std::fabs(size.x) * 0.5f, centre.y - std::fabs(size.y) * 0.5f,
+                std::fabs(size.x), std::fabs(size.y)};
+    draw.tint = sr.color;
+    if (tex->border > 0) {
+        // A nine-slice sprite stretched into a long wall keeps its ends: the border scales
+        // with the sprite's shorter side.
+        draw.borderScale = std::min(draw.dst.w / static_cast<float>(tex->width),
+                                    draw.dst.h / static_cast<float>(tex->height));
+    } else {
+        draw.flipX = size.x < 0.0f;
+        draw.flipY = size.y < 0.0f;
+    }
+    return draw;
+}
+
 }  // namespace
 
 void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
@@ -97,7 +127,6 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
         painter.Fill(screen, {0.0f, 0.0f, 0.0f, 1.0f});
         return;
     }
-    painter.Fill(screen, {camera->background.r, camera->background.g, camera->background.b, 1.0f});
     const View view{*camera, box, kLogicalHeight / (camera->orthographicSize * 2.0f) * box.scale};
 
     std::vector<Item> items;
@@ -123,31 +152,32 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
 
-    for (const Item& item : items) {
-        const host::Component* c = item.component;
+    // The sprites under every line, trail and particle may come from the static layer.
+    bottom_.clear();
+    std::size_t first = 0;
+    for (; first < items.size(); ++first) {
+        const auto* sr = dynamic_cast<const host::SpriteRenderer*>(items[first].component);
+        if (sr == nullptr) {
+            break;
+        }
+        if (const std::optional<SpriteDraw> draw = DrawOf(*sr, view, sprites_)) {
+            bottom_.push_back(*draw);
+        }
+    }
+    const host::Color background{camera->background.r, camera->background.g, camera->background.b,
+                                 1.0f};
+    const std::size_t painted = layer_.Draw(painter, screen, background, bottom_);
+    for (std::size_t i = painted; i < bottom_.size(); ++i) {
+        bottom_[i].Paint(painter);
+    }
+
+    for (std::size_t index = first; index < items.size(); ++index) {
+        const host::Component* c = items[index].component;
         vertices_.clear();
         indices_.clear();
         if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(c)) {
-            const SpriteTexture* tex = sr->sprite ? sprites_.Get(sr->sprite.name) : nullptr;
-            if (tex == nullptr) {
-                continue;
-            }
-            const host::Object& o = sr->GetObject();
-            const host::Vec3 scale = o.LossyScale();
-            const host::Vec2 size{sr->size.x * scale.x * view.pixelsPerUnit,
-                                  sr->size.y * scale.y * view.pixelsPerUnit};
-            const host::Vec2 centre = view.Point(o.Position());
-            const SDL_FRect dst{centre.x - std::fabs(size.x) * 0.5f,
-                                centre.y - std::fabs(size.y) * 0.5f, std::fabs(size.x),
-                                std::fabs(size.y)};
-            if (tex->border > 0) {
-                // A nine-slice sprite stretched into a long wall keeps its ends: the border
-                // scales with the sprite's shorter side.
-                const float fit = std::min(dst.w / static_cast<float>(tex->width),
-                                           dst.h / static_cast<float>(tex->height));
-                painter.NineSlice(*tex, dst, sr->color, fit);
-            } else {
-                painter.Texture(*tex, dst, sr->color, size.x < 0.0f, size.y < 0.0f);
+            if (const std::optional<SpriteDraw> draw = DrawOf(*sr, view, sprites_)) {
+                draw->Paint(painter);
             }
         } else if (const auto* lr = dynamic_cast<const host::LineRenderer*>(c)) {
             if (lr->positions.empty()) {

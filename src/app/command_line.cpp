@@ -25,7 +25,7 @@ std::string Usage() {
            "F]\n"
            "                      [--frames N] [--until-scene I] [--trace] [--screenshot FILE]\n"
            "                      [--fullscreen] [--frame-times] [--state-hash [N]]\n"
-           "                      [--state-text N]\n"
+           "                      [--state-text N] [--balance F=V,...] [--online]\n"
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
            "                      [--balance-file F] [--levels A,B] [--time-limit S] [--seed N]\n"
            "                      [--jobs N] [--json]\n"
@@ -48,11 +48,14 @@ std::string Usage() {
            "                    N 1): a 64-bit hash of the objects, bodies and random source\n"
            "                    that equal runs share in every build\n"
            "  --state-text N    write the state the hash covers as text after frame N\n"
+           "  --online          play as an online match does: fingers 0-9 are player 1's and\n"
+           "                    take elements on the left half only, 10-19 player 2's, right\n"
+           "                    half (replays a relay's merged input log)\n"
            "  --lab             balance lab: computer-against-computer matches at full speed\n"
            "  --matches N       matches per balance setting (1 to 100000; default 100)\n"
            "  --balance F=V,... one balance setting (fields of the balance record, such as\n"
-           "                    Health=8,MaxElements=30); give it again for more; none plays\n"
-           "                    the arena's own balance\n"
+           "                    Health=8,MaxElements=30); the lab takes it again for more;\n"
+           "                    none plays the arena's own balance\n"
            "  --balance-file F  balance settings from the JSON file F:\n"
            "                    {\"settings\": [{\"name\": \"long\", \"Health\": 10}]}\n"
            "  --levels A,B      levels of side 1 and side 2: easy, normal or hard (default\n"
@@ -85,6 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             cl.trace = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (flag == "--online") {
+            cl.online = true;
         } else if (flag == "--frame-times") {
             cl.frameTimes = true;
         } else if (flag == "--state-hash") {
@@ -135,7 +140,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             } catch (const LabSettingsError& e) {
                 throw CommandLineError(e.what());
             }
-            labFlag = flag;
         } else if (flag == "--balance-file") {
             cl.balanceFile = value();
             labFlag = flag;
@@ -161,6 +165,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
     }
     if (cl.scene.has_value() && cl.sceneFile.has_value()) {
         throw CommandLineError("--scene and --scene-file cannot be given together; pick one");
+    }
+    if (!cl.lab && cl.balances.size() > 1) {
+        throw CommandLineError(
+            "--balance is given more than once; a run plays one balance (the lab compares "
+            "several: add --lab)");
+    }
+    if (cl.lab && cl.online) {
+        throw CommandLineError("--online belongs to a played match, not the lab; drop it");
     }
     if (cl.screenshot.has_value() && cl.headless) {
         throw CommandLineError("--screenshot needs the window; drop --headless");

@@ -21,20 +21,6 @@ namespace app {
 
 namespace {
 
-void Apply(const BalanceSetting& setting, cauldron::ContainerBalance& b) {
-    for (const auto& [field, value] : setting.values) {
-        std::int32_t* target = field == "MaxElements"       ? &b.MaxElements
-                               : field == "Health"          ? &b.Health
-                               : field == "SpawnStartFire"  ? &b.SpawnStartFire
-                               : field == "SpawnStartWater" ? &b.SpawnStartWater
-                               : field == "SpawnStartEarth" ? &b.SpawnStartEarth
-                               : field == "SpawnRatioFire"  ? &b.SpawnRatioFire
-                               : field == "SpawnRatioWater" ? &b.SpawnRatioWater
-                                                            : &b.SpawnRatioEarth;
-        *target = value;
-    }
-}
-
 // Nearest-rank percentile of sorted values.
 float Percentile(const std::vector<float>& sorted, float share) {
     if (sorted.empty()) {
@@ -91,7 +77,7 @@ MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& option
         counted = total;
     });
     engine.LoadSceneNow(kArenaScene);
-    Apply(setting, *cauldron::ContainerBalance::Instance);
+    ApplyBalance(setting, *cauldron::ContainerBalance::Instance);
     cauldron::ContainerOpponent& who = *cauldron::ContainerOpponent::Instance;
     who.ComputerP1 = true;
     who.ComputerP2 = true;

@@ -12,6 +12,7 @@
 #include "host/scene/object_path.hpp"
 #include "host/scene/text_file.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/container_balance.hpp"
 
 namespace app {
 
@@ -50,6 +51,20 @@ void CheckField(const std::string& field, const std::string& where) {
 }
 
 }  // namespace
+
+void ApplyBalance(const BalanceSetting& setting, cauldron::ContainerBalance& b) {
+    for (const auto& [field, value] : setting.values) {
+        std::int32_t* target = field == "MaxElements"       ? &b.MaxElements
+                               : field == "Health"          ? &b.Health
+                               : field == "SpawnStartFire"  ? &b.SpawnStartFire
+                               : field == "SpawnStartWater" ? &b.SpawnStartWater
+                               : field == "SpawnStartEarth" ? &b.SpawnStartEarth
+                               : field == "SpawnRatioFire"  ? &b.SpawnRatioFire
+                               : field == "SpawnRatioWater" ? &b.SpawnRatioWater
+                                                            : &b.SpawnRatioEarth;
+        *target = value;
+    }
+}
 
 const std::vector<std::string>& BalanceFieldNames() {
     static const std::vector<std::string> kNames = [] {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/build_list.hpp"
+#include "app/match_setup.hpp"
 #include "backends/replay/input_script.hpp"
 
 namespace app {
@@ -18,6 +19,12 @@ std::optional<backends::replay::RunOptions> RunOptionsFrom(const CommandLine& cl
     options.frameTimes = cl.frameTimes;
     options.stateHashEvery = cl.stateHash;
     options.stateTextAt = cl.stateText;
+    MatchSetup setup;
+    if (!cl.balances.empty()) {
+        setup.balance = cl.balances.front();
+    }
+    setup.online = cl.online;
+    options.prepare = PrepareFor(setup);
     if (cl.input.has_value()) {
         try {
             options.input = backends::replay::LoadInputScript(*cl.input);

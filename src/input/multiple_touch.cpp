@@ -74,6 +74,13 @@ void MultipleTouch::Update() {
     }
 }
 
+bool MultipleTouch::OnFingersHalf(int fingerId, const host::Object& element) const {
+    if (sideFingers <= 0) {
+        return true;
+    }
+    return (fingerId < sideFingers) == (element.Position().x < 0.0f);
+}
+
 void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
     // The earliest-placed free element in reach, not the nearest: list order decides.
     host::Object* found = nullptr;
@@ -85,7 +92,7 @@ void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
         host::Object* candidate = entry.Get();
         if (candidate != nullptr &&
             host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
-            !ElementHasGesture(*candidate)) {
+            OnFingersHalf(fingerId, *candidate) && !ElementHasGesture(*candidate)) {
             found = candidate;
             break;
         }

@@ -47,7 +47,14 @@ bool GameRun::Start() {
     } catch (const host::SceneError& e) {
         Fail(e.what());
     }
+    if (!Over() && options_.prepare) {
+        options_.prepare(engine_);
+    }
     return !Over();
+}
+
+void GameRun::AppendInput(std::vector<ScriptEvent> events) {
+    script_->Append(std::move(events));
 }
 
 bool GameRun::Over() const {

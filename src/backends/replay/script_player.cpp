@@ -93,6 +93,12 @@ host::UiAction ScriptPlayer::Action(const ScriptEvent& e, host::Engine& engine) 
     return a;
 }
 
+void ScriptPlayer::Append(std::vector<ScriptEvent> events) {
+    for (ScriptEvent& e : events) {
+        script_.events.push_back(std::move(e));
+    }
+}
+
 host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
     const long frame = engine.Frame();
     // Fingers that ended or were canceled last frame are up now; the rest hold still unless

@@ -35,6 +35,7 @@ struct CommandLine {
     bool frameTimes = false;                ///< --frame-times: per-phase frame times at exit
     long stateHash = 0;                     ///< --state-hash [N]: state hash every N frames
     std::optional<long> stateText;          ///< --state-text N: the whole state after frame N
+    bool online = false;  ///< --online: fingers 0-9 play the left half, 10-19 the right
     // The balance lab (with --headless):
     bool lab = false;                        ///< --lab: play computer-against-computer matches
     int matches = 100;                       ///< --matches N: matches per balance setting

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace cauldron {
+class ContainerBalance;
+}
+
 namespace app {
 
 /// A bad balance setting; the message names where (argument or file and JSON path) and what.
@@ -23,6 +27,8 @@ struct BalanceSetting {
     std::map<std::string, std::int32_t> values;  ///< balance field name → value
 };
 
+/// Sets the values `setting` names on the balance record `b`.
+void ApplyBalance(const BalanceSetting& setting, cauldron::ContainerBalance& b);
 /// The balance fields a setting may name, in the record's order.
 const std::vector<std::string>& BalanceFieldNames();
 /// Parses "Field=Value,Field=Value" (an empty text is the default balance); `where` starts

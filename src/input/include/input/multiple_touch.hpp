@@ -35,6 +35,10 @@ class MultipleTouch : public host::Component {
     /// The same for a pull that began on player 2's (right) half.
     host::Color bandColorP2{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<std::shared_ptr<Gesture>> gestures;  ///< drags in progress, oldest first
+    /// An online match, where each phone plays one side: fingers 0 to `sideFingers` - 1 are
+    /// player 1's and take only elements on the left half (x < 0), fingers from `sideFingers`
+    /// up player 2's, right half only (x >= 0). 0 (the default): any finger takes any element.
+    int sideFingers = 0;
 
     /// Claims `Instance` and drops a gesture whenever its element leaves the registry, which
     /// must already be awake on this object.
@@ -50,6 +54,8 @@ class MultipleTouch : public host::Component {
   private:
     host::Vec2 GetTouchPosition(host::Vec2 touchPosition) const;
     bool ElementHasGesture(const host::Object& element) const;
+    // True when `fingerId` may take `element` under `sideFingers`.
+    bool OnFingersHalf(int fingerId, const host::Object& element) const;
     bool FingerIdHasGesture(int fingerId) const;
     std::shared_ptr<Gesture> FindGestureWithElement(const host::Object& element) const;
     std::shared_ptr<Gesture> FindGestureWithTouchId(int touchId) const;

@@ -26,6 +26,9 @@ class GameRun {
     /// Plays one engine frame with `live` input, or the script's input when there is a
     /// script; false once the run is over (a stop condition was met or an error ended it).
     bool Step(host::FrameInput live = {});
+    /// Adds events to the run's script as they become known (online input); the run must have
+    /// been given a script, even an empty one.
+    void AppendInput(std::vector<ScriptEvent> events);
     /// True once a stop condition was met or an error ended the run.
     bool Over() const;
     /// The exit code of the run, a `RunExit`; when it stopped by itself without reaching

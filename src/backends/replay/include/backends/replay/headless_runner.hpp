@@ -2,6 +2,7 @@
 // A run without a window: fixed 1/60 s frames, input from a script, the trace to a stream.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +27,9 @@ struct RunOptions {
     /// Write the whole state as text, "<frame> state-text <line>" per value, after this frame:
     /// to find where two runs whose hashes differ part.
     std::optional<long> stateTextAt;
+    /// Called once the start scene is loaded, before its first frame (the app sets the match's
+    /// balance and sides there); may be empty.
+    std::function<void(host::Engine&)> prepare;
 };
 
 /// Exit codes of a run.

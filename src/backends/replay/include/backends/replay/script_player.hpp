@@ -27,6 +27,9 @@ class ScriptPlayer {
     host::FrameInput NextFrame(host::Engine& engine);
     /// Frame of the last scripted event, or -1 for an empty script.
     long LastFrame() const;
+    /// Adds events at the end of a script that grows while it plays (an online match's touches
+    /// as they arrive); they must be for the current frame or later, in frame order.
+    void Append(std::vector<ScriptEvent> events);
 
   private:
     struct Finger {

@@ -1,0 +1,366 @@
+// Online play's game side: a phone's touches as the relay carries them (whole pixels, fingers
+// renumbered, held fingers left out), the lockstep that runs a frame once both phones' touches
+// are in, and the promise it keeps: two phones exchanging touches, with or without lag, play
+// the same match as the relay's merged input log replayed headless with --online.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/build_list.hpp"
+#include "app/game_assets.hpp"
+#include "app/game_types.hpp"
+#include "app/lockstep.hpp"
+#include "app/match_setup.hpp"
+#include "app/touch_code.hpp"
+#include "backends/replay/game_run.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "host/render/camera.hpp"
+#include "input/multiple_touch.hpp"
+
+namespace {
+
+using app::TouchEvent;
+using host::TouchPhase;
+
+TEST(TouchCode, EventsGoThereAndBack) {
+    const std::vector<std::vector<TouchEvent>> cases = {
+        {},
+        {{0, TouchPhase::Began, 0, 0}},
+        {{3, TouchPhase::Moved, 1920, 1080}, {0, TouchPhase::Ended, 5, 7}},
+        {{9, TouchPhase::Canceled, 960, 540}, {1, TouchPhase::Began, 12, 1000}},
+    };
+    for (const auto& events : cases) {
+        EXPECT_EQ(app::DecodeTouches(app::EncodeTouches(events)), events);
+    }
+    EXPECT_EQ(app::EncodeTouches({{0, TouchPhase::Began, 812, 540}, {1, TouchPhase::Ended, 3, 4}}),
+              "0b812,540;1e3,4");
+}
+
+TEST(TouchCode, AMalformedCodeSaysWhatIsWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"x", "expected a finger 0-9 at character 1"},
+        {"0q1,1", "expected a phase b, m, e or c"},
+        {"0b1", "expected ',' at character 4"},
+        {"0b1,", "expected y"},
+        {"0b1921,5", "off the 1920 x 1080 screen"},
+        {"0b1,1;", "expected a finger 0-9 at character 7"},
+        {"0b1,1;0m2,2", "finger 0 has two events"},
+        {"0b1,1 1b2,2", "expected ';' at character 6"},
+    };
+    for (const auto& [code, message] : cases) {
+        try {
+            app::DecodeTouches(code);
+            ADD_FAILURE() << code << " was taken";
+        } catch (const app::TouchCodeError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos)
+                << code << ": " << e.what();
+        }
+    }
+}
+
+TEST(LocalFingers, RenumbersRoundsAndLeavesOutWhatDidNotChange) {
+    app::LocalFingers fingers;
+    const auto take = [&](std::vector<host::Touch> touches) { return fingers.Take(touches); };
+    // Window ids 7 and -1 (the mouse) become 0 and 1; points round to whole pixels.
+    EXPECT_EQ(
+        take({{7, {10.4f, 20.6f}, TouchPhase::Began}, {-1, {5.0f, 5.0f}, TouchPhase::Began}}),
+        (std::vector<TouchEvent>{{0, TouchPhase::Began, 10, 21}, {1, TouchPhase::Began, 5, 5}}));
+    // Held still, or moved within the same pixel: nothing to send. A finger down before the
+    // phone started sending is not sent at all.
+    EXPECT_TRUE(take({{7, {10.4f, 20.6f}, TouchPhase::Stationary},
+                      {-1, {5.2f, 4.9f}, TouchPhase::Moved},
+                      {4, {50.0f, 50.0f}, TouchPhase::Moved}})
+                    .empty());
+    // The first finger lifts; a new one takes its number. Points off the screen are kept on it.
+    EXPECT_EQ(
+        take({{7, {-3.0f, 2000.0f}, TouchPhase::Ended}, {-1, {6.0f, 5.0f}, TouchPhase::Moved}}),
+        (std::vector<TouchEvent>{{0, TouchPhase::Ended, 0, 1080}, {1, TouchPhase::Moved, 6, 5}}));
+    EXPECT_EQ(take({{8, {1.0f, 1.0f}, TouchPhase::Began}}),
+              (std::vector<TouchEvent>{{0, TouchPhase::Began, 1, 1}}));
+    // Ten fingers at once; the eleventh is not sent.
+    std::vector<host::Touch> many;
+    for (int id = 20; id < 29; ++id) {
+        many.push_back({id, {100.0f, 100.0f}, TouchPhase::Began});
+    }
+    EXPECT_EQ(take(many).size(), 8u);  // 0 and 1 are taken: 2-9 are free
+}
+
+TEST(Lockstep, AFrameRunsWhenBothPhonesTouchesAreIn) {
+    app::Lockstep steps(1, 3);
+    // Before frame 0 runs this phone owes frames 0 to 3: what the player does while frame 0
+    // plays is played in frame 3.
+    for (long f = 0; f <= 3; ++f) {
+        ASSERT_TRUE(steps.NeedsLocal());
+        EXPECT_EQ(steps.AddLocal(f == 3 ? "0b100,100" : ""), f);
+    }
+    EXPECT_FALSE(steps.NeedsLocal());
+    EXPECT_FALSE(steps.Ready());
+    steps.Add(0, 0, "3b10,20");
+    ASSERT_TRUE(steps.Ready());
+    const auto frame0 = steps.TakeFrame();
+    ASSERT_EQ(frame0.size(), 1u);
+    EXPECT_EQ(frame0[0].finger, 3);  // the left player's fingers keep their numbers
+    EXPECT_EQ(frame0[0].point.x, 10.0f);
+    EXPECT_FALSE(steps.Ready());
+    EXPECT_TRUE(steps.NeedsLocal());  // frame 4 is owed now
+    for (long f = 1; f <= 3; ++f) {
+        steps.Add(0, f, "");
+    }
+    EXPECT_TRUE(steps.TakeFrame().empty());
+    EXPECT_TRUE(steps.TakeFrame().empty());
+    const auto frame3 = steps.TakeFrame();
+    ASSERT_EQ(frame3.size(), 1u);
+    EXPECT_EQ(frame3[0].finger, 10);  // the right player's finger 0
+    EXPECT_EQ(frame3[0].frame, 3);
+}
+
+TEST(Lockstep, InputThatCannotBePlayedIsRefusedWithWhere) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"0m1,1"}, "frame 0 of side 0: finger 0 is not down"},
+        {{"0b1,1", "0b2,2"}, "frame 1 of side 0: finger 0 is already down"},
+        {{"0b1,1", "0e1,1", "0m1,1"}, "frame 2 of side 0: finger 0 is not down"},
+        {{"zz"}, "frame 0 of side 0: touch code"},
+    };
+    for (const auto& [codes, message] : cases) {
+        app::Lockstep steps(1, 2);
+        std::string error;
+        try {
+            for (std::size_t f = 0; f < codes.size(); ++f) {
+                steps.Add(0, static_cast<long>(f), codes[f]);
+                steps.Add(1, static_cast<long>(f), "");
+                steps.TakeFrame();
+            }
+        } catch (const app::LockstepError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+    app::Lockstep steps(0, 2);
+    EXPECT_THROW(steps.Add(1, 4, ""), app::LockstepError);
+}
+
+// --- two phones, one match ------------------------------------------------------------------
+// The game's managers are one per process, so the test plays one phone's game at a time; the
+// other phone is its touches on the wire, which lockstep makes the same whenever they arrive.
+
+host::EngineConfig Config(std::uint64_t seed) {
+    host::EngineConfig c;
+    c.types = &app::GameTypes();
+    c.assets = app::GameAssets();
+    c.buildList = app::BuildList();
+    c.seed = seed;
+    return c;
+}
+
+backends::replay::RunOptions ArenaOptions(std::optional<backends::replay::InputScript> script) {
+    backends::replay::RunOptions o;
+    o.startScene = 1;
+    o.trace = true;
+    o.input = std::move(script);
+    app::MatchSetup setup;
+    setup.online = true;
+    setup.balance = app::BalanceSetting{"", {{"Health", 2}}};
+    o.prepare = app::PrepareFor(setup);
+    return o;
+}
+
+constexpr std::uint64_t kSeed = 11;
+constexpr long kFrames = 240;
+constexpr int kDelay = 3;
+
+// Screen points of the first element on each half at frame 20.
+std::vector<host::Vec2> ElementsAtFrame20() {
+    std::ostringstream trace;
+    std::ostringstream err;
+    backends::replay::GameRun run(Config(kSeed), ArenaOptions(std::nullopt), trace, err);
+    run.Start();
+    for (int f = 0; f < 20; ++f) {
+        run.Step();
+    }
+    std::vector<host::Vec2> points(2);
+    bool found[2] = {false, false};
+    for (const host::Ref<host::Object>& e : cauldron::MultipleTouch::Instance->elements) {
+        const int side = e->Position().x < 0.0f ? 0 : 1;
+        if (!found[side]) {
+            const host::Vec3 p =
+                host::Camera::Main(run.Engine())->WorldToScreenPoint(e->Position());
+            points[side] = {p.x, p.y};
+            found[side] = true;
+        }
+    }
+    EXPECT_TRUE(found[0] && found[1]);
+    return points;
+}
+
+// A player's window touches while their game plays frame `s`: the element is taken at frame
+// 20, pulled back for six frames and let go.
+std::vector<host::Touch> PlayerTouches(int side, host::Vec2 start, long s) {
+    const float pull = (side == 0 ? -15.0f : 15.0f) * static_cast<float>(std::min(s, 26L) - 20);
+    const host::Vec2 at{start.x + pull, start.y};
+    if (s == 20) {
+        return {{5, at, TouchPhase::Began}};
+    }
+    if (s > 20 && s < 27) {
+        return {{5, at, TouchPhase::Moved}};
+    }
+    return s == 27 ? std::vector<host::Touch>{{5, at, TouchPhase::Ended}}
+                   : std::vector<host::Touch>{};
+}
+
+// A side's touch codes by frame, as its phone sends them: `kDelay` empty frames, then what
+// the player did while the game played frame f - kDelay.
+std::vector<std::string> SentCodes(int side, host::Vec2 start) {
+    app::LocalFingers fingers;
+    std::vector<std::string> codes(kDelay);
+    for (long s = 0; s + kDelay < kFrames; ++s) {
+        codes.push_back(app::EncodeTouches(fingers.Take(PlayerTouches(side, start, s))));
+    }
+    return codes;
+}
+
+std::string PhaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Ended:
+            return "ended";
+        default:
+            return "canceled";
+    }
+}
+
+// The merged log as the relay writes it (server/protocol.js, mergedScript).
+std::string MergedLog(const std::vector<backends::replay::ScriptEvent>& events) {
+    std::string text;
+    for (const auto& e : events) {
+        text += "{\"frame\": " + std::to_string(e.frame) +
+                ", \"touch\": {\"finger\": " + std::to_string(e.finger) + ", \"phase\": \"" +
+                PhaseName(e.phase) + "\", \"screen\": [" +
+                std::to_string(static_cast<int>(e.point.x)) + ", " +
+                std::to_string(static_cast<int>(e.point.y)) + "]}}\n";
+    }
+    return text;
+}
+
+struct Played {
+    std::string trace;
+    std::string errors;
+    std::vector<backends::replay::ScriptEvent> events;
+    long stalls = 0;
+};
+
+// One phone's match: each tick it sends what it owes and plays a frame when it can; the
+// other phone's codes for frame f leave it at tick f - kDelay and take `lag` ticks.
+Played PlayPhone(int side, const std::vector<host::Vec2>& starts, int lag) {
+    Played out;
+    std::ostringstream trace;
+    std::ostringstream err;
+    backends::replay::GameRun run(
+        Config(kSeed), ArenaOptions(backends::replay::InputScript{"online", {}}), trace, err);
+    run.Start();
+    app::Lockstep steps(side, kDelay);
+    app::LocalFingers fingers;
+    const std::vector<std::string> theirs = SentCodes(1 - side, starts[1 - side]);
+    long received = 0;
+    for (long tick = 0; steps.Next() < kFrames && tick < 20 * kFrames; ++tick) {
+        while (received < static_cast<long>(theirs.size()) && received - kDelay + lag <= tick) {
+            steps.Add(1 - side, received, theirs[static_cast<std::size_t>(received)]);
+            ++received;
+        }
+        if (steps.NeedsLocal()) {
+            const std::string code =
+                app::EncodeTouches(fingers.Take(PlayerTouches(side, starts[side], steps.Next())));
+            while (steps.NeedsLocal()) {
+                const bool last = steps.NextLocal() == steps.Next() + steps.Delay();
+                steps.AddLocal(last ? code : "");
+            }
+        }
+        if (!steps.Ready()) {
+            ++out.stalls;
+            continue;
+        }
+        auto events = steps.TakeFrame();
+        out.events.insert(out.events.end(), events.begin(), events.end());
+        run.AppendInput(std::move(events));
+        run.Step();
+    }
+    EXPECT_EQ(run.Engine().Frame(), kFrames);
+    out.trace = trace.str();
+    out.errors = err.str();
+    return out;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(OnlineMatch, BothPhonesPlayWhatTheMergedLogReplays) {
+    const std::vector<host::Vec2> starts = ElementsAtFrame20();
+    for (const int lag : {0, 2, 7}) {
+        SCOPED_TRACE("lag " + std::to_string(lag) + " ticks, delay 3 frames");
+        const Played host = PlayPhone(0, starts, lag);
+        const Played guest = PlayPhone(1, starts, lag);
+        EXPECT_EQ(host.errors + guest.errors, "");
+        EXPECT_EQ(host.trace, guest.trace);
+        // A lag beyond the delay stalls the frames; it changes nothing else.
+        EXPECT_EQ(host.stalls > 0, lag > kDelay);
+        // Each player took one element on their own half and let it go.
+        EXPECT_EQ(Count(host.trace, "sound Stretch"), 2) << host.trace;
+        EXPECT_EQ(Count(host.trace, "sound Spring"), 2) << host.trace;
+
+        auto options = ArenaOptions(
+            backends::replay::ParseInputScriptText(MergedLog(host.events), "merged.jsonl"));
+        options.frames = kFrames;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(backends::replay::RunHeadless(Config(kSeed), std::move(options), out, err), 0)
+            << err.str();
+        EXPECT_EQ(out.str(), host.trace);
+    }
+}
+
+TEST(OnlineMatch, EachPlayersFingersTakeOnlyTheirOwnHalfsElements) {
+    // Finger 0 is the left player's, finger 10 the right's: each reaches for an element on
+    // either half; only the touches on the finger's own half take one.
+    for (const bool ownHalf : {true, false}) {
+        std::ostringstream trace;
+        std::ostringstream err;
+        backends::replay::GameRun run(
+            Config(kSeed), ArenaOptions(backends::replay::InputScript{"online", {}}), trace, err);
+        run.Start();
+        for (int f = 0; f < 20; ++f) {
+            run.Step();
+        }
+        std::vector<host::Vec2> left;
+        std::vector<host::Vec2> right;
+        for (const host::Ref<host::Object>& e : cauldron::MultipleTouch::Instance->elements) {
+            const host::Vec3 p =
+                host::Camera::Main(run.Engine())->WorldToScreenPoint(e->Position());
+            (e->Position().x < 0.0f ? left : right).push_back({p.x, p.y});
+        }
+        ASSERT_FALSE(left.empty());
+        ASSERT_FALSE(right.empty());
+        std::vector<backends::replay::ScriptEvent> touches(2);
+        touches[0].frame = touches[1].frame = 20;
+        touches[0].finger = 0;
+        touches[0].point = ownHalf ? left[0] : right[0];
+        touches[1].finger = 10;
+        touches[1].point = ownHalf ? right[0] : left[0];
+        run.AppendInput(touches);
+        run.Step();
+        EXPECT_EQ(trace.str().find("sound Stretch") != std::string::npos, ownHalf) << trace.str();
+    }
+}
+
+}  // namespace

@@ -20,7 +20,7 @@
 #include "backends/replay/game_run.hpp"
 #include "backends/replay/headless_runner.hpp"
 #include "host/render/camera.hpp"
-#include "input/multiple_touch.hpp"
+#include "shared/element_registry.hpp"
 
 namespace {
 
@@ -184,7 +184,7 @@ std::vector<host::Vec2> ElementsAtFrame20() {
     }
     std::vector<host::Vec2> points(2);
     bool found[2] = {false, false};
-    for (const host::Ref<host::Object>& e : cauldron::MultipleTouch::Instance->elements) {
+    for (const host::Ref<host::Object>& e : cauldron::ElementRegistry::Instance->elements) {
         const int side = e->Position().x < 0.0f ? 0 : 1;
         if (!found[side]) {
             const host::Vec3 p =
@@ -344,7 +344,7 @@ TEST(OnlineMatch, EachPlayersFingersTakeOnlyTheirOwnHalfsElements) {
         }
         std::vector<host::Vec2> left;
         std::vector<host::Vec2> right;
-        for (const host::Ref<host::Object>& e : cauldron::MultipleTouch::Instance->elements) {
+        for (const host::Ref<host::Object>& e : cauldron::ElementRegistry::Instance->elements) {
             const host::Vec3 p =
                 host::Camera::Main(run.Engine())->WorldToScreenPoint(e->Position());
             (e->Position().x < 0.0f ? left : right).push_back({p.x, p.y});

@@ -38,7 +38,8 @@ void PlayHere(std::size_t from, std::size_t count, std::size_t resultSize,
 
 void PlayAcross(std::size_t count, int jobs, std::size_t resultSize,
                 const std::function<void(std::size_t, void*)>& play, void* results) {
-    const std::size_t workers = std::min(count, static_cast<std::size_t>(std::max(1, jobs)));
+    [[maybe_unused]] const std::size_t workers =
+        std::min(count, static_cast<std::size_t>(std::max(1, jobs)));
 #if defined(CC_LAB_WORKERS)
     if (workers > 1) {
         // The shared page: the next match to hand out, a played mark per match, the results.

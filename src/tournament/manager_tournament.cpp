@@ -21,6 +21,14 @@ void ManagerTournament::Awake() {
 
 namespace {
 
+int CharacterCount(const std::string& text) {
+    int count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    }
+    return count;
+}
+
 host::Button& ButtonOn(host::Object& object, const char* field) {
     auto* button = object.GetComponent<host::Button>();
     if (button == nullptr) {
@@ -71,10 +79,19 @@ void ManagerTournament::NameAdded() {
     }
     const std::string name = NameInput->text;
     if (name.empty()) {
+        Refuse("Type a name first, or tap Ready names");
         return;
     }
     if (IsNameInList(name)) {
+        Refuse("\u201C" + name + "\u201D is already in: pick another name");
         return;
+    }
+    if (CharacterCount(name) > kMaxNameLength) {
+        Refuse("Names have " + std::to_string(kMaxNameLength) + " characters at most");
+        return;
+    }
+    if (RefusalText) {
+        RefusalText->SetText("");
     }
     progress.beginPlayers->push_back(std::make_shared<Player>(name, listIter, listIter));
     if (playerIter == progress.playerAmount) {
@@ -87,6 +104,34 @@ void ManagerTournament::NameAdded() {
     playerIter += 1;
     DescriptionText->SetText("Enter player " + std::to_string(playerIter) + "'s unique name:");
     FocusInputNames();
+}
+
+void ManagerTournament::Refuse(const std::string& why) {
+    if (RefusalText) {
+        RefusalText->SetText(why);
+    }
+    // The refused text leaves the field, so the next name is not typed onto its end.
+    FocusInputNames();
+}
+
+void ManagerTournament::FillReadyNames() {
+    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    if (progress.playerAmount <= 0 || progress.RosterComplete() ||
+        !NameInput->GetObject().ActiveInHierarchy()) {
+        return;
+    }
+    if (!NameInput->text.empty()) {
+        NameAdded();
+    }
+    // Each accepted name moves the set-up on by one; the last one completes it.
+    // Eight places and eight names taken at most: "Player 16" is always free by then.
+    for (int k = 1; k <= 16 && !progress.RosterComplete(); ++k) {
+        const std::string name = "Player " + std::to_string(k);
+        if (!IsNameInList(name)) {
+            NameInput->SetText(name);
+            NameAdded();
+        }
+    }
 }
 
 bool ManagerTournament::IsNameInList(const std::string& name) const {
@@ -114,6 +159,9 @@ void ManagerTournament::Reset() {
     ButtonEight->SetActive(true);
     NameInput->GetObject().SetActive(false);
     DescriptionText->SetText("How many players?");
+    if (RefusalText) {
+        RefusalText->SetText("");
+    }
     playerIter = 1;
     listIter = 0;
 }
@@ -123,11 +171,13 @@ void ManagerTournament::Describe(host::TypeDescription<ManagerTournament>& d) {
     d.Field("ButtonFour", &ManagerTournament::ButtonFour).Required();
     d.Field("ButtonEight", &ManagerTournament::ButtonEight).Required();
     d.Field("NameInput", &ManagerTournament::NameInput).Required();
+    d.Field("RefusalText", &ManagerTournament::RefusalText);
     d.Field("playerIter", &ManagerTournament::playerIter).Range(1, 9);
     d.Field("listIter", &ManagerTournament::listIter).Range(0, 8);
     d.Method("SetPlayerFour", &ManagerTournament::SetPlayerFour);
     d.Method("SetPlayerEight", &ManagerTournament::SetPlayerEight);
     d.Method("NameAdded", &ManagerTournament::NameAdded);
+    d.Method("FillReadyNames", &ManagerTournament::FillReadyNames);
     d.Method("SwitchToNameInput", &ManagerTournament::SwitchToNameInput);
     d.Method("FocusInputNames", &ManagerTournament::FocusInputNames);
     d.Method("Reset", &ManagerTournament::Reset);

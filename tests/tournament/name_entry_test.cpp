@@ -1,4 +1,5 @@
-// The set-up panel: the size choice, the prompts, and which typed names are taken.
+// The set-up panel: the size choice, the prompts, which typed names are taken, the refusals
+// and the ready names.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ using menu_test::kTournament;
 using menu_test::MenuRun;
 
 const std::string kPrompt = kTournament + "/DescriptionText";
+const std::string kRefusal = kNameInput + "/RefusalText";
 
 std::vector<std::string> EnteredNames() {
     std::vector<std::string> names;
@@ -58,34 +60,65 @@ TEST_F(NameEntry, TheSizeButtonsSetTheSizeAndAskForTheFirstName) {
     EXPECT_TRUE(run.Get<host::InputField>(kNameInput).IsFocused());
 }
 
-TEST_F(NameEntry, RejectedNamesChangeNothingAndStaySilent) {
+TEST_F(NameEntry, ARefusedNameSaysWhyAndLeavesAnEmptyFieldForTheNext) {
     ChooseFour();
     run.Type(kNameInput, "Ann");
-    const std::size_t logs = run.LogsFrom(0).size();
-    for (const std::string rejected : {"", "Ann"}) {
-        run.Type(kNameInput, rejected);
-        EXPECT_EQ(EnteredNames(), std::vector<std::string>{"Ann"}) << '"' << rejected << '"';
+    struct Case {
+        std::string typed;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"", "Type a name first, or tap Ready names"},
+        {"Ann", "\u201CAnn\u201D is already in: pick another name"},
+        {"Annabelle-Zoe", "Names have 12 characters at most"},
+    };
+    for (const Case& c : cases) {
+        // Set directly: the field's own limit would cut a typed name at 12 characters.
+        run.Get<host::InputField>(kNameInput).text = c.typed;
+        run.Click(kNameInput + "/ButtonAddName");
+        EXPECT_EQ(EnteredNames(), std::vector<std::string>{"Ann"}) << '"' << c.typed << '"';
         EXPECT_EQ(run.Text(kPrompt), "Enter player 2's unique name:");
-        // The rejected text stays in the field.
-        EXPECT_EQ(run.Get<host::InputField>(kNameInput).text, rejected);
+        EXPECT_EQ(run.Text(kRefusal), c.why);
+        EXPECT_EQ(run.Get<host::InputField>(kNameInput).text, "");
+        EXPECT_TRUE(run.Get<host::InputField>(kNameInput).IsFocused());
     }
     EXPECT_EQ(ManagerTournament::Instance->playerIter, 2);
     EXPECT_EQ(ManagerTournament::Instance->listIter, 1);
-    EXPECT_EQ(run.LogsFrom(0).size(), logs);
+    // The next name goes in whole, not onto the end of a refused one, and clears the refusal.
+    run.Type(kNameInput, "Bob");
+    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(run.Text(kRefusal), "");
 }
 
-TEST_F(NameEntry, NamesAreTakenExactlyAsTyped) {
+TEST_F(NameEntry, NamesAreTakenExactlyAsTypedUpToTheLimit) {
     ChooseFour();
     // Letter case makes a different name; blanks are a name of their own and are not trimmed;
-    // a name too long for its label is kept whole (the window shortens it on screen only).
-    const std::string longName = " Bartholomew Maximilian the Third of the Western Marches";
-    for (const std::string& name :
-         {std::string("Ann"), std::string("ann"), std::string("   "), longName}) {
+    // the field takes twelve characters (of any script) and no more.
+    EXPECT_EQ(run.Get<host::InputField>(kNameInput).characterLimit,
+              ManagerTournament::kMaxNameLength);
+    for (const std::string name :
+         {"Ann", "ann", "   ", "\u00C9lo\u00EFse \u0416\u0430\u043D\u043D\u0430 Bartholomew"}) {
         run.Type(kNameInput, name);
     }
-    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "ann", "   ", longName}));
+    const std::string cut = "\u00C9lo\u00EFse \u0416\u0430\u043D\u043D\u0430";  // "Éloïse Жанна"
+    EXPECT_EQ(EnteredNames(), (std::vector<std::string>{"Ann", "ann", "   ", cut}));
     EXPECT_EQ(run.Text(menu_test::BracketLabel(2)), "   ");
-    EXPECT_EQ(run.Text(menu_test::BracketLabel(3)), longName);
+    EXPECT_EQ(run.Text(menu_test::BracketLabel(3)), cut);
+}
+
+TEST_F(NameEntry, ReadyNamesFillThePlacesStillOpenAfterTheTypedName) {
+    ChooseEight();
+    run.Type(kNameInput, "Player 2");
+    run.Type(kNameInput, "Ann", false);
+    run.Click(kNameInput + "/ButtonReadyNames");
+    EXPECT_EQ(EnteredNames(),
+              (std::vector<std::string>{"Player 2", "Ann", "Player 1", "Player 3", "Player 4",
+                                        "Player 5", "Player 6", "Player 7"}));
+    EXPECT_TRUE(run.Shown(kBracket));
+    EXPECT_EQ(run.Text(menu_test::BracketLabel(7)), "Player 7");
+    // Once complete, a further tap adds nobody.
+    ManagerTournament::Instance->FillReadyNames();
+    EXPECT_EQ(EnteredNames().size(), 8u);
 }
 
 TEST_F(NameEntry, ThePromptsCountUpToTheSizeAndTheLastNameCompletesTheSetUp) {

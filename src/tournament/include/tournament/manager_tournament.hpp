@@ -1,6 +1,8 @@
 #pragma once
 // The tournament set-up panel: asks for the size (four or eight), then for each participant's
 // unique name in turn, and hands the entry-order list to the progression when it is complete.
+// A refused name says why under the field, and ready names fill the rest of the roster at once
+// (a table of friends on one phone need not type eight names).
 
 #include <cstdint>
 #include <string>
@@ -27,8 +29,13 @@ class ManagerTournament : public host::Component {
     host::Ref<host::Object> ButtonFour;          ///< carries the four-player button
     host::Ref<host::Object> ButtonEight;         ///< carries the eight-player button
     host::Ref<host::InputField> NameInput;       ///< where names are typed
+    host::Ref<host::TextLabel> RefusalText;      ///< why the last name was refused; may be null
     std::int32_t playerIter = 1;                 ///< 1-based number of the participant asked for
     std::int32_t listIter = 0;                   ///< list position the next accepted name receives
+
+    /// Most characters (UTF-8 code points) in a name: what the bracket's labels and the
+    /// match-end banner show whole.
+    static constexpr int kMaxNameLength = 12;
 
     /// Claims `Instance` (a duplicate destroys its object).
     void Awake() override;
@@ -39,9 +46,13 @@ class ManagerTournament : public host::Component {
     void SetPlayerFour();
     /// Chooses an eight-player tournament and asks for the first name.
     void SetPlayerEight();
-    /// Takes the typed name: an empty or already entered name is ignored silently; the last
-    /// name hands over to the progression and shows the bracket.
+    /// Takes the typed name. An empty, already entered or too long name is refused: the
+    /// refusal says why, the field is emptied and keeps the focus. The last name hands over
+    /// to the progression and shows the bracket.
     void NameAdded();
+    /// Fills every place still open with a ready name ("Player 1", "Player 2", ... skipping
+    /// names already taken), after the typed name if the field holds one; completes the set-up.
+    void FillReadyNames();
     /// True when a participant entered so far has exactly this name (case-sensitive).
     bool IsNameInList(const std::string& name) const;
 
@@ -56,6 +67,7 @@ class ManagerTournament : public host::Component {
 
   private:
     void SetPlayerAmount(std::int32_t amount);
+    void Refuse(const std::string& why);
 };
 
 }  // namespace cauldron

@@ -65,6 +65,53 @@
 
   window.addEventListener('error', (e) => showError('The game could not start: ' + e.message));
 
+  // The game's text field as a real text box of the page: a phone opens its keyboard only for
+  // one, and composed text (accents, other scripts) arrives only there. The game places the box
+  // over the field it draws (offerField) and takes the box's whole text after every change and
+  // on Enter; the game's text is the truth (it empties the field after a name, it keeps to its
+  // limit), so the box follows every offer except in the middle of composing a character. The
+  // game offers only after it has taken what the box sent. Keys typed in the box stop there: the
+  // game's own key handling would type them a second time.
+  const entry = document.getElementById('entry');
+  let composing = false;
+  function sendEntry(submit) {
+    if (!Module.ccall || state.exitCode !== null) {
+      return;
+    }
+    Module.ccall('cc_page_field_text', null, ['string', 'number'], [entry.value, submit ? 1 : 0]);
+  }
+  state.offerField = (field) => {
+    Object.assign(entry.style, {
+      left: field.x + 'px', top: field.y + 'px', width: field.width + 'px',
+      height: field.height + 'px', fontSize: field.fontPixels + 'px',
+    });
+    entry.maxLength = field.limit > 0 ? field.limit : 524288;
+    entry.setAttribute('aria-label', field.placeholder || 'Text');
+    if (!composing && entry.value !== field.text) {
+      entry.value = field.text;
+    }
+    entry.hidden = false;
+    state.field = field;
+  };
+  state.withdrawField = () => {
+    entry.blur();
+    entry.hidden = true;
+    state.field = null;
+  };
+  entry.addEventListener('compositionstart', () => { composing = true; });
+  entry.addEventListener('compositionend', () => { composing = false; sendEntry(false); });
+  entry.addEventListener('input', () => sendEntry(false));
+  entry.addEventListener('keydown', (e) => {
+    e.stopPropagation();
+    if (e.key === 'Enter' && !e.isComposing) {
+      e.preventDefault();
+      sendEntry(true);
+    }
+  });
+  for (const kind of ['keyup', 'keypress']) {
+    entry.addEventListener(kind, (e) => e.stopPropagation());
+  }
+
   // The first tap (touchend and pointerup count as a gesture; touchstart does not).
   let asked = false;
   function firstTap() {

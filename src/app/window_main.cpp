@@ -52,6 +52,12 @@ EMSCRIPTEN_KEEPALIVE double cc_longest_start_gap_ms() {
 EMSCRIPTEN_KEEPALIVE int cc_sounding_channels() {
     return g_pageRun ? g_pageRun->SoundingChannels() : 0;
 }
+/// The page's text box over the shown field holds `text` (UTF-8); `submit` 1 confirms it.
+EMSCRIPTEN_KEEPALIVE void cc_page_field_text(const char* text, int submit) {
+    if (g_pageRun && text != nullptr) {
+        g_pageRun->PageFieldText(text, submit != 0);
+    }
+}
 /// Text lines the last picture cut short with "…": a name or a banner that did not fit.
 EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
     return g_pageRun ? g_pageRun->CutTextLines() : 0;

@@ -226,6 +226,10 @@ bool WindowRun::PlayFrame() {
         renderer_->Draw(run_->Engine(), Seconds(now - start_));
         SDL_RenderPresent(window_->Renderer());
     }
+    // Typing the page sent and no step has taken yet would be undone by the field's old text.
+    if (!input_->HasPendingActions()) {
+        pageField_.Offer(run_->Engine(), *window_);
+    }
     ++drawn_;
     NoteShown(SDL_GetPerformanceCounter());
     // What is left of the frame's time goes to the sprites drawn ahead.
@@ -245,6 +249,13 @@ bool WindowRun::PlayFrame() {
     }
 #endif
     return !run_->Over();
+}
+
+void WindowRun::PageFieldText(const std::string& text, bool submit) {
+    if (input_ && run_) {
+        input_->SetFieldText(run_->Engine(), text, submit);
+        pageField_.Invalidate();
+    }
 }
 
 int WindowRun::Finish() {

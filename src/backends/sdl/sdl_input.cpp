@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backends/sdl/page_field.hpp"
 #include "backends/sdl/scene_renderer.hpp"
 #include "backends/sdl/slider_geometry.hpp"
 #include "backends/sdl/text_fit.hpp"
@@ -184,6 +185,26 @@ void SdlInput::TypeInto(host::Engine& engine, const std::string& text, bool back
     if (field->characterLimit > 0) {
         typedText_ = FirstCharacters(typedText_, field->characterLimit);
     }
+    host::UiAction a;
+    a.kind = host::UiAction::Kind::Text;
+    a.target = typedField_;
+    a.text = typedText_;
+    a.submit = submit;
+    actions_.push_back(std::move(a));
+}
+
+void SdlInput::SetFieldText(host::Engine& engine, const std::string& text, bool submit) {
+    host::InputField* field = ShownField(engine);
+    if (field == nullptr) {
+        return;
+    }
+    host::Object& o = field->GetObject();
+    if (!field->IsFocused()) {
+        // Typing on the page focuses the field as a tap on it would, so its caret shows.
+        Push(host::UiAction::Kind::PointerDown, o);
+    }
+    typedField_ = host::Ref<host::Object>(o);
+    typedText_ = field->characterLimit > 0 ? FirstCharacters(text, field->characterLimit) : text;
     host::UiAction a;
     a.kind = host::UiAction::Kind::Text;
     a.target = typedField_;

@@ -11,6 +11,7 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "backends/sdl/page_field.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/window.hpp"
 #include "host/core/engine.hpp"
@@ -251,6 +252,38 @@ TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndEnterConfirms) {
         texts,
         (std::vector<std::pair<std::string, bool>>{
             {"Zo", false}, {"Zo\xC3\xAB", false}, {"Zo", false}, {"Zoe", false}, {"Zoe", true}}));
+}
+
+// The browser page's text box over the menu's name field: where the page must put it, and its
+// whole text coming back, within the field's limit, focusing the field and confirming it.
+TEST_F(SdlInputTest, ThePagesTextBoxLiesOverTheShownFieldAndItsTextReachesIt) {
+    Load(0);
+    EXPECT_FALSE(backends::sdl::FieldPlacement(*engine_, *window_).has_value())
+        << "no field shows in the main menu";
+    engine_->Find("Canvas/PanelTournament")->SetActive(true);
+    host::Object& field = *engine_->Find("Canvas/PanelTournament/NameInput");
+    field.SetActive(true);
+    const std::optional<backends::sdl::FieldOnPage> placed =
+        backends::sdl::FieldPlacement(*engine_, *window_);
+    ASSERT_TRUE(placed.has_value());
+    // A 760 × 124 field centred at canvas (960, 620), y up: window pixels from the top-left.
+    EXPECT_NEAR(placed->topLeft.x, 960.0f - 380.0f, 0.5f);
+    EXPECT_NEAR(placed->topLeft.y, 1080.0f - 620.0f - 62.0f, 0.5f);
+    EXPECT_NEAR(placed->size.x, 760.0f, 0.5f);
+    EXPECT_NEAR(placed->size.y, 124.0f, 0.5f);
+    EXPECT_EQ(placed->characterLimit, 12);
+
+    input_->SetFieldText(*engine_, "Zo\xC3\xAB Bartholomew", true);
+    const host::FrameInput in = input_->TakeFrame();
+    ASSERT_EQ(in.actions.size(), 2u);
+    EXPECT_EQ(in.actions[0].kind, UiAction::Kind::PointerDown) << "the field takes the focus";
+    EXPECT_EQ(in.actions[1].kind, UiAction::Kind::Text);
+    EXPECT_EQ(in.actions[1].target.Get(), &field);
+    EXPECT_EQ(in.actions[1].text, "Zo\xC3\xAB Bartholo") << "twelve characters";
+    EXPECT_TRUE(in.actions[1].submit);
+    field.SetActive(false);
+    input_->SetFieldText(*engine_, "late", false);
+    EXPECT_TRUE(input_->TakeFrame().actions.empty()) << "a hidden field takes no text";
 }
 
 TEST_F(SdlInputTest, APressDuringAClipSkipsItAndReachesNothingElse) {

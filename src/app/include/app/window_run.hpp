@@ -14,6 +14,7 @@
 
 #include "app/command_line.hpp"
 #include "backends/replay/game_run.hpp"
+#include "backends/sdl/page_field.hpp"
 #include "backends/sdl/scene_renderer.hpp"
 #include "backends/sdl/sdl_audio.hpp"
 #include "backends/sdl/sdl_input.hpp"
@@ -46,6 +47,9 @@ class WindowRun {
     long DrawnFrames() const { return drawn_; }
     /// Mixer channels sounding now (playing and not held).
     int SoundingChannels() const;
+    /// The page's text box sent `text` for the shown field (see `backends::sdl::PageField`);
+    /// `submit` confirms it. Taken into the next game frame.
+    void PageFieldText(const std::string& text, bool submit);
     /// Text lines the last picture cut short with "…" (0 before the first).
     int CutTextLines() const { return renderer_ ? renderer_->CutTextLines() : 0; }
     /// Longest time between two pictures shown within the first 3 s after the first one,
@@ -69,6 +73,7 @@ class WindowRun {
     std::unique_ptr<backends::replay::GameRun> run_;
     std::unique_ptr<backends::sdl::SceneRenderer> renderer_;
     std::unique_ptr<backends::sdl::SdlInput> input_;
+    backends::sdl::PageField pageField_;
     long drawn_ = 0;  // display frames drawn
     double accumulator_ = 0.0;
     Uint64 start_ = 0;

@@ -31,6 +31,11 @@ class SdlInput {
     void Handle(const SDL_Event& event, host::Engine& engine);
     /// The input of the next engine frame; what happened since the last call.
     host::FrameInput TakeFrame();
+    /// Sets the whole text of the field a player types into now (see `ShownField`) and, with
+    /// `submit`, confirms it: the browser page's own text box sends what is typed there.
+    void SetFieldText(host::Engine& engine, const std::string& text, bool submit);
+    /// True while actions wait for the next `TakeFrame`.
+    bool HasPendingActions() const { return !actions_.empty(); }
     /// True once the window was closed.
     bool QuitRequested() const { return quit_; }
 

@@ -1,33 +1,52 @@
 #pragma once
 // The layer table of the source tree: which room each file under src/ belongs to and which
-// rooms and libraries its `#include` lines may name. The build links each room as its own
-// library, but Debian puts SDL's, Box2D's and the JSON library's headers on the default
-// include path, so only reading the includes can refuse a breach.
+// rooms and libraries its `#include` lines may name. The build gives each room its own
+// include folder, but a quote include can reach any file by a relative path and Debian puts
+// SDL's, Box2D's and the JSON library's headers on the default include path, so only reading
+// the includes refuses every breach.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace layering {
 
-/// The game folders under src/: peers that meet only through their managers' `Instance`.
-/// A new game folder is one more name here (and in CC_GAME_FOLDERS of the top CMakeLists).
-inline constexpr std::string_view kGameFolders[] = {"shared",  "elements", "input",      "spawning",
-                                                    "outcome", "hud",      "tournament", "frontend",
-                                                    "paths",   "opponent"};
+/// The game folders by floor, lowest first, from the build's table: floors split by '|',
+/// folders by ' ' ("shared paths|input spawning"). Empty names are dropped.
+std::vector<std::vector<std::string>> ParseFloors(std::string_view text);
 
-/// The room of a source file from its path under src/ ("host/core/engine.cpp" is in
-/// "host/core", "shared/recipe.hpp" in "elements"); empty when the folder is not in the table.
-std::string RoomOf(std::string_view pathUnderSrc);
+class Table {
+  public:
+    /// A table whose game folders stand on `floors`, lowest first.
+    explicit Table(std::vector<std::vector<std::string>> floors);
 
-/// What an include names: a room of ours (by the header's path, "host/ui/button.hpp" names
-/// "host/ui"), one of the libraries ("SDL", "Box2D", "JSON", "zlib"), or nothing to check
-/// (a standard header: empty).
-std::string TargetOf(std::string_view included, bool angled);
+    /// Every room of the tree: the engine's, the backends', `assets`, `app` and each game
+    /// folder, as paths under src/ ("host/core", "backends/sdl", "input").
+    std::vector<std::string> Rooms() const;
+    /// The game folders, lowest floor first.
+    std::vector<std::string> GameFolders() const;
+    /// The room of a path as includes spell it ("host/core/engine.hpp" is in "host/core",
+    /// "elements/recipe.cpp" in "elements"); empty when its folder is in no room.
+    std::string RoomOf(std::string_view spelt) const;
+    /// What an include names after `..` and `.` are folded: a room of ours, a library
+    /// ("SDL", "Box2D", "JSON", "zlib", "emscripten"), "std" (the C and C++ standard
+    /// libraries), "system" (POSIX and the compiler's own), or "?" for a header of no known
+    /// place (a path that climbs out of src/ included).
+    std::string TargetOf(std::string_view header, bool angled) const;
+    /// Why `room` may not include something of `target`, or nothing when it may. `header` is
+    /// the folded path, for the few headers kept to the engine's own rooms.
+    std::optional<std::string> Refusal(std::string_view room, std::string_view target,
+                                       std::string_view header) const;
 
-/// Why `room` may not include something of `target`, or nothing when it may. `header` is the
-/// included path, for the few headers kept to the engine's own rooms.
-std::optional<std::string> Refusal(std::string_view room, std::string_view target,
-                                   std::string_view header);
+  private:
+    int FloorOf(std::string_view room) const;  // -1 for a room that is no game folder
+
+    std::vector<std::vector<std::string>> floors_;
+};
+
+/// `header` with `.` and `name/..` folded away ("host/./ui/../core/vec.hpp" is
+/// "host/core/vec.hpp"); a path that climbs above its start keeps its leading "..".
+std::string Fold(std::string_view header);
 
 }  // namespace layering

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
+
+#include "host/scene/object_path.hpp"
 
 namespace app {
 
@@ -13,7 +16,7 @@ T ParseNumber(const std::string& flag, const std::string& text, T min, T max, co
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max) {
-        throw CommandLineError(flag + " takes " + what + ", got \"" + text + "\"");
+        throw CommandLineError(flag + " takes " + what + ", got " + host::Quoted(text));
     }
     return value;
 }
@@ -72,8 +75,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
     std::string labFlag;  // a flag that only the lab takes, for the error without --lab
     const int lastScene = sceneCount - 1;
     const std::string sceneRange = "a scene index 0 to " + std::to_string(lastScene);
+    // Options that may be given more than once; any other given twice is refused, since the
+    // last would silently win and an earlier (perhaps bad) value would never be read.
+    const std::set<std::string> repeatable = {"--balance"};
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag.rfind("-", 0) == 0 && repeatable.count(flag) == 0 &&
+            !given.insert(flag == "-h" ? "--help" : flag).second) {
+            throw CommandLineError(host::Quoted(flag) + " is given twice; give it once");
+        }
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) {
                 throw CommandLineError(flag + " needs a value (see --help)");
@@ -136,7 +147,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
         } else if (flag == "--balance") {
             const std::string& pairs = value();
             try {
-                cl.balances.push_back(ParseBalancePairs(pairs, flag + " \"" + pairs + "\""));
+                cl.balances.push_back(ParseBalancePairs(pairs, flag + " " + host::Quoted(pairs)));
             } catch (const LabSettingsError& e) {
                 throw CommandLineError(e.what());
             }
@@ -153,14 +164,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             if (!a || !b) {
                 throw CommandLineError(flag +
                                        " takes two levels easy, normal or hard, as in "
-                                       "normal,hard, got \"" +
-                                       text + "\"");
+                                       "normal,hard, got " +
+                                       host::Quoted(text));
             }
             cl.levelP1 = *a;
             cl.levelP2 = *b;
             labFlag = flag;
         } else {
-            throw CommandLineError("unknown argument \"" + flag + "\" (see --help)");
+            throw CommandLineError("unknown argument " + host::Quoted(flag) + " (see --help)");
         }
     }
     if (cl.scene.has_value() && cl.sceneFile.has_value()) {

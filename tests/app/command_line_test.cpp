@@ -111,6 +111,18 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
          "--time-limit takes whole seconds 1 to 3600, got \"0\""},
         {"--headless --lab --jobs 0", "--jobs takes a whole number 1 to 1024, got \"0\""},
         {"--headless --jobs 2", "--jobs belongs to the balance lab; add --lab"},
+        {"--headless --scene-file /no/such.json --scene-file " CC_SOURCE_DIR
+         "/data/scenes/demo.json",
+         "\"--scene-file\" is given twice; give it once"},
+        {"--headless --seed 1 --frames 2 --seed 2", "\"--seed\" is given twice; give it once"},
+        {"--headless --headless", "\"--headless\" is given twice; give it once"},
+        {"--help -h", "\"-h\" is given twice; give it once"},
+        {"--headless --" + std::string(5000, 'x'), "unknown argument \"--" + std::string(25, 'x') +
+                                                       "..." + std::string(28, 'x') +
+                                                       "\" (see --help)"},
+        {"--headless --frames " + std::string(5000, '9'),
+         "--frames takes a whole number 0 or more, got \"" + std::string(27, '9') + "..." +
+             std::string(28, '9') + "\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -35,7 +35,8 @@ constexpr int kFrames = 30;
 struct Slot {
     json::json_pointer at;
     std::string what;
-    bool pair = false;  ///< a vector or list: written as [v, v]
+    bool pair = false;   ///< a vector or list: written as [v, v]
+    bool whole = false;  ///< takes whole numbers only
 };
 
 bool HoldsNumbers(host::FieldInfo::Shape s) {
@@ -78,7 +79,8 @@ std::vector<Slot> NumberSlots(const json& doc) {
             for (const host::FieldInfo& f : type->fields) {
                 const std::string what = typeName + "." + f.name;
                 if (HoldsNumbers(f.shape)) {
-                    slots.push_back({component / f.name, what});
+                    slots.push_back({component / f.name, what, false,
+                                     f.shape == host::FieldInfo::Shape::Whole});
                 } else if (f.shape == host::FieldInfo::Shape::Numbers) {
                     slots.push_back({component / f.name, what, true});
                 } else if (f.shape == host::FieldInfo::Shape::Records && entry.contains(f.name) &&
@@ -88,7 +90,8 @@ std::vector<Slot> NumberSlots(const json& doc) {
                         if (HoldsNumbers(rf.shape) || rf.shape == host::FieldInfo::Shape::Numbers) {
                             slots.push_back({component / f.name / 0 / rf.name,
                                              what + "[0]." + rf.name,
-                                             rf.shape == host::FieldInfo::Shape::Numbers});
+                                             rf.shape == host::FieldInfo::Shape::Numbers,
+                                             rf.shape == host::FieldInfo::Shape::Whole});
                         }
                     }
                 }
@@ -139,6 +142,7 @@ TEST_P(FieldExtremes, EveryNumberFieldAtEveryExtremeIsRefusedOrPlays) {
         } else {
             doc[slot.at.parent_pointer()].erase(slot.at.back());
         }
+        bool zeroPlays = false;
         for (const char* value : kExtremes) {
             SCOPED_TRACE(slot.what + " = " + value);
             std::string text = pattern;
@@ -147,7 +151,14 @@ TEST_P(FieldExtremes, EveryNumberFieldAtEveryExtremeIsRefusedOrPlays) {
                 text.replace(at, kMarker.size(), value);
             }
             try {
-                (LoadsAndPlays(text) ? played : refused) += 1;
+                const bool plays = LoadsAndPlays(text);
+                (plays ? played : refused) += 1;
+                // A value stored as 0 in a float is 0: taken exactly when 0 is.
+                if (std::string(value) == "0") {
+                    zeroPlays = plays;
+                } else if (std::string(value) == "1e-300" && !slot.whole) {
+                    EXPECT_EQ(plays, zeroPlays) << "1e-300 is stored as 0";
+                }
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "neither refused nor played: " << e.what();
             }

@@ -64,7 +64,7 @@ float ReadFloat(SceneValue v, const LoadContext& ctx, const std::string& path,
         ctx.Fail(path, Expected("a number", v));
     }
     const double d = j.get<double>();
-    if (!range.Contains(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    if (!range.ContainsAsFloat(d)) {
         ctx.Fail(path, Expected(range.Text(false), v));
     }
     return static_cast<float>(d);

@@ -146,7 +146,7 @@ class StructureReader {
                 Fail(at, codec::Expected("a number", Wrap(j[i])));
             }
             const double d = j[i].get<double>();
-            if (!range.Contains(d)) {
+            if (!range.ContainsAsFloat(d)) {
                 Fail(at, codec::Expected(range.Text(false), Wrap(j[i])));
             }
             v[i] = static_cast<float>(d);

@@ -16,6 +16,13 @@ struct NumberRange {
 
     /// True when `v` is finite and within the range.
     bool Contains(double v) const { return v == v && v <= max && (aboveMin ? v > min : v >= min); }
+    /// True when `v` and the float it is stored as are both within the range: 1e-300 passes
+    /// "above 0" as a double but is 0 as a float.
+    bool ContainsAsFloat(double v) const {
+        return Contains(v) && v >= -static_cast<double>(std::numeric_limits<float>::max()) &&
+               v <= static_cast<double>(std::numeric_limits<float>::max()) &&
+               Contains(static_cast<double>(static_cast<float>(v)));
+    }
     /// "a number from 0 to 1", "a number above 0 up to 100"; `whole` says "a whole number".
     std::string Text(bool whole) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,7 @@ MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& option
     config.seed = seed;
     host::Engine engine(config);
     MatchResult r;
+    r.played = true;
     int counted = 0;  // damage on the board when the last strike was counted
     engine.SetTraceSink([&](host::TraceKind kind, std::string_view text) {
         // The effects log their rule after the damage is written, so the rise since the last
@@ -145,8 +147,10 @@ std::vector<SettingSummary> RunLab(const LabOptions& options) {
     std::vector<SettingSummary> out;
     for (std::size_t s = 0; s < settings.size(); ++s) {
         const auto first = all.begin() + static_cast<std::ptrdiff_t>(s * perSetting);
-        out.push_back(
-            Summarise(settings[s].name, {first, first + static_cast<std::ptrdiff_t>(perSetting)}));
+        std::vector<MatchResult> played;
+        std::copy_if(first, first + static_cast<std::ptrdiff_t>(perSetting),
+                     std::back_inserter(played), [](const MatchResult& r) { return r.played; });
+        out.push_back(Summarise(settings[s].name, std::move(played)));
     }
     return out;
 }

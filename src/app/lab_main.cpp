@@ -1,6 +1,11 @@
 #include "app/lab_main.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/lab.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "backends/replay/stop_signal.hpp"
 
 namespace app {
 
@@ -22,10 +27,29 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     options.timeLimit = cl.timeLimit;
     options.jobs = cl.jobs;
     const std::vector<SettingSummary> summaries = RunLab(options);
+    if (const int signal = backends::replay::StopSignal(); signal != 0) {
+        std::size_t played = 0;
+        for (const SettingSummary& s : summaries) {
+            played += s.results.size();
+        }
+        err << "stopped by " << backends::replay::StopSignalName(signal) << " after " << played
+            << " of " << summaries.size() * static_cast<std::size_t>(options.matches)
+            << " matches; the figures below are of the matches played\n";
+    }
     if (cl.json) {
         WriteLabJson(options, summaries, out);
     } else {
         WriteLabTable(options, summaries, out);
+    }
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        err << "error: the lab's " << (cl.json ? "JSON" : "table") << " could not be written ("
+            << (error != 0 ? std::strerror(error) : "the stream failed") << ")\n";
+        return backends::replay::kRunOutputLost;
+    }
+    if (const int signal = backends::replay::StopSignal(); signal != 0) {
+        return backends::replay::StoppedExitCode(signal);
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "app/command_line.hpp"
 #include "app/headless_main.hpp"
 #include "app/lab_main.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "backends/replay/stop_signal.hpp"
 #if CC_HAVE_SDL
 #include "app/window_main.hpp"
 #endif
@@ -27,9 +29,10 @@ int Run(int argc, char** argv) {
         return 2;
     }
     if (cl.help) {
-        std::cout << app::Usage();
-        return 0;
+        std::cout << app::Usage() << std::flush;
+        return std::cout ? 0 : backends::replay::kRunOutputLost;
     }
+    backends::replay::CatchStopSignals();
     if (cl.lab) {
         return app::RunLabGame(cl, std::cout, std::cerr);
     }

@@ -10,6 +10,7 @@
 #include "assets/catalogue.hpp"
 #include "backends/sdl/png_file.hpp"
 #include "host/core/engine.hpp"
+#include "host/scene/text_file.hpp"
 
 namespace app {
 
@@ -39,6 +40,17 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
         exit_ = backends::replay::kRunBadInput;
         return;
     }
+    if (screenshot) {
+        // Found out now, not after the whole run has been played.
+        if (const std::string why = host::CheckWritable(*cl.screenshot); !why.empty()) {
+            err_ << "error: " << why << " (check the --screenshot path)\n";
+            exit_ = backends::replay::kRunBadInput;
+            return;
+        }
+    }
+    // SIGINT and SIGTERM stop the run through the game run's own check (the trace is flushed,
+    // no screenshot of a cut-short run is written), not as a player closing the window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     backends::sdl::WindowOptions windowOptions;
     if (screenshot) {
@@ -129,13 +141,18 @@ int WindowRun::SoundingChannels() const {
 }
 
 bool WindowRun::Frame() {
-    if (exit_.has_value() || run_->Over() || input_->QuitRequested()) {
+    // A screenshot of --frames 0 is a picture of the scene as loaded: the run is over before
+    // it plays a frame, and the picture is still to be drawn.
+    if (exit_.has_value() || run_->CheckStop() || (run_->Over() && !cl_.screenshot.has_value()) ||
+        input_->QuitRequested()) {
         return false;
     }
     try {
         return cl_.screenshot.has_value() ? ScreenshotFrame() : PlayFrame();
     } catch (const backends::sdl::PngError& e) {
         err_ << "error: " << e.what() << '\n';
+        exit_ = backends::replay::kRunOutputLost;
+        return false;
     } catch (const backends::sdl::WindowError& e) {
         err_ << "error: " << e.what() << '\n';
     }
@@ -155,8 +172,12 @@ bool WindowRun::ScreenshotFrame() {
         run_->Step(input_->TakeFrame());
     }
     exit_ = run_->Finish(input_->QuitRequested());
-    if (*exit_ == backends::replay::kRunBadInput) {
-        return false;  // nothing half-done: no picture of a run stopped by bad input
+    if (*exit_ == backends::replay::kRunBadInput || run_->StoppedBy() != 0) {
+        // Nothing half-done: no picture of a run that bad input or a signal cut short.
+        if (run_->StoppedBy() != 0) {
+            err_ << "no screenshot written: the run did not reach its last frame\n";
+        }
+        return false;
     }
     {
         const host::FrameTimer::Scope timed(run_->Engine().Timer(), host::FrameTimer::Phase::Draw);

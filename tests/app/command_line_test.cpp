@@ -289,3 +289,36 @@ TEST(CommandLine, TheLabsTableIsTheSameOnOneCoreAndOnSeveral) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, OutputThatCannotBeWrittenExitsFourWithOneLine) {
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--headless --scene 1 --frames 600 --trace",
+         "error: the trace could not be written (No space left on device); what was written of "
+         "it is incomplete\n"},
+        {"--headless --scene 1 --frames 60 --state-hash 1",
+         "error: the trace could not be written (No space left on device); what was written of "
+         "it is incomplete\n"},
+        {"--headless --lab --matches 1 --jobs 1",
+         "error: the lab's table could not be written (No space left on device)\n"},
+        {"--headless --lab --matches 1 --jobs 1 --json",
+         "error: the lab's JSON could not be written (No space left on device)\n"},
+        {"--help", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const fs::path err = OutDir() / "full-device.err";
+        const std::string command =
+            std::string(CC_EXE) + " " + c.args + " >/dev/full 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 4);
+        EXPECT_EQ(ReadAll(err), c.error);
+    }
+}
+
+}  // namespace

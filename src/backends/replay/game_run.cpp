@@ -1,7 +1,10 @@
 #include "backends/replay/game_run.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
+#include "backends/replay/stop_signal.hpp"
 #include "backends/replay/trace_writer.hpp"
 #include "host/core/state_hash.hpp"
 #include "host/scene/scene_error.hpp"
@@ -57,13 +60,35 @@ void GameRun::AppendInput(std::vector<ScriptEvent> events) {
     script_->Append(std::move(events));
 }
 
+bool GameRun::Writes() const {
+    return options_.trace || options_.stateHashEvery > 0 || options_.stateTextAt.has_value();
+}
+
+bool GameRun::OutputLost() {
+    if (outputError_ < 0 && Writes() && !out_) {
+        // The stream keeps no errno: the failed write just set it.
+        outputError_ = errno;
+    }
+    return outputError_ >= 0;
+}
+
+bool GameRun::CheckStop() {
+    if (stopped_ == 0) {
+        stopped_ = StopSignal();
+    }
+    return stopped_ != 0;
+}
+
 bool GameRun::Over() const {
-    return failed_ || reached_ ||
+    return failed_ || reached_ || stopped_ != 0 || outputError_ >= 0 ||
            (options_.frames.has_value() && engine_.Frame() >= *options_.frames);
 }
 
 bool GameRun::Step(host::FrameInput live) {
     if (Over()) {
+        return false;
+    }
+    if (CheckStop()) {
         return false;
     }
     try {
@@ -76,6 +101,8 @@ bool GameRun::Step(host::FrameInput live) {
         }
         engine_.Step(std::move(input));
         WriteState(engine_.Frame() - 1);
+        // Playing on into a full disk or a closed pipe would only lose more.
+        OutputLost();
     } catch (const host::SceneError& e) {
         Fail(e.what());
     } catch (const InputScriptError& e) {
@@ -106,10 +133,24 @@ void GameRun::WriteState(long frame) {
 
 int GameRun::Finish(bool interrupted) {
     out_.flush();
+    if (OutputLost()) {
+        err_ << "error: the trace could not be written ("
+             << (outputError_ != 0 ? std::strerror(outputError_) : "the stream failed")
+             << "); what was written of it is incomplete\n";
+        exit_ = kRunOutputLost;
+    }
     if (options_.frameTimes) {
         err_ << engine_.Timer().Report();
     }
-    if (!failed_ && !interrupted && options_.untilScene.has_value() && !reached_) {
+    if (stopped_ != 0) {
+        err_ << "stopped by " << StopSignalName(stopped_) << " after " << engine_.Frame()
+             << " frames"
+             << (options_.trace && outputError_ < 0 ? "; the trace of those frames is written" : "")
+             << '\n';
+        return StoppedExitCode(stopped_);
+    }
+    if (!failed_ && outputError_ < 0 && !interrupted && options_.untilScene.has_value() &&
+        !reached_) {
         err_ << "error: scene " << *options_.untilScene << " was not loaded within "
              << engine_.Frame() << " frames\n";
         exit_ = kRunNotReached;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "host/scene/text_file.hpp"
 
 namespace backends::sdl {
 
@@ -83,14 +86,10 @@ void WritePng(const std::string& path, const RgbaPicture& picture) {
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
 
-    std::ofstream out(path, std::ios::binary);
-    if (!out) {
-        throw PngError(path + ": cannot open the file for writing; check that its folder exists");
-    }
-    out.write(reinterpret_cast<const char*>(file.data()),
-              static_cast<std::streamsize>(file.size()));
-    if (!out) {
-        throw PngError(path + ": writing failed (disk full?)");
+    if (const std::string why = host::WriteFileWhole(
+            path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+        !why.empty()) {
+        throw PngError(why);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "host/scene/object_path.hpp"
@@ -42,7 +43,95 @@ std::string OpenReason(int error) {
     }
 }
 
+std::string WriteReason(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return "its folder does not exist";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "its folder is not writable (permission denied)";
+        case EISDIR:
+            return "it is a directory; name a file";
+        case ENOSPC:
+            return "the disk is full";
+        default:
+            return std::strerror(error);
+    }
+}
+
+/// The new file's name beside `path`: in the same folder, so that the rename stays on one file
+/// system, and named after the process, so that two runs do not share it.
+std::string TemporaryBeside(const std::string& path) {
+    return path + ".tmp-" + std::to_string(static_cast<long>(::getpid()));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string CheckWritable(const std::string& path) {
+    const std::string head = "cannot write " + Shortened(path, 200) + ": ";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return head + "it is a directory; name a file";
+    }
+    const std::string probe = TemporaryBeside(path);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return head + WriteReason(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
+    const std::string head = "cannot write " + Shortened(path, 200) + ": ";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return head + "it is a directory; name a file";
+    }
+    const std::string temporary = TemporaryBeside(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return head + WriteReason(errno);
+    }
+    // Written, flushed to the disk and closed before the rename: a full disk shows in one of
+    // these, and only a whole file takes the name.
+    bool ok = WriteAll(fd, bytes);
+    int error = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        ok = false;
+        error = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return head + WriteReason(error);
+    }
+    return {};
+}
 
 std::string ReadTextFile(const std::string& path, std::string& text, std::string_view hint) {
     const std::string head = "cannot read " + Shortened(path, 200) + ": ";

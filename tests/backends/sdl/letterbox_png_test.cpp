@@ -66,7 +66,8 @@ TEST(PngFile, ErrorsNameTheFileAndTheCause) {
         backends::sdl::WritePng(dir + "/no/such/folder/x.png", one);
         FAIL() << "wrote into a missing folder";
     } catch (const backends::sdl::PngError& e) {
-        EXPECT_NE(std::string(e.what()).find("folder exists"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(": its folder does not exist"), std::string::npos)
+            << e.what();
     }
     const std::string text = dir + "/not_a_png.png";
     std::ofstream(text) << "hello";

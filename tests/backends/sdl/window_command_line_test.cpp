@@ -49,10 +49,25 @@ TEST(WindowCommandLine, ScreenshotErrorsNameTheirCause) {
     const std::string env =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
         "SDL_FRAMEBUFFER_ACCELERATION=0";
-    const Result missing =
-        RunGame(env, "--scene 0 --frames 1 --screenshot /no/such/folder/shot.png");
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.output.find("/no/such/folder/shot.png"), std::string::npos) << missing.output;
+    std::filesystem::create_directories(CC_TEST_OUT);
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    // Each is found before the run: a million frames would take minutes to play.
+    const Case cases[] = {
+        {"/no/such/folder/shot.png",
+         "error: cannot write /no/such/folder/shot.png: its folder does not exist (check the "
+         "--screenshot path)\n"},
+        {CC_TEST_OUT, "error: cannot write " + std::string(CC_TEST_OUT) +
+                          ": it is a directory; name a file (check the --screenshot path)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Result r = RunGame(env, "--scene 0 --frames 1000000 --screenshot '" + c.path + "'");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.output, c.error);
+    }
 
     std::filesystem::create_directories(CC_TEST_OUT);
     const std::string script = std::string(CC_TEST_OUT) + "/bad_window_script.jsonl";
@@ -64,6 +79,23 @@ TEST(WindowCommandLine, ScreenshotErrorsNameTheirCause) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("bad_window_script.jsonl:1"), std::string::npos) << bad.output;
     EXPECT_FALSE(std::filesystem::exists(shot)) << "nothing half-done";
+}
+
+TEST(WindowCommandLine, AScreenshotOfFrameZeroIsTheSceneAsLoaded) {
+    const std::string env =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+        "SDL_FRAMEBUFFER_ACCELERATION=0";
+    std::filesystem::create_directories(CC_TEST_OUT);
+    const std::string shot = std::string(CC_TEST_OUT) + "/frame_zero.png";
+    std::filesystem::remove(shot);
+    const Result r = RunGame(env, "--scene 1 --frames 0 --screenshot '" + shot + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    for (const auto& entry : std::filesystem::directory_iterator(CC_TEST_OUT)) {
+        EXPECT_EQ(entry.path().filename().string().find("frame_zero.png.tmp"), std::string::npos)
+            << "no temporary file is left beside it";
+    }
 }
 
 TEST(WindowCommandLine, NoSoundDeviceGivesOneLine) {

@@ -6,9 +6,11 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/scene/json_text.hpp"
 #include "host/scene/text_file.hpp"
@@ -112,6 +114,45 @@ TEST(JsonText, OnlyARegularFileOfBoundedSizeIsRead) {
         }
     }
     EXPECT_EQ(host::ReadJsonFile(good.string()), nlohmann::json::parse(R"({"a": [1, 2]})"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeFile, IsWrittenWholeOrNotAtAll) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "whole_file";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "sub");
+    const std::string file = (dir / "state.json").string();
+    EXPECT_EQ(host::CheckWritable(file), "");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "checking writes nothing";
+    EXPECT_EQ(host::WriteFileWhole(file, "a long first version"), "");
+    EXPECT_EQ(host::WriteFileWhole(file, "second"), "");
+    std::string text;
+    EXPECT_EQ(host::ReadTextFile(file, text), "");
+    EXPECT_EQ(text, "second") << "replaced whole, not written over";
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(dir / "none" / "x.png").string(),
+         "cannot write " + (dir / "none" / "x.png").string() + ": its folder does not exist"},
+        {(dir / "sub").string(),
+         "cannot write " + (dir / "sub").string() + ": it is a directory; name a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(host::CheckWritable(c.path), c.message);
+        EXPECT_EQ(host::WriteFileWhole(c.path, "x"), c.message);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"state.json", "sub"})) << "no file left beside";
 }
 
 }  // namespace

@@ -31,12 +31,13 @@ struct MatchResult {
     int winner = 0;        ///< 1 or 2; 0 when the time limit ended it
     int deathDamage = 0;   ///< damage dealt by death hits, both sides
     int energyDamage = 0;  ///< damage dealt by energy strikes, both sides
+    bool played = false;   ///< false for a match a stop signal kept from being played
 };
 
 /// One setting's figures.
 struct SettingSummary {
     std::string name;
-    std::vector<MatchResult> results;  ///< in seed order
+    std::vector<MatchResult> results;  ///< in seed order, of the matches played
     int decided = 0;                   ///< matches that ended with a winner
     float median = 0.0f;               ///< seconds, of the decided matches (0 when none)
     float p10 = 0.0f;                  ///< 10th percentile of those, seconds

@@ -29,17 +29,27 @@ class GameRun {
     /// Adds events to the run's script as they become known (online input); the run must have
     /// been given a script, even an empty one.
     void AppendInput(std::vector<ScriptEvent> events);
-    /// True once a stop condition was met or an error ended the run.
+    /// True once a stop condition was met, an error ended the run, its output could not be
+    /// written or a stop signal came (`StopSignal`, looked at before each frame).
     bool Over() const;
-    /// The exit code of the run, a `RunExit`; when it stopped by itself without reaching
-    /// `untilScene` this writes that error. `interrupted`: the player closed the game first,
-    /// which is not a failure.
+    /// Looks whether a stop signal came (`Step` does so itself); true once the run is to stop.
+    bool CheckStop();
+    /// The signal that cut the run short, or 0.
+    int StoppedBy() const { return stopped_; }
+    /// Flushes the trace and gives the exit code of the run: a `RunExit`, or `StoppedExitCode`
+    /// when a signal stopped it. Writes the one line that says why when it did not end well: it
+    /// stopped by itself without reaching `untilScene`, the trace could not be written, a
+    /// signal cut it short. `interrupted`: the player closed the game first, not a failure.
     int Finish(bool interrupted = false);
 
     host::Engine& Engine() { return engine_; }
 
   private:
     void Fail(const char* what);
+    // True when the run writes to `out_` at all.
+    bool Writes() const;
+    // Notes a write to `out_` that failed; true when it did.
+    bool OutputLost();
     // The state lines `options_` asks for after frame `frame`.
     void WriteState(long frame);
 
@@ -52,6 +62,8 @@ class GameRun {
     int exit_ = kRunOk;
     bool failed_ = false;
     bool flushTrace_ = false;
+    int stopped_ = 0;       // the signal that stopped the run
+    int outputError_ = -1;  // errno of the first failed write to `out_`, -1 while none failed
 };
 
 }  // namespace backends::replay

@@ -37,6 +37,9 @@ enum RunExit : int {
     kRunOk = 0,
     kRunNotReached = 1,  ///< `untilScene` was not loaded within the frame limit
     kRunBadInput = 2,    ///< a bad scene file or script line; nothing was played past it
+    // 3 is the window's: no window could be opened.
+    kRunOutputLost = 4,  ///< the trace (or a screenshot) could not be written whole
+    // A run stopped by SIGINT or SIGTERM exits with `StoppedExitCode` (130, 143).
 };
 
 /// Frames a run with `untilScene` and no `frames` plays at most (an hour of game time).

@@ -29,7 +29,8 @@ class PngError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Writes `picture` to `path` as an 8-bit RGBA PNG; throws `PngError`.
+/// Writes `picture` to `path` as an 8-bit RGBA PNG, whole or not at all (an earlier file stays
+/// when it fails); throws `PngError`.
 void WritePng(const std::string& path, const RgbaPicture& picture);
 /// Reads an 8-bit RGBA, non-interlaced PNG; throws `PngError` for anything else.
 RgbaPicture ReadPng(const std::string& path);

@@ -35,7 +35,10 @@
       errors.push(text);
       console.error(text);
     },
-    onRuntimeInitialized: () => waitForFirstPicture(),
+    onRuntimeInitialized: () => {
+      state.runtimeReadyMs = performance.now();
+      waitForFirstPicture();
+    },
     onExit: (code) => {
       state.exitCode = code;
       if (code !== 0) {

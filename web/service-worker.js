@@ -19,6 +19,24 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+// The page runs cross-origin isolated, which gives its clock (performance.now) microseconds
+// instead of a coarse 5 us step: responses keep or gain the two headers, so that a page served
+// by any static server, or from this cache with no connection, is isolated all the same.
+// Every file is of this origin, so requiring CORP of subresources blocks nothing.
+function isolated(response) {
+  if (!response || response.type === 'opaque' || response.status === 0) {
+    return response;
+  }
+  const headers = new Headers(response.headers);
+  headers.set('Cross-Origin-Opener-Policy', 'same-origin');
+  headers.set('Cross-Origin-Embedder-Policy', 'require-corp');
+  return new Response(response.body, {
+    status: response.status,
+    statusText: response.statusText,
+    headers,
+  });
+}
+
 // Cache first: the files of one build never change. The page's ?arg=... query does not make
 // a different page, so it is ignored when looking up.
 self.addEventListener('fetch', (event) => {
@@ -28,5 +46,6 @@ self.addEventListener('fetch', (event) => {
   }
   event.respondWith(
     caches.open(CACHE).then((cache) =>
-      cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request))));
+      cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request)))
+      .then(isolated));
 });

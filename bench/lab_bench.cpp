@@ -14,6 +14,7 @@
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "app/lab.hpp"
+#include "app/lab_scene.hpp"
 #include "app/lab_workers.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -26,10 +27,11 @@ using Clock = std::chrono::steady_clock;
 
 void BM_LabMatch(benchmark::State& state) {
     app::LabOptions options;
+    const auto arena = app::ArenaWith({}, "default");
     std::uint64_t seed = 1;
     double gameSeconds = 0.0;
     for (auto _ : state) {
-        const app::MatchResult r = app::PlayLabMatch({"default", {}}, options, seed++);
+        const app::MatchResult r = app::PlayLabMatch(arena, options, seed++, 1);
         gameSeconds += r.seconds;
         benchmark::DoNotOptimize(r.winner);
     }

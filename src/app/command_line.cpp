@@ -6,6 +6,8 @@
 
 #include "host/scene/object_path.hpp"
 
+#include "host/scene/object_path.hpp"
+
 namespace app {
 
 namespace {
@@ -30,8 +32,9 @@ std::string Usage() {
            "                      [--fullscreen] [--frame-times] [--state-hash [N]]\n"
            "                      [--state-text N] [--balance F=V,...] [--online]\n"
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
-           "                      [--balance-file F] [--levels A,B] [--time-limit S] [--seed N]\n"
-           "                      [--jobs N] [--json]\n"
+           "                      [--balance-file F] [--set Object/Component.field=V]...\n"
+           "                      [--levels A[,B] | --human P --levels B] [--swap | --paired]\n"
+           "                      [--time-limit S] [--seed N] [--jobs N] [--json]\n"
            "  --headless        run without a window, 1/60 s per frame\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
@@ -61,8 +64,17 @@ std::string Usage() {
            "                    none plays the arena's own balance\n"
            "  --balance-file F  balance settings from the JSON file F:\n"
            "                    {\"settings\": [{\"name\": \"long\", \"Health\": 10}]}\n"
-           "  --levels A,B      levels of side 1 and side 2: easy, normal or hard (default\n"
-           "                    normal,normal)\n"
+           "  --set O/C.f=V     play every setting with the number field f of component C\n"
+           "                    on object path O of the arena set to V, as in\n"
+           "                    \"Main Camera/MultipleTouch.launchSpeedFactor=5\"; a --balance\n"
+           "                    pair may name such a path too\n"
+           "  --levels A[,B]    the computer's levels of player A (side 1) and B (side 2):\n"
+           "                    easy, normal, hard, expert or adaptive; one level plays a\n"
+           "                    mirror (default normal,normal)\n"
+           "  --human P         player A is a scripted person: sloppy, casual or quick;\n"
+           "                    --levels then names B, the computer\n"
+           "  --swap            A plays side 2 (right), B side 1\n"
+           "  --paired          play each seed twice, A on side 1 and on side 2\n"
            "  --time-limit S    game seconds after which a match is called off (1 to 3600;\n"
            "                    default 600)\n"
            "  --jobs N          play the matches on N cores at once (1 to 1024; default every\n"
@@ -73,6 +85,7 @@ std::string Usage() {
 CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCount) {
     CommandLine cl;
     std::string labFlag;  // a flag that only the lab takes, for the error without --lab
+    int levelsGiven = 0;  // levels named by --levels
     const int lastScene = sceneCount - 1;
     const std::string sceneRange = "a scene index 0 to " + std::to_string(lastScene);
     // Options that may be given more than once; any other given twice is refused, since the
@@ -158,17 +171,39 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             const std::string& text = value();
             const auto comma = text.find(',');
             const auto a = cauldron::LevelFromName(text.substr(0, comma));
-            const auto b = comma == std::string::npos
-                               ? std::nullopt
-                               : cauldron::LevelFromName(text.substr(comma + 1));
+            const auto b =
+                comma == std::string::npos ? a : cauldron::LevelFromName(text.substr(comma + 1));
             if (!a || !b) {
-                throw CommandLineError(flag +
-                                       " takes two levels easy, normal or hard, as in "
-                                       "normal,hard, got " +
+                throw CommandLineError(flag + " takes one level (a mirror) or two, each " +
+                                       cauldron::LevelChoices() + ", as in normal,hard, got " +
                                        host::Quoted(text));
             }
-            cl.levelP1 = *a;
-            cl.levelP2 = *b;
+            cl.levelA = *a;
+            cl.levelB = *b;
+            levelsGiven = comma == std::string::npos ? 1 : 2;
+            labFlag = flag;
+        } else if (flag == "--human") {
+            const std::string& text = value();
+            const auto profile = cauldron::ProfileFromName(text);
+            if (!profile) {
+                throw CommandLineError(flag + " takes sloppy, casual or quick, got " +
+                                       host::Quoted(text));
+            }
+            cl.human = *profile;
+            labFlag = flag;
+        } else if (flag == "--swap") {
+            cl.swap = true;
+            labFlag = flag;
+        } else if (flag == "--paired") {
+            cl.paired = true;
+            labFlag = flag;
+        } else if (flag == "--set") {
+            const std::string& text = value();
+            try {
+                cl.sets.push_back(ParseFieldSet(text, flag));
+            } catch (const LabSettingsError& e) {
+                throw CommandLineError(e.what());
+            }
             labFlag = flag;
         } else {
             throw CommandLineError("unknown argument " + host::Quoted(flag) + " (see --help)");
@@ -201,6 +236,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             "--lab plays its own matches in the arena; drop --scene, "
             "--scene-file, --input, --frames, --until-scene, --trace, "
             "--frame-times, --state-hash and --state-text");
+    }
+    if (cl.human != cauldron::HumanProfile::none && levelsGiven == 2) {
+        throw CommandLineError(
+            "--human is player A, so --levels names only the computer's level (B), as in "
+            "--human casual --levels normal");
+    }
+    if (cl.human != cauldron::HumanProfile::none) {
+        cl.levelB = cl.levelA;
+    }
+    if (cl.swap && cl.paired) {
+        throw CommandLineError("--paired plays A on both sides already; drop --swap");
     }
     if (cl.screenshot.has_value() && !cl.frames.has_value()) {
         throw CommandLineError("--screenshot needs --frames N to say which frame to write");

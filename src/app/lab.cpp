@@ -11,10 +11,12 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "app/lab_scene.hpp"
 #include "app/lab_workers.hpp"
 #include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "opponent/computer_player.hpp"
 #include "outcome/manager_score.hpp"
-#include "shared/container_balance.hpp"
 #include "shared/container_opponent.hpp"
 #include "shared/container_winner.hpp"
 
@@ -32,37 +34,73 @@ float Percentile(const std::vector<float>& sorted, float share) {
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-std::string Seconds(float s, bool any) {
-    if (!any) {
-        return "-";
+// The 95 % Wilson score interval of `wins` out of `n`.
+std::pair<float, float> Wilson(int wins, int n) {
+    if (n == 0) {
+        return {0.0f, 1.0f};
     }
+    constexpr double z = 1.96;
+    const double p = static_cast<double>(wins) / n;
+    const double d = 1.0 + z * z / n;
+    const double centre = (p + z * z / (2.0 * n)) / d;
+    const double half = z * std::sqrt(p * (1.0 - p) / n + z * z / (4.0 * n * n)) / d;
+    return {static_cast<float>(std::max(0.0, centre - half)),
+            static_cast<float>(std::min(1.0, centre + half))};
+}
+
+std::string Fixed(float v, int digits) {
     std::ostringstream o;
-    o << std::fixed << std::setprecision(1) << s;
+    o << std::fixed << std::setprecision(digits) << v;
     return o.str();
+}
+
+// A length figure: at the limit it only says the match went on at least that long.
+std::string Length(float s, float limit) {
+    return s >= limit ? "≥ " + Fixed(limit, 0) : Fixed(s, 1);
 }
 
 std::string Percent(float share) {
-    std::ostringstream o;
-    o << std::fixed << std::setprecision(0) << share * 100.0f << " %";
-    return o.str();
+    return Fixed(share * 100.0f, 0) + " %";
 }
 
-std::string LevelsText(const LabOptions& o) {
-    return cauldron::LevelName(o.levels[0]) + " against " + cauldron::LevelName(o.levels[1]);
+std::string PlayersText(const LabOptions& o) {
+    return o.players[0].Name() + " against " + o.players[1].Name();
+}
+
+std::string SidesText(const LabOptions& o) {
+    if (o.paired) {
+        return "each seed played twice, A on side 1 and on side 2";
+    }
+    return o.swap ? "A on side 2 (right)" : "A on side 1 (left)";
+}
+
+void Seat(cauldron::ContainerOpponent& who, int side, const LabPlayer& p) {
+    (side == 1 ? who.ComputerP1 : who.ComputerP2) = true;
+    (side == 1 ? who.LevelP1 : who.LevelP2) = p.level;
+    (side == 1 ? who.HumanP1 : who.HumanP2) = p.human;
 }
 
 }  // namespace
 
-MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& options,
-                         std::uint64_t seed) {
+std::string LabPlayer::Name() const {
+    if (human != cauldron::HumanProfile::none) {
+        return cauldron::ProfileName(human) + " (person)";
+    }
+    return cauldron::LevelName(level);
+}
+
+MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
+                         const LabOptions& options, std::uint64_t seed, int sideOfA) {
     host::EngineConfig config;
     config.types = &GameTypes();
     config.assets = GameAssets();
     config.buildList = BuildList();
+    config.parsedScenes[kArenaScene] = arena;
     config.seed = seed;
     host::Engine engine(config);
     MatchResult r;
     r.played = true;
+    r.sideOfA = sideOfA;
     int counted = 0;  // damage on the board when the last strike was counted
     engine.SetTraceSink([&](host::TraceKind kind, std::string_view text) {
         // The effects log their rule after the damage is written, so the rise since the last
@@ -79,50 +117,96 @@ MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& option
         counted = total;
     });
     engine.LoadSceneNow(kArenaScene);
-    ApplyBalance(setting, *cauldron::ContainerBalance::Instance);
     cauldron::ContainerOpponent& who = *cauldron::ContainerOpponent::Instance;
-    who.ComputerP1 = true;
-    who.ComputerP2 = true;
-    who.LevelP1 = options.levels[0];
-    who.LevelP2 = options.levels[1];
-    const long limit = static_cast<long>(std::lround(options.timeLimit / host::Engine::kDeltaTime));
-    for (long frame = 0; frame < limit; ++frame) {
-        engine.Step({});
-        const cauldron::ManagerScore* score = cauldron::ManagerScore::Instance.Get();
-        if (score != nullptr && score->GameFinished()) {
-            r.seconds = static_cast<float>(engine.Frame()) * host::Engine::kDeltaTime;
-            r.winner = cauldron::ContainerWinner::Instance->winner ==
-                               cauldron::ContainerWinner::Winner::PlayerA
-                           ? 1
-                           : 2;
-            return r;
+    Seat(who, sideOfA, options.players[0]);
+    Seat(who, 3 - sideOfA, options.players[1]);
+    who.SwappedStreams = sideOfA == 2;
+    // The players' hands, to time the stretches between their launches.
+    std::vector<host::Ref<cauldron::ComputerPlayer>> hands;
+    for (host::Object* o : engine.Objects()) {
+        for (const auto& c : o->Components()) {
+            if (auto* player = dynamic_cast<cauldron::ComputerPlayer*>(c.get())) {
+                hands.emplace_back(*player);
+            }
         }
     }
-    r.seconds = options.timeLimit;
+    std::vector<int> shots(hands.size(), 0);
+    std::vector<long> lastShot(hands.size(), 0);
+    long longest = 0;
+    const long limit = static_cast<long>(std::lround(options.timeLimit / host::Engine::kDeltaTime));
+    long frame = 0;
+    bool finished = false;
+    for (; frame < limit && !finished; ++frame) {
+        engine.Step({});
+        for (std::size_t h = 0; h < hands.size(); ++h) {
+            const cauldron::ComputerPlayer* hand = hands[h].Get();
+            if (hand != nullptr && hand->Shots() != shots[h]) {
+                shots[h] = hand->Shots();
+                longest = std::max(longest, frame - lastShot[h]);
+                lastShot[h] = frame;
+            }
+        }
+        const cauldron::ManagerScore* score = cauldron::ManagerScore::Instance.Get();
+        finished = score != nullptr && score->GameFinished();
+    }
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        const cauldron::ComputerPlayer* hand = hands[h].Get();
+        if (hand != nullptr && hand->Playing()) {
+            longest = std::max(longest, frame - lastShot[h]);
+        }
+    }
+    r.longestIdle = static_cast<float>(longest) * host::Engine::kDeltaTime;
+    if (!finished) {
+        r.seconds = options.timeLimit;
+        return r;
+    }
+    r.seconds = static_cast<float>(engine.Frame()) * host::Engine::kDeltaTime;
+    r.winner =
+        cauldron::ContainerWinner::Instance->winner == cauldron::ContainerWinner::Winner::PlayerA
+            ? 1
+            : 2;
     return r;
 }
 
-SettingSummary Summarise(const std::string& name, std::vector<MatchResult> results) {
+MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& options,
+                         std::uint64_t seed) {
+    return PlayLabMatch(ArenaWith(FieldsOf(setting, options.sets), setting.name), options, seed,
+                        options.swap ? 2 : 1);
+}
+
+SettingSummary Summarise(const std::string& name, std::vector<MatchResult> results,
+                         float timeLimit) {
     SettingSummary s;
     s.name = name;
     std::vector<float> lengths;
+    std::vector<float> idle;
     int death = 0;
     int energy = 0;
     for (const MatchResult& r : results) {
+        lengths.push_back(r.winner == 0 ? timeLimit : r.seconds);
+        idle.push_back(r.longestIdle);
         if (r.winner == 0) {
             ++s.timeLimited;
         } else {
-            lengths.push_back(r.seconds);
+            ++s.decided;
             (r.winner == 1 ? s.side1Wins : s.side2Wins) += 1;
+            (r.AWon() ? s.aWins : s.bWins) += 1;
+        }
+        if (r.longestIdle >= kStallSeconds) {
+            ++s.stalls;
         }
         death += r.deathDamage;
         energy += r.energyDamage;
     }
     std::sort(lengths.begin(), lengths.end());
-    s.decided = static_cast<int>(lengths.size());
+    std::sort(idle.begin(), idle.end());
     s.median = Percentile(lengths, 0.5f);
     s.p10 = Percentile(lengths, 0.1f);
     s.p90 = Percentile(lengths, 0.9f);
+    s.idleMedian = Percentile(idle, 0.5f);
+    s.idleMax = idle.empty() ? 0.0f : idle.back();
+    s.aWinRate = s.decided > 0 ? static_cast<float>(s.aWins) / static_cast<float>(s.decided) : 0.5f;
+    std::tie(s.aWinLow, s.aWinHigh) = Wilson(s.aWins, s.decided);
     const int total = death + energy;
     s.deathShare = total > 0 ? static_cast<float>(death) / static_cast<float>(total) : 0.0f;
     s.energyShare = total > 0 ? static_cast<float>(energy) / static_cast<float>(total) : 0.0f;
@@ -133,16 +217,23 @@ SettingSummary Summarise(const std::string& name, std::vector<MatchResult> resul
 std::vector<SettingSummary> RunLab(const LabOptions& options) {
     std::vector<BalanceSetting> settings = options.settings;
     if (settings.empty()) {
-        settings.push_back({"default", {}});
+        settings.push_back({"default", {}, {}});
     }
-    // Built once here, so that the workers share them rather than each building its own.
-    GameTypes();
-    GameAssets();
-    const auto perSetting = static_cast<std::size_t>(options.matches);
+    // Every arena is made (and a bad one refused) before the first match; the workers share
+    // them, and the game's types and art, as the parent built them.
+    std::vector<std::shared_ptr<const host::SceneSpec>> arenas;
+    for (const BalanceSetting& setting : settings) {
+        arenas.push_back(ArenaWith(FieldsOf(setting, options.sets), setting.name));
+    }
+    const std::size_t sides = options.paired ? 2 : 1;
+    const std::size_t perSetting = static_cast<std::size_t>(options.matches) * sides;
     const std::vector<MatchResult> all =
         PlayAcross<MatchResult>(settings.size() * perSetting, options.jobs, [&](std::size_t task) {
-            return PlayLabMatch(settings[task / perSetting], options,
-                                options.seed + static_cast<std::uint64_t>(task % perSetting));
+            const std::size_t match = task % perSetting;
+            const bool turned = (match % sides == 1) != options.swap;
+            return PlayLabMatch(arenas[task / perSetting], options,
+                                options.seed + static_cast<std::uint64_t>(match / sides),
+                                turned ? 2 : 1);
         });
     std::vector<SettingSummary> out;
     for (std::size_t s = 0; s < settings.size(); ++s) {
@@ -150,44 +241,59 @@ std::vector<SettingSummary> RunLab(const LabOptions& options) {
         std::vector<MatchResult> played;
         std::copy_if(first, first + static_cast<std::ptrdiff_t>(perSetting),
                      std::back_inserter(played), [](const MatchResult& r) { return r.played; });
-        out.push_back(Summarise(settings[s].name, std::move(played)));
+        out.push_back(Summarise(settings[s].name, std::move(played), options.timeLimit));
     }
     return out;
 }
 
 void WriteLabTable(const LabOptions& options, const std::vector<SettingSummary>& summaries,
                    std::ostream& out) {
-    out << "Balance lab: " << options.matches << " matches per setting, " << LevelsText(options)
-        << ", seeds " << options.seed << " to "
-        << options.seed + static_cast<std::uint64_t>(options.matches) - 1 << ", time limit "
-        << Seconds(options.timeLimit, true) << " s\n";
-    out << "Match length in game seconds, of the matches that ended with a winner.\n\n";
-    const std::vector<std::string> head = {"setting",      "median s",      "p10 s",
-                                           "p90 s",        "side 1 wins",   "side 2 wins",
-                                           "death damage", "energy damage", "time limit"};
+    out << "Balance lab: " << options.matches << " seeds per setting, A " << PlayersText(options)
+        << " B, seeds " << options.seed << " to "
+        << options.seed + static_cast<std::uint64_t>(options.matches) - 1 << ", "
+        << SidesText(options) << ", time limit " << Fixed(options.timeLimit, 0) << " s\n";
+    for (const FieldSet& f : options.sets) {
+        std::ostringstream v;
+        v << f.value;
+        out << "Every setting plays with " << f.path << " = " << v.str() << ".\n";
+    }
+    out << "A wins: share of the decided matches, with its 95 % interval. Lengths in game "
+           "seconds count every match, a timed-out one at the limit (\"≥\"). Idle: the longest "
+           "stretch a side went without a launch; stalls: matches with one of "
+        << Fixed(kStallSeconds, 0) << " s or more.\n\n";
+    const std::vector<std::string> head = {
+        "setting",     "A wins",      "95 % interval", "median s",     "p10 s",
+        "p90 s",       "timeouts",    "idle median s", "idle max s",   "stalls",
+        "side 1 wins", "side 2 wins", "death damage",  "energy damage"};
     std::vector<std::vector<std::string>> rows;
     for (const SettingSummary& s : summaries) {
-        const bool any = s.decided > 0;
-        rows.push_back({s.name, Seconds(s.median, any), Seconds(s.p10, any), Seconds(s.p90, any),
-                        std::to_string(s.side1Wins), std::to_string(s.side2Wins),
-                        Percent(s.deathShare), Percent(s.energyShare),
-                        std::to_string(s.timeLimited)});
+        const float limit = options.timeLimit;
+        rows.push_back({s.name, s.decided > 0 ? Percent(s.aWinRate) : "-",
+                        Fixed(s.aWinLow * 100.0f, 0) + "–" + Fixed(s.aWinHigh * 100.0f, 0) + " %",
+                        Length(s.median, limit), Length(s.p10, limit), Length(s.p90, limit),
+                        std::to_string(s.timeLimited), Fixed(s.idleMedian, 1), Fixed(s.idleMax, 1),
+                        std::to_string(s.stalls), std::to_string(s.side1Wins),
+                        std::to_string(s.side2Wins), Percent(s.deathShare),
+                        Percent(s.energyShare)});
     }
+    // Widths in characters as they show ("≥" and "–" are one each, three bytes in UTF-8).
+    const auto shown = [](const std::string& text) {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
     std::vector<std::size_t> width(head.size());
     for (std::size_t c = 0; c < head.size(); ++c) {
-        width[c] = head[c].size();
+        width[c] = shown(head[c]);
         for (const auto& row : rows) {
-            width[c] = std::max(width[c], row[c].size());
+            width[c] = std::max(width[c], shown(row[c]));
         }
     }
     const auto line = [&](const std::vector<std::string>& cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::string pad(width[c] - shown(cells[c]), ' ');
             // The setting's name reads from the left, the figures line up on the right.
-            if (c == 0) {
-                out << std::left << std::setw(static_cast<int>(width[c])) << cells[c];
-            } else {
-                out << "  " << std::right << std::setw(static_cast<int>(width[c])) << cells[c];
-            }
+            out << (c == 0 ? cells[c] + pad : "  " + pad + cells[c]);
         }
         out << '\n';
     };
@@ -203,20 +309,29 @@ void WriteLabJson(const LabOptions& options, const std::vector<SettingSummary>& 
     json doc;
     doc["matches"] = options.matches;
     doc["seed"] = options.seed;
-    doc["levels"] = {cauldron::LevelName(options.levels[0]),
-                     cauldron::LevelName(options.levels[1])};
+    doc["players"] = {options.players[0].Name(), options.players[1].Name()};
+    doc["sides"] = options.paired ? "paired" : options.swap ? "swapped" : "plain";
     doc["timeLimit"] = options.timeLimit;
+    doc["sets"] = json::object();
+    for (const FieldSet& f : options.sets) {
+        doc["sets"][f.path] = f.value;
+    }
     doc["settings"] = json::array();
     for (const SettingSummary& s : summaries) {
-        const bool any = s.decided > 0;
         json e;
         e["name"] = s.name;
-        e["length"] = {{"median", any ? json(s.median) : json(nullptr)},
-                       {"p10", any ? json(s.p10) : json(nullptr)},
-                       {"p90", any ? json(s.p90) : json(nullptr)}};
+        e["played"] = s.results.size();
+        e["aWins"] = {{"rate", s.aWinRate},
+                      {"low", s.aWinLow},
+                      {"high", s.aWinHigh},
+                      {"a", s.aWins},
+                      {"b", s.bWins}};
+        // A length at the limit is a lower bound: the match went on at least that long.
+        e["length"] = {{"median", s.median}, {"p10", s.p10}, {"p90", s.p90}};
+        e["timeLimited"] = s.timeLimited;
+        e["idle"] = {{"median", s.idleMedian}, {"max", s.idleMax}, {"stalls", s.stalls}};
         e["wins"] = {{"side1", s.side1Wins}, {"side2", s.side2Wins}};
         e["damageShare"] = {{"death", s.deathShare}, {"energy", s.energyShare}};
-        e["timeLimited"] = s.timeLimited;
         doc["settings"].push_back(std::move(e));
     }
     out << doc.dump(2) << '\n';

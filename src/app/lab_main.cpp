@@ -23,17 +23,29 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     options.matches = cl.matches;
     options.seed = cl.seed;
-    options.levels = {cl.levelP1, cl.levelP2};
+    options.players[0] = {cl.levelA, cl.human};
+    options.players[1] = {cl.levelB, cauldron::HumanProfile::none};
+    options.swap = cl.swap;
+    options.paired = cl.paired;
+    options.sets = cl.sets;
     options.timeLimit = cl.timeLimit;
     options.jobs = cl.jobs;
-    const std::vector<SettingSummary> summaries = RunLab(options);
+    std::vector<SettingSummary> summaries;
+    try {
+        summaries = RunLab(options);
+    } catch (const LabSettingsError& e) {
+        err << "error: " << e.what() << '\n';
+        return 2;
+    }
     if (const int signal = backends::replay::StopSignal(); signal != 0) {
         std::size_t played = 0;
         for (const SettingSummary& s : summaries) {
             played += s.results.size();
         }
         err << "stopped by " << backends::replay::StopSignalName(signal) << " after " << played
-            << " of " << summaries.size() * static_cast<std::size_t>(options.matches)
+            << " of "
+            << summaries.size() * static_cast<std::size_t>(options.matches) *
+                   (options.paired ? 2u : 1u)
             << " matches; the figures below are of the matches played\n";
     }
     if (cl.json) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -89,6 +90,10 @@ BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& wh
         }
         const std::string field = part.substr(0, eq);
         const std::string text = part.substr(eq + 1);
+        if (field.find('/') != std::string::npos) {
+            s.fields.push_back(ParseFieldSet(part, where));
+            continue;
+        }
         CheckField(field, where);
         std::int32_t value = 0;
         const char* end = text.data() + text.size();
@@ -103,6 +108,29 @@ BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& wh
         s.values[field] = value;
     }
     return s;
+}
+
+FieldSet ParseFieldSet(const std::string& text, const std::string& where) {
+    const auto eq = text.rfind('=');
+    const std::string path = eq == std::string::npos ? text : text.substr(0, eq);
+    const auto slash = path.rfind('/');
+    const auto dot = slash == std::string::npos ? std::string::npos : path.find('.', slash);
+    if (eq == std::string::npos || slash == std::string::npos || slash == 0 ||
+        dot == std::string::npos || dot == slash + 1 || dot + 1 == path.size()) {
+        throw LabSettingsError(where + ": " + host::Quoted(text) +
+                               " is not Object/Component.field=value (for example \"Main "
+                               "Camera/MultipleTouch.launchSpeedFactor=5\")");
+    }
+    const std::string number = text.substr(eq + 1);
+    FieldSet f;
+    f.path = path;
+    const char* end = number.data() + number.size();
+    const auto [ptr, ec] = std::from_chars(number.data(), end, f.value);
+    if (number.empty() || ec != std::errc() || ptr != end || !std::isfinite(f.value)) {
+        throw LabSettingsError(where + ": " + host::Shortened(path) + " takes a number, got " +
+                               host::Quoted(number));
+    }
+    return f;
 }
 
 std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std::string& name) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/core/engine.hpp"
+#include "host/core/input.hpp"
 #include "host/core/object.hpp"
 #include "host/physics/collider_2d.hpp"
-#include "host/physics/rigid_body_2d.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
 #include "outcome/manager_colliders.hpp"
@@ -96,13 +96,11 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
     if (touch == nullptr || registry == nullptr) {
         return v;
     }
+    // The grab reach shows: a touch that far from an element takes it, nearer ones do not.
     v.grabRadius = touch->minDistance;
-    v.launchFactor = touch->launchSpeedFactor;
-    int order = 0;
     for (const host::Ref<host::Object>& entry : registry->elements) {
         const host::Object* o = entry.Get();
-        const int place = order++;
-        if (o == nullptr || !v.InReach(o->Position().XY())) {
+        if (o == nullptr) {
             continue;
         }
         const auto* controller = o->GetComponent<ElementController>();
@@ -112,24 +110,70 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
         SeenElement e;
         e.name = o->name;
         e.kind = controller->Element();
+        e.id = o->Id();
         e.position = o->Position().XY();
-        e.order = place;
         e.fired = controller->IsFired();
         e.special = controller->SpecialEffectActive();
         e.charge = controller->SpecialEffectModifier();
-        if (const auto* body = o->GetComponent<host::RigidBody2D>()) {
-            e.velocity = body->Velocity();
-            v.damping = body->LinearDamping();
-        }
         if (const auto* circle = o->GetComponent<host::CircleCollider2D>()) {
             const host::Vec3 s = o->LocalScale();
             e.radius = circle->radius * std::max(s.x, s.y);
         }
-        e.held = std::any_of(touch->gestures.begin(), touch->gestures.end(),
-                             [&](const auto& g) { return g->element.Get() == o; });
+        for (const auto& g : touch->gestures) {
+            if (g->element.Get() == o) {
+                e.held = true;
+                // The computer's own finger is the side's finger id; any other is the rival's.
+                e.heldByRival =
+                    g->touchId != host::Input::kFirstSyntheticFinger + static_cast<int>(side);
+            }
+        }
         v.elements.push_back(std::move(e));
     }
     return v;
+}
+
+Glance GlanceAt() {
+    Glance g;
+    if (const ElementRegistry* registry = ElementRegistry::Instance.Get()) {
+        g.positions.reserve(registry->elements.size());
+        for (const host::Ref<host::Object>& entry : registry->elements) {
+            if (const host::Object* o = entry.Get()) {
+                g.positions.emplace_back(o->Id(), o->Position().XY());
+            }
+        }
+    }
+    std::sort(g.positions.begin(), g.positions.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return g;
+}
+
+namespace {
+
+const host::Vec2* Where(const Glance& g, int id) {
+    const auto it = std::lower_bound(g.positions.begin(), g.positions.end(), id,
+                                     [](const auto& p, int key) { return p.first < key; });
+    return it != g.positions.end() && it->first == id ? &it->second : nullptr;
+}
+
+}  // namespace
+
+ArenaView SeeMotion(const ArenaView& view, const Glance& then, const Glance& before,
+                    float seconds) {
+    ArenaView seen = view;
+    seen.elements.clear();
+    for (const SeenElement& e : view.elements) {
+        const host::Vec2* at = Where(then, e.id);
+        if (at == nullptr) {
+            continue;  // it came after the moment the eyes are at
+        }
+        SeenElement s = e;
+        s.position = *at;
+        const host::Vec2* was = Where(before, e.id);
+        s.velocity =
+            was != nullptr && seconds > 0.0f ? (*at - *was) * (1.0f / seconds) : host::Vec2{};
+        seen.elements.push_back(std::move(s));
+    }
+    return seen;
 }
 
 }  // namespace cauldron

@@ -18,8 +18,14 @@ namespace {
 
 // Seconds to wait before looking again when nothing is worth a shot.
 constexpr float kRecheck = 0.25f;
-// Shots at one element after which it is left alone for the rest of the match.
+// Shots at one element after which it is left alone, until nothing else comes up.
 constexpr int kMaxTries = 4;
+// Frames between the two glances a motion is judged from.
+constexpr int kMotionFrames = 6;
+// Game seconds without a launch after which it stops waiting its reaction time.
+constexpr double kRestless = 5.0;
+// Game seconds without a launch after which the elements left alone are tried again.
+constexpr double kGiveUpAvoiding = 4.0;
 // Stream number of the computer's own random source; each side adds its index.
 constexpr std::uint64_t kRandomStream = 0x6f70706f6e656e74ull;
 
@@ -38,12 +44,20 @@ void ComputerPlayer::Start() {
         return;
     }
     level_ = record->LevelOf(side);
-    random_ = GetEngine().RandomStream(kRandomStream + static_cast<std::uint64_t>(side));
-    const LevelTuning& t = Tuning(level_);
-    wait_ = random_.Range(t.reactionMin, t.reactionMax);
+    profile_ = record->ProfileOf(side);
+    tuning_ = profile_ != HumanProfile::none ? ProfileTuning(profile_) : Tuning(level_);
+    const bool other = record->SwappedStreams;
+    random_ = GetEngine().RandomStream(
+        kRandomStream + static_cast<std::uint64_t>(side == Side::player1 ? other : !other));
+    wait_ = random_.Range(tuning_.reactionMin, tuning_.reactionMax);
 }
 
 void ComputerPlayer::Update() {
+    // What the eyes took in this frame; what it acts on is some frames old.
+    seen_.push_front(GlanceAt());
+    while (static_cast<int>(seen_.size()) > EyeFrames() + kMotionFrames + 1) {
+        seen_.pop_back();
+    }
     const ManagerScore* score = ManagerScore::Instance.Get();
     const bool over = score != nullptr && score->GameFinished();
     if (phase_ == Phase::Idle) {
@@ -105,6 +119,7 @@ void ComputerPlayer::Update() {
                 Touch(host::TouchPhase::Moved, finger_);
             } else {
                 ++shots_;
+                lastShot_ = GetEngine().Time();
                 Lift(finger_);
             }
             break;
@@ -118,11 +133,25 @@ void ComputerPlayer::Update() {
 
 void ComputerPlayer::Think() {
     wait_ -= GetEngine().DeltaTime();
+    // A player who has not played for a while stops weighing the next shot for long.
+    if (GetEngine().Time() - lastShot_ > kRestless) {
+        wait_ = std::min(wait_, kRecheck);
+    }
     if (wait_ > 0.0f) {
         return;
     }
-    lookedAt_ = LookAtArena(GetEngine(), side);
-    const LevelTuning& t = Tuning(level_);
+    // It acts on the arena as it was a reaction time ago, and judges motion as a person does,
+    // from where things were a moment before that.
+    lookedAt_ = SeeMotion(LookAtArena(GetEngine(), side), Seen(EyeFrames()),
+                          Seen(EyeFrames() + kMotionFrames),
+                          static_cast<float>(kMotionFrames) * GetEngine().DeltaTime());
+    const LevelTuning& t = tuning_;
+    // Elements given up on are tried again once nothing else has come up for a while: a
+    // player who waits forever for a better element is stuck, not careful.
+    if (GetEngine().Time() - lastShot_ > kGiveUpAvoiding && !avoid_.empty()) {
+        avoid_.clear();
+        tries_.clear();
+    }
     const std::optional<Plan> plan = ChoosePlan(lookedAt_, t, random_, avoid_);
     if (!plan) {
         wait_ = kRecheck;
@@ -150,14 +179,28 @@ void ComputerPlayer::Think() {
     Touch(host::TouchPhase::Began, finger_);
 }
 
+const Glance& ComputerPlayer::Seen(int frames) const {
+    return seen_[static_cast<std::size_t>(
+        std::clamp(frames, 0, static_cast<int>(seen_.size()) - 1))];
+}
+
+int ComputerPlayer::EyeFrames() const {
+    return static_cast<int>(std::lround(tuning_.eyeDelay / GetEngine().DeltaTime()));
+}
+
 host::Vec2 ComputerPlayer::PullPoint() const {
     // Launch velocity = (2 × anchor − finger − element) × factor, so the finger goes where that
-    // gives the wanted velocity from the element's spot now.
+    // gives the wanted velocity from the element's spot as the eyes last saw it.
     host::Vec2 element = anchor_;
     if (const MultipleTouch* registry = MultipleTouch::Instance.Get()) {
         for (const auto& g : registry->gestures) {
             if (g->touchId == FingerId() && g->element.Get() != nullptr) {
-                element = g->element->Position().XY();
+                const int id = g->element->Id();
+                for (const auto& [seenId, at] : Seen(EyeFrames()).positions) {
+                    if (seenId == id) {
+                        element = at;
+                    }
+                }
             }
         }
     }
@@ -190,8 +233,7 @@ void ComputerPlayer::Lift(host::Vec2 world) {
     Touch(host::TouchPhase::Ended, world);
     phase_ = Phase::Idle;
     frame_ = 0;
-    const LevelTuning& t = Tuning(level_);
-    wait_ = random_.Range(t.reactionMin, t.reactionMax);
+    wait_ = random_.Range(tuning_.reactionMin, tuning_.reactionMax);
 }
 
 void ComputerPlayer::Describe(host::TypeDescription<ComputerPlayer>& d) {

@@ -21,40 +21,47 @@ constexpr float kShieldArrive = 3.0f;
 // Elements slower than this count as lying still, units/s.
 constexpr float kStill = 1.5f;
 
-// Free to take and aim: not held, not an ice wall, not on its way somewhere. A launched element
-// that came to rest without touching anything still counts as fired, and is free all the same.
-bool Free(const SeenElement& e) {
+// Loose: not held, not an ice wall, not on its way somewhere. A launched element that came to
+// rest without touching anything still counts as fired, and is loose all the same.
+bool Loose(const SeenElement& e) {
     return !e.held && !(e.kind == Kind::ice && e.special) && e.velocity.Magnitude() < kStill;
 }
 
-// Where a finger must go down so that the touch takes `e`: a touch takes the earliest-placed
-// free element within reach, so when an earlier one lies close the point moves away from it.
-std::optional<host::Vec2> GrabPoint(const ArenaView& view, const SeenElement& e) {
-    const auto takes = [&](host::Vec2 p) {
-        for (const SeenElement& o : view.elements) {
-            if (o.order >= e.order) {
-                break;
-            }
-            if (!o.held && host::Vec2::Distance(o.position, p) <= view.grabRadius) {
-                return false;
-            }
+// Where a finger goes down to take `e`. Which of two elements in reach of a touch it takes does
+// not show on the screen, so the finger goes where no other loose element is in reach: on `e`,
+// else beside it, away from its neighbours. When they crowd it on all sides there is no sure
+// touch, and the finger goes on `e` and lets go if it took another.
+host::Vec2 GrabPoint(const ArenaView& view, const SeenElement& e) {
+    const auto onlyTakes = [&](host::Vec2 p) {
+        if (host::Vec2::Distance(e.position, p) > view.grabRadius * 0.9f) {
+            return false;
         }
-        return host::Vec2::Distance(e.position, p) <= view.grabRadius * 0.9f;
+        return std::none_of(view.elements.begin(), view.elements.end(), [&](const SeenElement& o) {
+            return &o != &e && !o.held && host::Vec2::Distance(o.position, p) <= view.grabRadius;
+        });
     };
-    if (takes(e.position)) {
+    if (onlyTakes(e.position)) {
         return e.position;
     }
+    host::Vec2 push;  // away from the neighbours, nearer ones counting more
     for (const SeenElement& o : view.elements) {
-        if (o.order < e.order &&
-            host::Vec2::Distance(o.position, e.position) < 2.0f * view.grabRadius) {
-            const host::Vec2 away =
-                e.position + (e.position - o.position).Normalized() * (view.grabRadius * 0.6f);
-            if (takes(away)) {
-                return away;
-            }
+        const float d = host::Vec2::Distance(o.position, e.position);
+        if (&o != &e && d < 2.0f * view.grabRadius && d > 1e-3f) {
+            push = push + (e.position - o.position) * (1.0f / (d * d));
         }
     }
-    return std::nullopt;
+    for (const float angle : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f}) {
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        const host::Vec2 dir =
+            push.Magnitude() > 1e-4f ? push.Normalized() : host::Vec2{1.0f, 0.0f};
+        const host::Vec2 turned{dir.x * c - dir.y * s, dir.x * s + dir.y * c};
+        const host::Vec2 p = e.position + turned * (view.grabRadius * 0.6f);
+        if (onlyTakes(p)) {
+            return p;
+        }
+    }
+    return e.position;
 }
 
 struct Candidate {
@@ -66,6 +73,12 @@ class Planner {
   public:
     Planner(const ArenaView& view, const LevelTuning& tuning, host::Random& random)
         : v_(view), t_(tuning), random_(random) {}
+
+    // Free to take: loose and in the side's reach (its half and the middle), or anywhere while
+    // unjamming.
+    bool Free(const SeenElement& e) const {
+        return Loose(e) && (anywhere_ || v_.InReach(e.position));
+    }
 
     std::optional<Plan> Choose() {
         if (auto p = Strike()) {
@@ -111,7 +124,10 @@ class Planner {
             if (auto p = Clear()) {
                 return p;
             }
-            return Dump();
+            if (auto p = Dump()) {
+                return p;
+            }
+            return Unjam();
         }
         if (auto p = Clear()) {
             return p;
@@ -119,7 +135,10 @@ class Planner {
         if (auto p = Gather()) {
             return p;
         }
-        return Dump();
+        if (auto p = Dump()) {
+            return p;
+        }
+        return Unjam();
     }
 
   private:
@@ -140,10 +159,7 @@ class Planner {
     std::optional<Plan> Shot(PlanKind kind, const SeenElement& e, host::Vec2 target, float arrive,
                              const std::vector<std::string>& ignore, bool offWalls,
                              float stopShort = 0.0f) {
-        const std::optional<host::Vec2> grab = GrabPoint(v_, e);
-        if (!grab) {
-            return std::nullopt;
-        }
+        const host::Vec2 grab = GrabPoint(v_, e);
         std::optional<Route> route;
         if (t_.clearPaths) {
             const auto best =
@@ -165,7 +181,7 @@ class Planner {
         Plan p;
         p.kind = kind;
         p.element = e.name;
-        p.grab = *grab;
+        p.grab = grab;
         p.velocity = route->direction *
                      LaunchSpeed(std::max(0.0f, route->length - stopShort), arrive, v_.damping);
         // The finger pulls back opposite the launch; near the screen's edge it cannot pull far
@@ -227,10 +243,12 @@ class Planner {
     // Something that hurts flies at the own goal, or lies in the middle where the rival
     // reaches it too.
     bool Threatened() const {
+        // It sees the whole screen: a strike on its way from anywhere, one in the rival's hand,
+        // or one lying where the rival reaches it.
         return std::any_of(v_.elements.begin(), v_.elements.end(), [&](const SeenElement& e) {
             const bool hurts = e.kind == Kind::death || (e.kind == Kind::energy && e.charge > 0);
             const bool coming = e.velocity.x * v_.forward < -1.0f;
-            return hurts && (coming || v_.Depth(e.position) < 0.0f);
+            return hurts && (coming || e.heldByRival || v_.Depth(e.position) < 0.0f);
         });
     }
 
@@ -312,8 +330,7 @@ class Planner {
     // from behind, so the hit never pushes the energy toward the own goal.
     std::optional<Plan> Charge() {
         for (const SeenElement& e : v_.elements) {
-            if (e.kind != Kind::energy || e.held || e.charge >= WantedCharge() ||
-                e.velocity.Magnitude() > kStill) {
+            if (e.kind != Kind::energy || !Free(e) || e.charge >= WantedCharge()) {
                 continue;
             }
             std::optional<Candidate> best;
@@ -411,6 +428,70 @@ class Planner {
         return Shot(PlanKind::Fling, *pick, v_.rivalGoal, kStrikeArrive, {pick->name}, false);
     }
 
+    // Nothing scores and nothing above applies (a full arena of fire and water spawns no earth,
+    // so no death can be made): make room and make something of it. Junk goes into an energy
+    // element, which turns it into charge for a later strike; any pair of base elements is
+    // crafted, since a craft takes two elements out of the arena for one; failing all that,
+    // something is flung across, so that the arena moves and the spawner finds room.
+    std::optional<Plan> Unjam() {
+        for (const SeenElement& e : v_.elements) {
+            if (e.kind != Kind::energy || !Free(e)) {
+                continue;
+            }
+            for (const SeenElement& x : v_.elements) {
+                const bool feeds = x.kind == Kind::air || IsBaseKind(x.kind);
+                if (&x == &e || !Free(x) || !feeds) {
+                    continue;
+                }
+                if (auto p = Shot(PlanKind::Charge, x, e.position, kCraftArrive, {x.name, e.name},
+                                  false, x.radius + e.radius)) {
+                    return p;
+                }
+            }
+        }
+        // Fire with water first (air, the product nothing else needs), then fire with fire
+        // (energy, which takes in what follows), then any pair. With nothing loose in its own
+        // reach a player leans over and takes from the rival's half too.
+        const bool nothingHere = std::none_of(v_.elements.begin(), v_.elements.end(),
+                                              [&](const SeenElement& e) { return Free(e); });
+        for (const bool anywhere : {false, true}) {
+            if (anywhere && !nothingHere) {
+                break;
+            }
+            anywhere_ = anywhere;
+            for (const auto& [a, b] : {std::pair{Kind::fire, Kind::water},
+                                       {Kind::fire, Kind::fire},
+                                       {Kind::water, Kind::water},
+                                       {Kind::earth, Kind::earth},
+                                       {Kind::water, Kind::earth},
+                                       {Kind::fire, Kind::earth}}) {
+                if (auto p = Craft(a, b, PlanKind::Clear)) {
+                    anywhere_ = false;
+                    return p;
+                }
+            }
+        }
+        anywhere_ = false;
+        const SeenElement* pick = nullptr;
+        for (const SeenElement& e : v_.elements) {
+            if ((nothingHere ? Loose(e) : Free(e)) &&
+                (pick == nullptr || v_.Depth(e.position) > v_.Depth(pick->position))) {
+                pick = &e;
+            }
+        }
+        if (pick == nullptr) {
+            return std::nullopt;
+        }
+        Plan p;
+        p.kind = PlanKind::Fling;
+        p.element = pick->name;
+        p.grab = GrabPoint(v_, *pick);
+        const host::Vec2 across = (v_.rivalGoal - pick->position).Normalized();
+        p.velocity = across * LaunchSpeed(host::Vec2::Distance(pick->position, v_.rivalGoal),
+                                          kCraftArrive, v_.damping);
+        return p;
+    }
+
     // What a beginner does: takes what lies nearest its own goal and flings it into the
     // nearest base element, to see what comes of it.
     std::optional<Plan> FlingNear() {
@@ -452,6 +533,7 @@ class Planner {
     const ArenaView& v_;
     const LevelTuning& t_;
     host::Random& random_;
+    bool anywhere_ = false;
 };
 
 }  // namespace

@@ -33,11 +33,21 @@ OpponentLevel ContainerOpponent::LevelOf(Side side) const {
     return side == Side::player1 ? LevelP1 : LevelP2;
 }
 
+HumanProfile ContainerOpponent::ProfileOf(Side side) const {
+    if (Demo) {
+        return HumanProfile::none;
+    }
+    return side == Side::player1 ? HumanP1 : HumanP2;
+}
+
 void ContainerOpponent::Describe(host::TypeDescription<ContainerOpponent>& d) {
     d.Field("ComputerP1", &ContainerOpponent::ComputerP1);
     d.Field("ComputerP2", &ContainerOpponent::ComputerP2);
     d.Field("LevelP1", &ContainerOpponent::LevelP1);
     d.Field("LevelP2", &ContainerOpponent::LevelP2);
+    d.Field("HumanP1", &ContainerOpponent::HumanP1);
+    d.Field("HumanP2", &ContainerOpponent::HumanP2);
+    d.Field("SwappedStreams", &ContainerOpponent::SwappedStreams);
     d.Field("Demo", &ContainerOpponent::Demo);
     d.Field("DemoLevel", &ContainerOpponent::DemoLevel);
 }

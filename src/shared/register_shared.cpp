@@ -20,6 +20,7 @@ void RegisterSharedTypes(host::TypeRegistry& types) {
         {"PlayerA", Winner::PlayerA}, {"PlayerB", Winner::PlayerB}, {"None", Winner::None}};
     types.AddEnum<Winner>("Winner", kWinnerNames);
     types.AddEnum<OpponentLevel>("OpponentLevel", kLevelNames);
+    types.AddEnum<HumanProfile>("HumanProfile", kProfileNames);
     types.AddEnum<Side>("Side", kSideNames);
     types.AddEnum<Recipe::Elements>("Elements", kElementNames);
     types.AddRecord<Recipe>("Recipe", [](host::TypeDescription<Recipe>& d) {

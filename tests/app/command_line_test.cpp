@@ -90,11 +90,18 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
         {"--headless --lab --scene 1",
          "--lab plays its own matches in the arena; drop --scene, --scene-file, --input, "
          "--frames, --until-scene, --trace, --frame-times, --state-hash and --state-text"},
-        {"--headless --lab --levels normal",
-         "--levels takes two levels easy, normal or hard, as in normal,hard, got \"normal\""},
-        {"--headless --lab --levels normal,expert",
-         "--levels takes two levels easy, normal or hard, as in normal,hard, got "
-         "\"normal,expert\""},
+        {"--headless --lab --levels normal,master",
+         "--levels takes one level (a mirror) or two, each easy, normal, hard, expert or "
+         "adaptive, as in normal,hard, got \"normal,master\""},
+        {"--headless --lab --human lazy", "--human takes sloppy, casual or quick, got \"lazy\""},
+        {"--headless --lab --human casual --levels easy,hard",
+         "--human is player A, so --levels names only the computer's level (B), as in --human "
+         "casual --levels normal"},
+        {"--headless --lab --swap --paired", "--paired plays A on both sides already; drop --swap"},
+        {"--headless --lab --set Health=3",
+         "--set: \"Health=3\" is not Object/Component.field=value (for example \"Main "
+         "Camera/MultipleTouch.launchSpeedFactor=5\")"},
+        {"--headless --paired", "--paired belongs to the balance lab; add --lab"},
         {"--headless --lab --balance MaxElements=99",
          "--balance \"MaxElements=99\": MaxElements takes a whole number from 5 to 60, got "
          "\"99\""},

@@ -1,6 +1,8 @@
-// The balance lab: its table has a row per setting with the length percentiles, the wins of
-// each side, the damage shares and the time-limited matches; the same seeds give the same
-// figures; bad settings are refused with where and what, before anything is played.
+// The balance lab: its table has a row per setting with A's win rate and its interval, the
+// length percentiles (timed-out matches at the limit), the idle stretches, the wins of each side
+// and the damage shares; the same seeds give the same figures on any number of workers; a
+// paired mirror is even; bad settings are refused with where and what, before anything is
+// played.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/lab.hpp"
+#include "app/lab_scene.hpp"
 #include "app/lab_settings.hpp"
 
 namespace {
@@ -31,14 +34,17 @@ std::string Table(const app::LabOptions& o) {
 TEST(Lab, TheTableHasARowPerSettingUnderTheColumnsAndTheSameSeedsGiveTheSameTable) {
     const app::LabOptions o = SmallRun();
     const std::string table = Table(o);
-    for (const char* column : {"setting", "median s", "p10 s", "p90 s", "side 1 wins",
-                               "side 2 wins", "death damage", "energy damage", "time limit"}) {
+    for (const char* column : {"setting", "A wins", "95 % interval", "median s", "p10 s", "p90 s",
+                               "timeouts", "idle median s", "idle max s", "stalls", "side 1 wins",
+                               "side 2 wins", "death damage", "energy damage"}) {
         EXPECT_NE(table.find(column), std::string::npos) << column;
     }
     EXPECT_NE(table.find("\ndefault "), std::string::npos);
     EXPECT_NE(table.find("\nHealth=2 "), std::string::npos);
-    EXPECT_NE(table.find("4 matches per setting, normal against normal, seeds 3 to 6"),
-              std::string::npos);
+    EXPECT_NE(table.find("4 seeds per setting, A normal against normal B, seeds 3 to 6, A on side "
+                         "1 (left)"),
+              std::string::npos)
+        << table;
     EXPECT_EQ(Table(o), table);
 }
 
@@ -48,6 +54,10 @@ TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
     ASSERT_EQ(s.size(), 2u);
     for (const app::SettingSummary& row : s) {
         EXPECT_EQ(row.side1Wins + row.side2Wins + row.timeLimited, o.matches);
+        EXPECT_EQ(row.aWins + row.bWins, row.decided);
+        EXPECT_LE(row.aWinLow, row.aWinRate);
+        EXPECT_LE(row.aWinRate, row.aWinHigh);
+        EXPECT_LE(row.idleMedian, row.idleMax);
         EXPECT_LE(row.p10, row.median);
         EXPECT_LE(row.median, row.p90);
         EXPECT_NEAR(row.deathShare + row.energyShare, row.decided > 0 ? 1.0f : 0.0f, 1e-4f);
@@ -58,7 +68,9 @@ TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
     app::WriteLabJson(o, s, out);
     const nlohmann::json j = nlohmann::json::parse(out.str());
     EXPECT_EQ(j["matches"], 4);
-    EXPECT_EQ(j["levels"], nlohmann::json::array({"normal", "normal"}));
+    EXPECT_EQ(j["players"], nlohmann::json::array({"normal", "normal"}));
+    EXPECT_EQ(j["settings"][1]["aWins"]["a"], s[1].aWins);
+    EXPECT_EQ(j["settings"][1]["idle"]["stalls"], s[1].stalls);
     ASSERT_EQ(j["settings"].size(), 2u);
     EXPECT_EQ(j["settings"][1]["name"], "Health=2");
     EXPECT_EQ(j["settings"][1]["wins"]["side1"], s[1].side1Wins);
@@ -84,15 +96,107 @@ TEST(Lab, WorkerProcessesGiveTheFiguresOfOneInMatchOrder) {
     }
 }
 
-TEST(Lab, AMatchThatRunsIntoTheTimeLimitHasNoWinner) {
+TEST(Lab, AMatchThatRunsIntoTheTimeLimitHasNoWinnerAndCountsAtTheLimitInTheLengths) {
     app::LabOptions o;
     o.timeLimit = 2.0f;
-    const app::MatchResult r = app::PlayLabMatch({"default", {}}, o, 1);
+    const app::MatchResult r = app::PlayLabMatch(app::BalanceSetting{"default", {}, {}}, o, 1);
     EXPECT_EQ(r.winner, 0);
     EXPECT_FLOAT_EQ(r.seconds, 2.0f);
-    const app::SettingSummary s = app::Summarise("short", {r});
+    const app::SettingSummary s = app::Summarise("short", {r}, o.timeLimit);
     EXPECT_EQ(s.timeLimited, 1);
     EXPECT_EQ(s.decided, 0);
+    // Three quick matches and two timed out: the median and p90 are the limit, and say so.
+    app::MatchResult quick;
+    quick.seconds = 1.0f;
+    quick.winner = 1;
+    const app::SettingSummary mixed =
+        app::Summarise("mixed", {quick, r, quick, r, quick}, o.timeLimit);
+    EXPECT_FLOAT_EQ(mixed.median, 1.0f);
+    EXPECT_FLOAT_EQ(mixed.p90, 2.0f);
+    std::ostringstream out;
+    app::WriteLabTable(o, {mixed}, out);
+    EXPECT_NE(out.str().find("≥ 2"), std::string::npos) << out.str();
+}
+
+TEST(Lab, WithPairedSeedsEachSeedIsPlayedWithAOnEitherSideAndAMirrorIsEven) {
+    app::LabOptions o;
+    o.matches = 60;
+    o.paired = true;
+    o.jobs = 4;
+    o.players = {app::LabPlayer{cauldron::OpponentLevel::normal},
+                 app::LabPlayer{cauldron::OpponentLevel::normal}};
+    const app::SettingSummary s = app::RunLab(o).at(0);
+    ASSERT_EQ(s.results.size(), 120u);
+    for (std::size_t i = 0; i < s.results.size(); ++i) {
+        EXPECT_EQ(s.results[i].sideOfA, i % 2 == 0 ? 1 : 2) << i;
+    }
+    // The two matches of a seed are different matches: A keeps its own draws on the other side.
+    int same = 0;
+    for (std::size_t i = 0; i < s.results.size(); i += 2) {
+        same += s.results[i].seconds == s.results[i + 1].seconds ? 1 : 0;
+    }
+    EXPECT_LT(same, 30);
+    EXPECT_GT(s.decided, 100);
+    EXPECT_LE(s.aWinLow, 0.5f);
+    EXPECT_GE(s.aWinHigh, 0.5f);
+}
+
+TEST(LabSettings, APathSetsAnyNumberOfTheArenaAndABadOneSaysWhatIsWrong) {
+    const app::BalanceSetting s = app::ParseBalancePairs(
+        "Health=2,Main Camera/MultipleTouch.launchSpeedFactor=4.5", "--balance");
+    EXPECT_EQ(s.values.at("Health"), 2);
+    ASSERT_EQ(s.fields.size(), 1u);
+    EXPECT_EQ(s.fields[0].path, "Main Camera/MultipleTouch.launchSpeedFactor");
+    EXPECT_EQ(s.fields[0].value, 4.5);
+    // A faster slingshot on the same seeds gives other matches.
+    app::LabOptions o;
+    o.matches = 1;
+    o.timeLimit = 20.0f;
+    const app::MatchResult plain = app::PlayLabMatch(app::BalanceSetting{"a", {}, {}}, o, 3);
+    const app::MatchResult faster = app::PlayLabMatch(s, o, 3);
+    EXPECT_NE(plain.seconds + static_cast<float>(plain.deathDamage) * 1000.0f,
+              faster.seconds + static_cast<float>(faster.deathDamage) * 1000.0f);
+    struct Case {
+        std::string set;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Main Camera/MultipleTouch.launchSpeedFactor=fast",
+         "--set: Main Camera/MultipleTouch.launchSpeedFactor takes a number, got \"fast\""},
+        {"MultipleTouch.launchSpeedFactor=3",
+         "--set: \"MultipleTouch.launchSpeedFactor=3\" is "
+         "not Object/Component.field=value"},
+    };
+    for (const Case& c : cases) {
+        try {
+            app::ParseFieldSet(c.set, "--set");
+            ADD_FAILURE() << c.set << " accepted";
+        } catch (const app::LabSettingsError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+        }
+    }
+    const Case arena[] = {
+        {"Nowhere/MultipleTouch.minDistance=1",
+         "x: Nowhere/MultipleTouch.minDistance: the arena has no object \"Nowhere\" there"},
+        {"Main Camera/ElementSpawner.x=1",
+         "x: Main Camera/ElementSpawner.x: the object has no component \"ElementSpawner\""},
+        {"Main Camera/MultipleTouch.bandColorP1=1",
+         "x: Main Camera/MultipleTouch.bandColorP1: MultipleTouch has no number field "
+         "\"bandColorP1\"; its number fields: startWidth, endWidth, launchSpeedFactor, "
+         "minDistance"},
+        {"Container/ContainerBalance.Health=2.5",
+         "x: Container/ContainerBalance.Health takes a whole number"},
+        {"Container/ContainerBalance.MaxElements=99",
+         "x: Container/ContainerBalance.MaxElements takes a whole number from 5 to 60, got 99"},
+    };
+    for (const Case& c : arena) {
+        try {
+            app::ArenaWith({app::ParseFieldSet(c.set, "--set")}, "x");
+            ADD_FAILURE() << c.set << " accepted";
+        } catch (const app::LabSettingsError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(LabSettings, ASettingsFileNamesItsSettingsAndItsValues) {

@@ -1,5 +1,5 @@
 // What the levels are worth: each beats a side nobody plays, on either side of the arena;
-// hard beats easy in most matches; two normal players win about as often as each other.
+// expert beats easy in most matches; two normal players win about as often as each other.
 
 #include <gtest/gtest.h>
 
@@ -53,17 +53,18 @@ TEST(EasyAgainstPassive, WinsMostSeedsWithinTenMinutes) {
 
 app::MatchResult Play(OpponentLevel one, OpponentLevel two, std::uint64_t seed) {
     app::LabOptions o;
-    o.levels = {one, two};
-    return app::PlayLabMatch({"default", {}}, o, seed);
+    o.players = {app::LabPlayer{one}, app::LabPlayer{two}};
+    return app::PlayLabMatch(app::BalanceSetting{"default", {}, {}}, o, seed);
 }
 
-TEST(LevelAgainstLevel, HardBeatsEasyInMostOfFiftyMatches) {
+TEST(LevelAgainstLevel, ExpertBeatsEasyInMostOfFiftyMatches) {
     int hard = 0;
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-        // Hard plays player 1 in the odd seeds and player 2 in the even ones.
+        // Expert plays player 1 in the odd seeds and player 2 in the even ones.
         const bool hardFirst = seed % 2 == 1;
-        const app::MatchResult r = hardFirst ? Play(OpponentLevel::hard, OpponentLevel::easy, seed)
-                                             : Play(OpponentLevel::easy, OpponentLevel::hard, seed);
+        const app::MatchResult r = hardFirst
+                                       ? Play(OpponentLevel::expert, OpponentLevel::easy, seed)
+                                       : Play(OpponentLevel::easy, OpponentLevel::expert, seed);
         hard += r.winner == (hardFirst ? 1 : 2) ? 1 : 0;
     }
     EXPECT_GE(hard, 40);
@@ -81,6 +82,29 @@ TEST(LevelAgainstLevel, NormalAgainstNormalIsNearEvenOverAHundredMatchesWithSide
     EXPECT_GE(followed, 35);
     EXPECT_LE(followed, 65);
     EXPECT_LE(undecided, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// An arena that spawns no earth fills with fire and water: no death can be made and, once it
+// is full, nothing spawns. Every level still launches at least every ten seconds: it crafts air
+// and energy to make room and feeds the energy for a strike.
+TEST(StuckArena, NoLevelGoesTenSecondsWithoutALaunch) {
+    for (const OpponentLevel level :
+         {OpponentLevel::easy, OpponentLevel::normal, OpponentLevel::hard, OpponentLevel::expert}) {
+        app::LabOptions o;
+        o.settings = {app::ParseBalancePairs("SpawnStartEarth=0,SpawnRatioEarth=0", "test")};
+        o.players = {app::LabPlayer{level}, app::LabPlayer{level}};
+        o.matches = 12;
+        o.timeLimit = 180.0f;
+        o.jobs = 4;
+        const app::SettingSummary s = app::RunLab(o).at(0);
+        SCOPED_TRACE(cauldron::LevelName(level));
+        EXPECT_EQ(s.stalls, 0) << "longest idle " << s.idleMax << " s";
+        EXPECT_GT(s.energyShare, 0.0f);
+    }
 }
 
 }  // namespace

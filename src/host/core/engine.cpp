@@ -35,6 +35,7 @@ Engine::Engine(EngineConfig config)
       screenWidth_(config_.screenWidth),
       screenHeight_(config_.screenHeight) {
     assert(config_.types != nullptr && "an engine needs a type registry");
+    sceneCache_ = config_.parsedScenes;
     log_.AddSink([this](std::string_view line) { Trace(TraceKind::Log, line); });
 }
 

@@ -41,11 +41,16 @@ struct CommandLine {
     int matches = 100;                       ///< --matches N: matches per balance setting
     std::vector<BalanceSetting> balances;    ///< --balance F=V,...: one setting each time given
     std::optional<std::string> balanceFile;  ///< --balance-file F: settings from a JSON file
-    cauldron::OpponentLevel levelP1 = cauldron::OpponentLevel::normal;  ///< --levels A,B: side 1
-    cauldron::OpponentLevel levelP2 = cauldron::OpponentLevel::normal;  ///< --levels A,B: side 2
-    float timeLimit = 600.0f;  ///< --time-limit S: game seconds per match at most
-    bool json = false;         ///< --json: the lab's figures as JSON
-    int jobs = CoreCount();    ///< --jobs N: worker processes of the lab (default every core)
+    cauldron::OpponentLevel levelA = cauldron::OpponentLevel::normal;  ///< --levels A,B: player A
+    cauldron::OpponentLevel levelB = cauldron::OpponentLevel::normal;  ///< --levels A,B: player B
+    /// --human P: a scripted person of this profile is player A (`--levels` then names B's).
+    cauldron::HumanProfile human = cauldron::HumanProfile::none;
+    bool swap = false;           ///< --swap: A plays side 2
+    bool paired = false;         ///< --paired: each seed played with A on either side
+    std::vector<FieldSet> sets;  ///< --set Object/Component.field=V: for every setting
+    float timeLimit = 600.0f;    ///< --time-limit S: game seconds per match at most
+    bool json = false;           ///< --json: the lab's figures as JSON
+    int jobs = CoreCount();      ///< --jobs N: worker processes of the lab (default every core)
 };
 
 /// Parses the arguments after the program name; `sceneCount` is the size of the build list.

@@ -21,19 +21,30 @@ class LabSettingsError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// One number of the arena scene, by path: "Object/Child/Component.field" (as "Main
+/// Camera/MultipleTouch.launchSpeedFactor"), with the value the lab plays it at.
+struct FieldSet {
+    std::string path;    ///< the object's path, '/', the component type, '.', the field
+    double value = 0.0;  ///< checked against the field's range when the arena is made
+};
+
 /// One balance setting: a name and the balance values it changes.
 struct BalanceSetting {
     std::string name;                            ///< shown in the table
     std::map<std::string, std::int32_t> values;  ///< balance field name → value
+    std::vector<FieldSet> fields;                ///< other numbers of the arena, by path
 };
 
 /// Sets the values `setting` names on the balance record `b`.
 void ApplyBalance(const BalanceSetting& setting, cauldron::ContainerBalance& b);
 /// The balance fields a setting may name, in the record's order.
 const std::vector<std::string>& BalanceFieldNames();
-/// Parses "Field=Value,Field=Value" (an empty text is the default balance); `where` starts
-/// error messages. Throws `LabSettingsError`.
+/// Parses "Field=Value,Field=Value" (an empty text is the default balance); a field with a
+/// '/' is a path (`FieldSet`); `where` starts error messages. Throws `LabSettingsError`.
 BalanceSetting ParseBalancePairs(const std::string& pairs, const std::string& where);
+/// Parses "Object/Component.field=Value" (`--set`); `where` starts error messages. Throws
+/// `LabSettingsError`.
+FieldSet ParseFieldSet(const std::string& text, const std::string& where);
 /// Parses a settings file's text; `name` (the file) starts error messages. Throws
 /// `LabSettingsError`.
 std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std::string& name);

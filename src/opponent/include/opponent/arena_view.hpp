@@ -1,7 +1,9 @@
 #pragma once
-// What the computer player sees of the arena, as a person sees the screen: the elements in its
-// own half and the middle (the rest is out of its reach and out of its mind), both barriers,
-// both goals and the damage so far. Positions in world units, velocities in units per second.
+// What the computer player sees of the arena, as a person sees the screen: every element where
+// it is drawn, both barriers, both goals, the walls and the damage so far. It reads no velocity:
+// a player judges motion from where things were a moment ago (`Glance`, `SeeMotion`). Of the
+// slingshot it knows only what a player learns by playing (`ArenaView::damping`,
+// `launchFactor`). Positions in world units, velocities in units per second.
 
 #include <string>
 #include <vector>
@@ -20,14 +22,20 @@ namespace cauldron {
 struct SeenElement {
     std::string name;  ///< its registry name, the handle a plan keeps
     Recipe::Elements kind = Recipe::Elements::none;
-    host::Vec2 position;
-    host::Vec2 velocity;
-    float radius = 0.4f;   ///< collider radius as scaled, world units
-    bool fired = false;    ///< launched and not yet touched anything
+    int id = 0;            ///< the object's id, to follow it from glance to glance
+    host::Vec2 position;   ///< where it is drawn
+    host::Vec2 velocity;   ///< as judged from earlier glances (zero until it has been seen twice)
+    float radius = 0.4f;   ///< its drawn size, world units
+    bool fired = false;    ///< launched and not yet touched anything (its trail shows)
     bool special = false;  ///< an ice wall, or an energy element that holds charge
-    int charge = 0;        ///< charge of an energy element
+    int charge = 0;        ///< charge of an energy element (its label shows)
     bool held = false;     ///< a finger holds it (its band shows)
-    int order = 0;         ///< place in the registry: a touch takes the earliest in reach
+    bool heldByRival = false;  ///< the band is the rival's colour
+};
+
+/// Where the elements were drawn in one frame: what a player remembers of a moment ago.
+struct Glance {
+    std::vector<std::pair<int, host::Vec2>> positions;  ///< object id and position, by id
 };
 
 /// The arena as one side sees it in one frame.
@@ -40,7 +48,7 @@ struct ArenaView {
 
     Side side = Side::player2;
     float forward = -1.0f;                ///< +1 when the rival's goal lies toward +x, else -1
-    std::vector<SeenElement> elements;    ///< in reach, registry order
+    std::vector<SeenElement> elements;    ///< every element on the screen
     host::Vec2 ownGoal;                   ///< centre of the own goal
     host::Vec2 rivalGoal;                 ///< centre of the rival's goal
     host::Vec2 goalHalfSize{0.7f, 1.2f};  ///< half width and height of a goal's collider
@@ -51,12 +59,14 @@ struct ArenaView {
     bool rivalBarrierUp = false;
     int ownDamage = 0;
     int rivalDamage = 0;
-    int health = 5;                      ///< damage at which a side loses
-    float wallTop = 5.0f;                ///< inner face of the top wall, world y
-    float wallBottom = -5.0f;            ///< inner face of the bottom wall, world y
-    float damping = 0.9f;                ///< elements' linear damping per second
-    float grabRadius = 0.7f;             ///< a touch takes an element this close, world units
-    float launchFactor = 6.0f;           ///< launch speed per unit of pull, 1/s
+    int health = 5;            ///< damage at which a side loses
+    float wallTop = 5.0f;      ///< inner face of the top wall, world y
+    float wallBottom = -5.0f;  ///< inner face of the bottom wall, world y
+    /// How fast a flung element slows, per second: the feel a player gets in the first shots,
+    /// not the arena's setting.
+    float damping = 0.9f;
+    float grabRadius = 0.7f;    ///< a touch takes an element about this close (as drawn)
+    float launchFactor = 6.0f;  ///< launch speed per unit of pull, 1/s, as learned by playing
     host::Vec2 screenMin{-9.6f, -5.4f};  ///< lower left corner of the screen, world units
     host::Vec2 screenMax{9.6f, 5.4f};    ///< upper right corner of the screen, world units
 
@@ -72,6 +82,13 @@ struct ArenaView {
 };
 
 /// Looks at the arena of `engine` for `side`; an arena without a registry gives an empty view.
+/// Velocities are zero: `SeeMotion` judges them.
 ArenaView LookAtArena(host::Engine& engine, Side side);
+/// Where every element is drawn now.
+Glance GlanceAt();
+/// `view` as it looked at `then` (positions from that glance; elements it did not show yet are
+/// left out, as not noticed), with each velocity judged from `before` to `then`, `seconds`
+/// apart.
+ArenaView SeeMotion(const ArenaView& view, const Glance& then, const Glance& before, float seconds);
 
 }  // namespace cauldron

@@ -5,6 +5,7 @@
 // and go through the touch loop, the slingshot and the physics. It never moves or makes an
 // element itself. Whether it plays, and how well, comes from `ContainerOpponent` at start.
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ class ComputerPlayer : public host::Component {
     bool Playing() const { return enabled; }
     /// Its level (after `Start`).
     OpponentLevel Level() const { return level_; }
+    /// The scripted person it stands in for, `none` when it plays as the computer.
+    HumanProfile Profile() const { return profile_; }
     /// Finger id of its touches.
     int FingerId() const { return kFingerP1 + static_cast<int>(side); }
     /// Shots it has released so far in this match.
@@ -52,12 +55,17 @@ class ComputerPlayer : public host::Component {
   private:
     enum class Phase { Idle, Down, Pull, Hold, Abort };
     void Think();
+    // The glance of `frames` frames ago (the oldest kept when there are not so many).
+    const Glance& Seen(int frames) const;
+    int EyeFrames() const;
     void Touch(host::TouchPhase phase, host::Vec2 world);
     void Lift(host::Vec2 world);
     bool HoldsPlannedElement() const;
     host::Vec2 PullPoint() const;
 
     OpponentLevel level_ = OpponentLevel::normal;
+    HumanProfile profile_ = HumanProfile::none;
+    LevelTuning tuning_;  // what its level or profile lets it do
     host::Random random_;
     Phase phase_ = Phase::Idle;
     float wait_ = 0.0f;  // seconds until the next decision
@@ -65,11 +73,13 @@ class ComputerPlayer : public host::Component {
     int dragFrames_ = 10;
     int holdFrames_ = 1;
     Plan plan_;
-    ArenaView lookedAt_;  // the arena as it looked when the shot was planned
-    host::Vec2 anchor_;   // where the finger went down
-    host::Vec2 pull_;     // finger offset from the element that gives the wanted launch
-    host::Vec2 finger_;   // where the finger is now
+    ArenaView lookedAt_;       // the arena as it looked when the shot was planned
+    std::deque<Glance> seen_;  // where the elements were drawn, the newest first
+    host::Vec2 anchor_;        // where the finger went down
+    host::Vec2 pull_;          // finger offset from the element that gives the wanted launch
+    host::Vec2 finger_;        // where the finger is now
     int shots_ = 0;
+    double lastShot_ = 0.0;             // game seconds of the last release
     std::map<std::string, int> tries_;  // shots per element: one that never gets anywhere
     std::vector<std::string> avoid_;    // elements it has given up on this match
 };

@@ -24,6 +24,13 @@ class ContainerOpponent : public host::Component {
     bool ComputerP2 = false;                        ///< the computer plays player 2 (right)
     OpponentLevel LevelP1 = OpponentLevel::normal;  ///< level of the computer as player 1
     OpponentLevel LevelP2 = OpponentLevel::normal;  ///< level of the computer as player 2
+    /// A scripted person plays player 1 at this profile instead of the computer at `LevelP1`
+    /// (the lab's stand-in for a player; `none` in the game).
+    HumanProfile HumanP1 = HumanProfile::none;
+    HumanProfile HumanP2 = HumanProfile::none;  ///< the same for player 2
+    /// Each side's computer draws from the other side's random stream: the lab's second match
+    /// of a pair, so that a player keeps its own draws when it changes sides.
+    bool SwappedStreams = false;
     /// The next arena is the menu's demo: the computer plays both sides at `DemoLevel`, the
     /// choices above stay as they are.
     bool Demo = false;
@@ -37,6 +44,8 @@ class ContainerOpponent : public host::Component {
     bool PlaysSide(Side side) const;
     /// Level of the computer on `side` in the coming match.
     OpponentLevel LevelOf(Side side) const;
+    /// The scripted person on `side` in the coming match (`none` outside the lab).
+    HumanProfile ProfileOf(Side side) const;
 
     static void Describe(host::TypeDescription<ContainerOpponent>& d);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The computer player's three levels and what sets them apart: how fast it reacts, how well it
-// aims and pulls, and what it plans.
+// The computer player's ladder of levels and what sets them apart: how fast it reacts, how well
+// it aims and pulls, and what it plans; the adaptive mode moves along the ladder during a run.
 
 #include <cstdint>
 #include <optional>
@@ -10,16 +10,40 @@
 
 namespace cauldron {
 
-/// How well the computer plays.
-enum class OpponentLevel : std::int32_t { easy = 0, normal = 1, hard = 2 };
+/// How well the computer plays: the ladder from easy to expert, each level beating the one
+/// below about two matches in three, and `adaptive`, which climbs and descends it to keep a
+/// player's matches close.
+enum class OpponentLevel : std::int32_t {
+    easy = 0,
+    normal = 1,
+    hard = 2,
+    expert = 3,
+    adaptive = 4
+};
+
+/// The highest rung of the ladder, as a skill value (easy 0, normal 1, hard 2, expert 3).
+inline constexpr float kTopSkill = 3.0f;
 
 /// Which side of the arena a player defends.
 enum class Side : std::int32_t { player1 = 0, player2 = 1 };
 
 /// The name of each level, as scene files and the command line write it.
-inline constexpr host::EnumName<OpponentLevel> kLevelNames[] = {{"easy", OpponentLevel::easy},
-                                                                {"normal", OpponentLevel::normal},
-                                                                {"hard", OpponentLevel::hard}};
+inline constexpr host::EnumName<OpponentLevel> kLevelNames[] = {
+    {"easy", OpponentLevel::easy},
+    {"normal", OpponentLevel::normal},
+    {"hard", OpponentLevel::hard},
+    {"expert", OpponentLevel::expert},
+    {"adaptive", OpponentLevel::adaptive}};
+/// A scripted person the lab puts on a side to show how real players fare: the same hand as the
+/// computer's, with a person's slower eyes, rougher aim and fewer recipes.
+enum class HumanProfile : std::int32_t { none = 0, sloppy = 1, casual = 2, quick = 3 };
+
+/// The name of each profile, as scene files and the command line write it.
+inline constexpr host::EnumName<HumanProfile> kProfileNames[] = {{"none", HumanProfile::none},
+                                                                 {"sloppy", HumanProfile::sloppy},
+                                                                 {"casual", HumanProfile::casual},
+                                                                 {"quick", HumanProfile::quick}};
+
 /// The name of each side, as scene files write it.
 inline constexpr host::EnumName<Side> kSideNames[] = {{"player1", Side::player1},
                                                       {"player2", Side::player2}};
@@ -28,6 +52,7 @@ inline constexpr host::EnumName<Side> kSideNames[] = {{"player1", Side::player1}
 struct LevelTuning {
     float reactionMin = 1.0f;    ///< seconds from one release to the next decision, at least
     float reactionMax = 2.0f;    ///< seconds, at most
+    float eyeDelay = 0.25f;      ///< seconds from what happens to what it sees and acts on
     int dragFramesMin = 10;      ///< frames the finger takes to pull back, at least
     int dragFramesMax = 20;      ///< frames, at most
     float aimError = 0.1f;       ///< largest error of the launch direction, radians
@@ -42,11 +67,26 @@ struct LevelTuning {
     bool usesAirAndIce = false;  ///< when threatened: ice walls its goal, air blows strikes away
 };
 
-/// The tuning of `level`.
+/// The tuning of `level` (`adaptive` starts as normal).
 const LevelTuning& Tuning(OpponentLevel level);
-/// "easy", "normal" or "hard".
+/// The tuning at a place on the ladder, `skill` from 0 (easy) to `kTopSkill` (expert): the
+/// numbers blend between the two rungs beside it, the recipes are those of the lower one.
+LevelTuning TuningAt(float skill);
+/// The ladder's place of a level (adaptive: normal's).
+float SkillOf(OpponentLevel level);
+/// The tuning of a scripted person of `profile` (not `none`).
+const LevelTuning& ProfileTuning(HumanProfile profile);
+/// "sloppy", "casual", "quick" (or "none").
+std::string ProfileName(HumanProfile profile);
+/// The profile named `name` ("sloppy", "casual", "quick"), or none.
+std::optional<HumanProfile> ProfileFromName(const std::string& name);
+/// "easy", "normal", "hard", "expert" or "adaptive".
 std::string LevelName(OpponentLevel level);
-/// The level named `name` ("easy", "normal", "hard"), or none.
+/// The level as a player reads it: "Easy", "Normal", ... "Adaptive".
+std::string LevelTitle(OpponentLevel level);
+/// "easy, normal, hard, expert or adaptive", for messages.
+std::string LevelChoices();
+/// The level named `name` ("easy", ... "adaptive"), or none.
 std::optional<OpponentLevel> LevelFromName(const std::string& name);
 
 }  // namespace cauldron

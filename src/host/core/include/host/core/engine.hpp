@@ -51,9 +51,12 @@ struct EngineConfig {
     const TypeRegistry* types = nullptr;     ///< required: component types for scene files
     const AssetCatalogue* assets = nullptr;  ///< asset names scene files are checked against
     std::vector<std::string> buildList;      ///< scene file per build index
-    std::uint64_t seed = 0;                  ///< seed of the random source
-    int screenWidth = 1920;                  ///< pixels
-    int screenHeight = 1080;                 ///< pixels
+    /// Scenes already parsed, by build index: loading one of them reads no file (the lab
+    /// parses the arena once, with its own field values, for thousands of matches).
+    std::map<int, std::shared_ptr<const SceneSpec>> parsedScenes;
+    std::uint64_t seed = 0;   ///< seed of the random source
+    int screenWidth = 1920;   ///< pixels
+    int screenHeight = 1080;  ///< pixels
 };
 
 class Engine {

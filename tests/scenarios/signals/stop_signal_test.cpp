@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -184,31 +185,53 @@ TEST(StopSignal, TheLabPrintsTheFiguresOfTheMatchesItPlayed) {
         EXPECT_NE(f.err.find(" of 100000 matches; the figures below are of the matches played\n"),
                   std::string::npos)
             << f.err;
-        // The table's wins and time-limited matches add up to the matches played.
+        // The table's wins and timed-out matches add up to the matches played. Its cells are
+        // set apart by two spaces or more, so a cell such as "42 %" stays whole.
+        const auto cellsOf = [](const std::string& line) {
+            std::vector<std::string> cells;
+            std::string cell;
+            std::size_t spaces = 0;
+            for (const char c : line + "  ") {
+                if (c == ' ') {
+                    ++spaces;
+                    continue;
+                }
+                if (spaces >= 2 && !cell.empty()) {
+                    cells.push_back(cell);
+                    cell.clear();
+                } else if (spaces == 1) {
+                    cell += ' ';
+                }
+                spaces = 0;
+                cell += c;
+            }
+            if (!cell.empty()) {
+                cells.push_back(cell);
+            }
+            return cells;
+        };
         std::istringstream table(f.out);
-        std::string line;
-        std::string row;
-        while (std::getline(table, line)) {
-            if (line.rfind("default", 0) == 0) {
-                row = line;
+        std::vector<std::string> head;
+        std::vector<std::string> row;
+        for (std::string line; std::getline(table, line);) {
+            if (line.rfind("setting", 0) == 0) {
+                head = cellsOf(line);
+            } else if (line.rfind("default", 0) == 0) {
+                row = cellsOf(line);
             }
         }
         ASSERT_FALSE(row.empty()) << f.out;
-        std::istringstream cells(row);
-        std::string name;
-        std::string median;
-        std::string p10;
-        std::string p90;
-        long side1 = 0;
-        long side2 = 0;
-        cells >> name >> median >> p10 >> p90 >> side1 >> side2;
-        std::string word;
-        long limited = 0;
-        for (std::string last; cells >> word;) {
-            last = word;
-            limited = std::atol(last.c_str());
-        }
-        EXPECT_EQ(side1 + side2 + limited, played) << row;
+        ASSERT_EQ(row.size(), head.size()) << f.out;
+        const auto cell = [&](const std::string& column) {
+            const auto it = std::find(head.begin(), head.end(), column);
+            return it == head.end()
+                       ? -1L
+                       : std::atol(row[static_cast<std::size_t>(it - head.begin())].c_str());
+        };
+        const long side1 = cell("side 1 wins");
+        const long side2 = cell("side 2 wins");
+        const long limited = cell("timeouts");
+        EXPECT_EQ(side1 + side2 + limited, played) << f.out;
     }
 }
 

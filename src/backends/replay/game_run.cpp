@@ -42,12 +42,17 @@ void GameRun::Fail(const char* what) {
 bool GameRun::Start() {
     engine_.Timer().Enable(options_.frameTimes);
     try {
+        if (script_.has_value() && options_.frames.has_value()) {
+            script_->CheckWithin(*options_.frames);
+        }
         if (options_.sceneFile.has_value()) {
             engine_.LoadSceneFileNow(*options_.sceneFile);
         } else {
             engine_.LoadSceneNow(options_.startScene);
         }
     } catch (const host::SceneError& e) {
+        Fail(e.what());
+    } catch (const InputScriptError& e) {
         Fail(e.what());
     }
     if (!Over() && options_.prepare) {

@@ -7,6 +7,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/render/camera.hpp"
+#include "host/scene/object_path.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/input_field.hpp"
 #include "host/ui/slider.hpp"
@@ -21,6 +22,21 @@ ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {
     };
     if (!std::is_sorted(script_.events.begin(), script_.events.end(), byFrame)) {
         std::stable_sort(script_.events.begin(), script_.events.end(), byFrame);
+    }
+}
+
+void ScriptPlayer::CheckWithin(long frames) const {
+    // The earliest line of those past the end: the one to fix first.
+    const ScriptEvent* first = nullptr;
+    for (const ScriptEvent& e : script_.events) {
+        if (e.frame >= frames && (first == nullptr || e.line < first->line)) {
+            first = &e;
+        }
+    }
+    if (first != nullptr) {
+        Fail(*first, "frame " + std::to_string(first->frame) +
+                         " is past the run's end: it plays frames 0 to " +
+                         std::to_string(frames - 1) + " (see --frames)");
     }
 }
 
@@ -60,20 +76,27 @@ host::Vec2 ScriptPlayer::ScreenPoint(const ScriptEvent& e, const host::Engine& e
 host::UiAction ScriptPlayer::Action(const ScriptEvent& e, host::Engine& engine) const {
     host::Object* target = engine.Find(e.target);
     if (target == nullptr) {
-        Fail(e, "no live object \"" + e.target + "\" in frame " + std::to_string(e.frame));
+        Fail(e,
+             "no live object " + host::Quoted(e.target) + " in frame " + std::to_string(e.frame));
+    }
+    // A player cannot reach a control that is not shown: a script that does would pass where
+    // play cannot.
+    if (!target->ActiveInHierarchy()) {
+        Fail(e, host::Quoted(e.target) + " is hidden in frame " + std::to_string(e.frame) +
+                    " (it or an object above it is inactive), so no player can reach it");
     }
     host::UiAction a;
     a.target = host::Ref<host::Object>(*target);
     switch (e.kind) {
         case ScriptEvent::Kind::Click:
             if (target->GetComponent<host::Button>() == nullptr) {
-                Fail(e, "\"" + e.target + "\" has no Button to click");
+                Fail(e, host::Quoted(e.target) + " has no Button to click");
             }
             a.kind = host::UiAction::Kind::Click;
             break;
         case ScriptEvent::Kind::Text:
             if (target->GetComponent<host::InputField>() == nullptr) {
-                Fail(e, "\"" + e.target + "\" has no InputField to type into");
+                Fail(e, host::Quoted(e.target) + " has no InputField to type into");
             }
             a.kind = host::UiAction::Kind::Text;
             a.text = e.text;
@@ -81,7 +104,7 @@ host::UiAction ScriptPlayer::Action(const ScriptEvent& e, host::Engine& engine) 
             break;
         case ScriptEvent::Kind::Slider:
             if (target->GetComponent<host::Slider>() == nullptr) {
-                Fail(e, "\"" + e.target + "\" has no Slider to move");
+                Fail(e, host::Quoted(e.target) + " has no Slider to move");
             }
             a.kind = host::UiAction::Kind::Slider;
             a.value = e.value;

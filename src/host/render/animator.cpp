@@ -5,6 +5,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/render/sprite_renderer.hpp"
+#include "host/scene/object_path.hpp"
 #include "host/scene/type_registry.hpp"
 
 namespace host {
@@ -35,7 +36,18 @@ void Animator::Play(const std::string& state) {
 
 void Animator::Describe(TypeDescription<Animator>& d) {
     d.Field("states", &Animator::states);
-    d.Field("defaultState", &Animator::defaultState);
+    d.Field("defaultState", &Animator::defaultState).Fits([](const Animator& a) {
+        if (a.defaultState.empty() || a.HasState(a.defaultState)) {
+            return std::string();
+        }
+        std::vector<std::string> names;
+        for (const AnimatorState& s : a.states) {
+            names.push_back(s.name);
+        }
+        return "no state " + Quoted(a.defaultState) + " in \"states\"" +
+               (names.empty() ? std::string(" (it has none)")
+                              : " (there are: " + NameList(names) + ")");
+    });
 }
 
 void SpriteRenderer::Describe(TypeDescription<SpriteRenderer>& d) {

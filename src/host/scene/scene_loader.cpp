@@ -298,6 +298,11 @@ void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
         if (f.required && !spec.fields->value.contains(f.name)) {
             ctx.Fail(spec.path + "." + f.name, "missing; " + spec.type->name + " needs this field");
         }
+        if (f.fits && spec.fields->value.contains(f.name)) {
+            if (const std::string why = f.fits(probe.get()); !why.empty()) {
+                ctx.Fail(spec.path + "." + f.name, why);
+            }
+        }
     }
 }
 

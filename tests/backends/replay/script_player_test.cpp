@@ -194,6 +194,15 @@ TEST(ScriptPlayer, BadEventsNameTheirLine) {
          R"({"frame": 1, "touch": {"finger": 0, "phase": "moved", "world": [3e38, 0]}})",
          "script:2: the touch point (inf, 540) is outside the 1920 x 1080 screen (seen through "
          "the main camera)"},
+        {"a button in a hidden panel", R"({"frame": 1, "click": "Panel/Hidden"})",
+         "script:1: \"Panel/Hidden\" is hidden in frame 1 (it or an object above it is "
+         "inactive), so no player can reach it"},
+        {"a pointer at a hidden object", R"({"frame": 0, "pointer": "enter", "target": "Panel"})",
+         "script:1: \"Panel\" is hidden in frame 0 (it or an object above it is inactive), so "
+         "no player can reach it"},
+        {"a huge path", R"({"frame": 0, "click": "A/)" + std::string(1 << 20, 'b') + R"("})",
+         "script:1: no live object \"A/bbbbbbbbbbbbbbbbbbbbbbbbb...bbbbbbbbbbbbbbbbbbbbbbbbbbbb\" "
+         "in frame 0"},
         {"world point without a camera",
          R"({"frame": 0, "touch": {"finger": 0, "phase": "began", "world": [1, 1]}})",
          "script:1: a \"world\" point needs a camera in the scene; give the point as \"screen\"",
@@ -206,6 +215,9 @@ TEST(ScriptPlayer, BadEventsNameTheirLine) {
             AddCamera(e);
         }
         e.CreateObject("Button").AddComponent<host::Button>();
+        host::Object& panel = e.CreateObject("Panel");
+        e.CreateObject("Hidden", &panel).AddComponent<host::Button>();
+        panel.SetActive(false);
         ScriptPlayer player = PlayerFor(c.script);
         std::string error = "(no error)";
         try {
@@ -234,6 +246,23 @@ TEST(ScriptPlayer, AnObjectMarkedForDestructionIsNoTarget) {
         FAIL() << "no error";
     } catch (const InputScriptError& ex) {
         EXPECT_EQ(std::string(ex.what()), "script:2: no live object \"Button\" in frame 1");
+    }
+}
+
+TEST(ScriptPlayer, AnEventPastTheRunsEndNamesItsLine) {
+    const ScriptPlayer player = PlayerFor(R"({"frame": 3, "key": "left", "held": true})"
+                                          "\n"
+                                          R"({"frame": 12, "key": "left", "held": false})"
+                                          "\n"
+                                          R"({"frame": 10, "key": "up", "held": true})");
+    EXPECT_NO_THROW(player.CheckWithin(13));
+    try {
+        player.CheckWithin(10);
+        FAIL() << "no error";
+    } catch (const InputScriptError& ex) {
+        EXPECT_EQ(std::string(ex.what()),
+                  "script:2: frame 12 is past the run's end: it plays frames 0 to 9 (see "
+                  "--frames)");
     }
 }
 

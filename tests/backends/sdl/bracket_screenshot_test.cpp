@@ -28,9 +28,7 @@ struct Slot {
 TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script =
-        "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n" +
-        std::string(sdl_test::kTournamentStart);
+    plan.shot.script = sdl_test::kTournamentStart;
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600)) << "no planned launch ended the match";
     ASSERT_GT(plan.winnerScene, 0);
     const long menuAgain =

@@ -21,10 +21,7 @@ using sdl_test::Rgb;
 sdl_test::MatchPlan SingleMatchWithHealthOne() {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script =
-        "{\"frame\": 2, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n"
-        "{\"frame\": 4, \"click\": \"Canvas/ButtonGame\"}\n"
-        "{\"frame\": 6, \"click\": \"Canvas/PanelGame/ButtonStart\"}\n";
+    plan.shot.script = sdl_test::kSingleMatchHealthOne;
     return plan;
 }
 

@@ -12,19 +12,31 @@
 
 namespace sdl_test {
 
-/// From the menu: a four-player tournament of Ann, Bob, Cid and Dee, and its first match.
-inline constexpr const char* kTournamentStart =
-    "{\"frame\": 2, \"click\": \"Canvas/ButtonTournament\"}\n"
-    "{\"frame\": 3, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
-    "{\"frame\": 4, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
+/// From the menu, as a player does it: Single match, its Balance, health 1, back to that panel
+/// (frames 1 to 4).
+#define CC_HEALTH_ONE                                                                  \
+    "{\"frame\": 1, \"click\": \"Canvas/ButtonGame\"}\n"                               \
+    "{\"frame\": 2, \"click\": \"Canvas/PanelGame/ButtonBalance\"}\n"                  \
+    "{\"frame\": 3, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n" \
+    "{\"frame\": 4, \"click\": \"Canvas/PanelBalance/ButtonClose\"}\n"
+/// Health 1, then the single match's start, which plays the intro first.
+inline constexpr const char* kSingleMatchHealthOne =
+    CC_HEALTH_ONE "{\"frame\": 6, \"click\": \"Canvas/PanelGame/ButtonStart\"}\n";
+/// Health 1, back to the menu, then a four-player tournament of Ann, Bob, Cid and Dee and its
+/// first match.
+inline constexpr const char* kTournamentStart = CC_HEALTH_ONE
+    "{\"frame\": 5, \"click\": \"Canvas/PanelGame/ButtonClose\"}\n"
+    "{\"frame\": 7, \"click\": \"Canvas/ButtonTournament\"}\n"
+    "{\"frame\": 8, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
+    "{\"frame\": 9, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
     "\"submit\": true}\n"
-    "{\"frame\": 5, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
+    "{\"frame\": 10, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
     "\"submit\": true}\n"
-    "{\"frame\": 6, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
+    "{\"frame\": 11, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
     "\"submit\": true}\n"
-    "{\"frame\": 7, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
+    "{\"frame\": 12, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
     "\"submit\": true}\n"
-    "{\"frame\": 9, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+    "{\"frame\": 14, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
 
 /// A planned match and the frames at which its stages happen.
 struct MatchPlan {

@@ -167,10 +167,7 @@ TEST(PresentationScreenshot, AHitChangesTheNumberBesideThatSidesHeart) {
 TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script = std::string(
-                           "{\"frame\": 1, \"slider\": \"Canvas/PanelBalance/HealthSlider\", "
-                           "\"value\": 1}\n") +
-                       sdl_test::kTournamentStart;
+    plan.shot.script = sdl_test::kTournamentStart;
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600));
     ASSERT_GT(plan.winnerScene, 0);
     Shot shot = plan.shot;
@@ -237,10 +234,7 @@ TEST(PresentationScreenshot, NamesStandUnderTheCauldronsInATournamentMatch) {
 TEST(PresentationScreenshot, ASingleMatchEndsOnTheRematchScreen) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script =
-        "{\"frame\": 2, \"slider\": \"Canvas/PanelBalance/HealthSlider\", \"value\": 1}\n"
-        "{\"frame\": 4, \"click\": \"Canvas/ButtonGame\"}\n"
-        "{\"frame\": 6, \"click\": \"Canvas/PanelGame/ButtonStart\"}\n";
+    plan.shot.script = sdl_test::kSingleMatchHealthOne;
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600));
     ASSERT_GT(plan.winnerScene, 0);
     Shot shot = plan.shot;

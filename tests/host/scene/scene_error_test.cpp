@@ -41,6 +41,11 @@ TEST(SceneErrors, EachBadFileGetsItsExactMessage) {
         {"a field given twice", OneObject(R"({"type": "Needy", "speed": 5, "speed": 1000000})"),
          "bad.json: line 1, column 73: \"speed\" is given twice in one object; give each key "
          "once"},
+        {"a default state that is no state",
+         OneObject(R"({"type": "Animator", "states": [{"name": "Idle", "sprite": "element_fire"}],
+                       "defaultState": "Idel"})"),
+         "bad.json: objects[0].components[0].defaultState: no state \"Idel\" in \"states\" "
+         "(there are: Idle)"},
         {"not an object at the top", "[1, 2]",
          "bad.json: (top): expected an object {\"objects\": [...], \"templates\": {...}}, got "
          "[1,2]"},

@@ -25,6 +25,9 @@ class ScriptPlayer {
     /// point with no camera in the scene, or a finger that is not down (or already down). A
     /// pointer event that names a finger makes that touch the pointer until the finger lifts.
     host::FrameInput NextFrame(host::Engine& engine);
+    /// Throws `InputScriptError` naming the first line of an event at frame `frames` or later,
+    /// which a run of `frames` frames would never play.
+    void CheckWithin(long frames) const;
     /// Frame of the last scripted event, or -1 for an empty script.
     long LastFrame() const;
     /// Adds events at the end of a script that grows while it plays (an online match's touches

@@ -55,6 +55,9 @@ struct FieldInfo {
     std::function<void(void* owner, SceneValue value, const LoadContext& ctx,
                        const std::string& path, const NumberRange& range)>
         read;  ///< reads `value` into the field of `owner`, failing with `path`
+    /// When set, why the owner's value of this field does not fit its other fields (read
+    /// first), or empty when it does; the loader fails a file that gives the field with it.
+    std::function<std::string(const void* owner)> fits;
 };
 
 namespace codec {
@@ -143,6 +146,14 @@ class TypeDescription {
     TypeDescription& Range(double min, double max) { return SetRange(min, max, false); }
     /// The field added last (a number, or numbers) takes values above 0 up to `max`.
     TypeDescription& Positive(double max) { return SetRange(0.0, max, true); }
+    /// The field added last must fit the owner's other fields: `rule` returns why it does not
+    /// (a name among the owner's own list, say), or empty. Checked once all fields are read.
+    TypeDescription& Fits(std::function<std::string(const C&)> rule) {
+        fields_.back().fits = [rule = std::move(rule)](const void* owner) {
+            return rule(*static_cast<const C*>(owner));
+        };
+        return *this;
+    }
     /// A method an event in scene data may call, with no argument or one.
     TypeDescription& Method(std::string name, void (C::*method)());
     template <class A>

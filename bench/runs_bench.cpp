@@ -150,7 +150,8 @@ void BM_StartHeadless(benchmark::State& state) {
 }
 
 void BM_StartWindow(benchmark::State& state) {
-    Measure(state, {"--frames", "1", "--frame-times"}, kOffscreen, "first frame shown", 150.0, 0.0);
+    Measure(state, {"--frames", "1", "--frame-times", "--no-save"}, kOffscreen, "first frame shown",
+            150.0, 0.0);
 }
 
 void BM_StartScreenshot(benchmark::State& state) {

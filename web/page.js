@@ -25,9 +25,36 @@
   const state = { firstPictureMs: null, exitCode: null, errors };
   window.cauldronPage = state;
 
+  // What the game keeps between visits (sound levels, the balance, a tournament under way) is a
+  // file of its own, /kept/kept.json: the page holds its text in the site's local storage, hands
+  // it to the game before the game starts, and stores it again each time the game has written it
+  // whole (keepFile). Without local storage (a private window may refuse it) nothing is kept.
+  const KEPT = 'cauldron-clash kept state';
+  function giveKeptFile() {
+    Module.FS.mkdir('/kept');
+    let text = null;
+    try {
+      text = localStorage.getItem(KEPT);
+    } catch (e) {
+      console.warn('nothing is kept between visits: ' + e.message);
+    }
+    if (text !== null) {
+      Module.FS.writeFile('/kept/kept.json', text);
+    }
+  }
+  state.keepFile = (path) => {
+    try {
+      localStorage.setItem(KEPT, Module.FS.readFile(path, { encoding: 'utf8' }));
+    } catch (e) {
+      console.warn('the settings could not be kept: ' + e.message);
+    }
+  };
+
   // Settings a host page put in Module before this script (the browser test adds a preRun
   // that writes its fixture files) are kept.
-  window.Module = Object.assign(window.Module || {}, {
+  const before = window.Module || {};
+  window.Module = Object.assign(before, {
+    preRun: [].concat(before.preRun || [], [giveKeptFile]),
     canvas: document.getElementById('canvas'),
     arguments: args,
     print: (text) => console.log(text),

@@ -29,7 +29,7 @@ std::string Usage() {
     return "usage: cauldron-clash [--headless] [--seed N] [--scene I | --scene-file F] [--input "
            "F]\n"
            "                      [--frames N] [--until-scene I] [--trace] [--screenshot FILE]\n"
-           "                      [--fullscreen] [--frame-times] [--state-hash [N]]\n"
+           "                      [--fullscreen] [--no-save] [--frame-times] [--state-hash [N]]\n"
            "                      [--state-text N] [--balance F=V,...] [--online]\n"
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
            "                      [--balance-file F] [--set Object/Component.field=V]...\n"
@@ -46,6 +46,8 @@ std::string Usage() {
            "  --trace           write log lines, sounds, scene loads and clips to standard output\n"
            "  --screenshot FILE write the window's last frame to FILE as PNG (needs --frames)\n"
            "  --fullscreen      open the window in full screen (F11 toggles)\n"
+           "  --no-save         neither read nor write the kept sound levels, balance and\n"
+           "                    tournament (headless and screenshot runs never do)\n"
            "  --frame-times     at exit, write where the frames' time went, phase by phase,\n"
            "                    to standard error (a window run also says when its first\n"
            "                    frame is shown)\n"
@@ -112,6 +114,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             cl.trace = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (flag == "--no-save") {
+            cl.noSave = true;
         } else if (flag == "--online") {
             cl.online = true;
         } else if (flag == "--frame-times") {

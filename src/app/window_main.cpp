@@ -58,6 +58,10 @@ EMSCRIPTEN_KEEPALIVE void cc_page_field_text(const char* text, int submit) {
         g_pageRun->PageFieldText(text, submit != 0);
     }
 }
+/// The level of the effects (bus 0) or the music (bus 1) in percent, 0 while muted.
+EMSCRIPTEN_KEEPALIVE int cc_sound_percent(int bus) {
+    return g_pageRun ? g_pageRun->SoundPercent(bus == 1) : 0;
+}
 /// Text lines the last picture cut short with "…": a name or a banner that did not fit.
 EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
     return g_pageRun ? g_pageRun->CutTextLines() : 0;

@@ -1,6 +1,7 @@
 #include "app/window_run.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/build_list.hpp"
@@ -11,6 +12,7 @@
 #include "backends/sdl/png_file.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/text_file.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace app {
 
@@ -91,6 +93,14 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
     // Hiding is seen as the event is raised, not at the next frame: a hidden page gets no
     // frames, and its sound must stop all the same.
     SDL_AddEventWatch(&WindowRun::WatchWindow, this);
+    // A screenshot is a pure function of its arguments, like a headless run: it keeps nothing.
+    if (!screenshot && !cl.noSave) {
+        if (const std::optional<std::string> path = KeptFilePath()) {
+            kept_ = std::make_unique<KeptFile>(*path, err_);
+            run_->Engine().Kept().Attach(*kept_, kept_->Load());
+            cauldron::ManagerAudio::RestoreKeptMix(run_->Engine());
+        }
+    }
     run_->Start();
     start_ = SDL_GetPerformanceCounter();
     last_ = start_;
@@ -270,6 +280,15 @@ bool WindowRun::PlayFrame() {
     }
 #endif
     return !run_->Over();
+}
+
+int WindowRun::SoundPercent(bool music) const {
+    if (!run_) {
+        return 0;
+    }
+    const host::AudioMix& mix = run_->Engine().GetAudioMix();
+    return static_cast<int>(
+        std::lround(100.0f * mix.Gain(music ? host::AudioBus::Music : host::AudioBus::Effects)));
 }
 
 void WindowRun::PageFieldText(const std::string& text, bool submit) {

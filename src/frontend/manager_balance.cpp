@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/core/engine.hpp"
+#include "host/core/kept_values.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "shared/container_balance.hpp"
@@ -82,6 +84,28 @@ void ManagerBalance::Update() {
     Mirror(*FireStartRatioSlider, FireStartRatio, *FireStartText);
     Mirror(*WaterStartRatioSlider, WaterStartRatio, *WaterStartText);
     Mirror(*EarthStartRatioSlider, EarthStartRatio, *EarthStartText);
+    host::KeptValues& kept = GetEngine().Kept();
+    if (kept.Enabled()) {
+        // In the record's field order (ContainerBalance::kKeptKey); a value that did not change
+        // writes nothing.
+        const std::int32_t values[ContainerBalance::kFields] = {
+            MaxElements,     Health,         FireStartRatio,  WaterStartRatio,
+            EarthStartRatio, FireSpawnRatio, WaterSpawnRatio, EarthSpawnRatio};
+        for (std::size_t i = 0; i < ContainerBalance::kFields; ++i) {
+            kept.Set(ContainerBalance::kKeptKey[i], static_cast<double>(values[i]));
+        }
+    }
+}
+
+void ManagerBalance::ResetToDefaults() {
+    ContainerBalance* record = ContainerBalance::Instance.Get();
+    if (record == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < ContainerBalance::kFields; ++i) {
+        record->*ContainerBalance::kField[i] = record->Defaults()[i];
+    }
+    Start();
 }
 
 void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {
@@ -101,6 +125,7 @@ void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {
     d.Field("FireStartText", &ManagerBalance::FireStartText).Required();
     d.Field("WaterStartText", &ManagerBalance::WaterStartText).Required();
     d.Field("EarthStartText", &ManagerBalance::EarthStartText).Required();
+    d.Method("ResetToDefaults", &ManagerBalance::ResetToDefaults);
     d.Field("MaxElements", &ManagerBalance::MaxElements).Range(5, 60);
     d.Field("Health", &ManagerBalance::Health).Range(1, 1000000);
     d.Field("FireSpawnRatio", &ManagerBalance::FireSpawnRatio).Range(0, 5);

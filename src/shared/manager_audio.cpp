@@ -1,8 +1,10 @@
 #include "shared/manager_audio.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include "host/core/engine.hpp"
+#include "host/core/kept_values.hpp"
 #include "host/core/object.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
@@ -43,15 +45,40 @@ void ManagerAudio::PlayFanfare() {
 
 namespace {
 
-// Mix changes go through the engine, which applies them to every source at once.
+constexpr const char* kKeptEffects = "sound.effects";
+constexpr const char* kKeptMusic = "sound.music";
+constexpr const char* kKeptMuted = "sound.muted";
+
+// Mix changes go through the engine, which applies them to every source at once, and are kept
+// for the next run.
 template <class Change>
 void ChangeMix(host::Engine& engine, Change change) {
     host::AudioMix mix = engine.GetAudioMix();
     change(mix);
     engine.SetAudioMix(mix);
+    host::KeptValues& kept = engine.Kept();
+    kept.Set(kKeptEffects, static_cast<double>(mix.Level(host::AudioBus::Effects)));
+    kept.Set(kKeptMusic, static_cast<double>(mix.Level(host::AudioBus::Music)));
+    kept.Set(kKeptMuted, mix.Muted() ? 1.0 : 0.0);
 }
 
 }  // namespace
+
+void ManagerAudio::RestoreKeptMix(host::Engine& engine) {
+    const host::KeptValues& kept = engine.Kept();
+    host::AudioMix mix = engine.GetAudioMix();
+    // SetLevel keeps a level within 0-1, whatever the file says.
+    if (const std::optional<double> v = kept.Number(kKeptEffects)) {
+        mix.SetLevel(host::AudioBus::Effects, static_cast<float>(*v));
+    }
+    if (const std::optional<double> v = kept.Number(kKeptMusic)) {
+        mix.SetLevel(host::AudioBus::Music, static_cast<float>(*v));
+    }
+    if (const std::optional<double> v = kept.Number(kKeptMuted)) {
+        mix.SetMuted(*v != 0.0);
+    }
+    engine.SetAudioMix(mix);
+}
 
 void ManagerAudio::SetVolumeSFX(float value) {
     ChangeMix(GetEngine(),

@@ -1,9 +1,14 @@
 #include "tournament/manager_tournament_progress.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "frontend/manager_panels.hpp"
 #include "host/core/engine.hpp"
+#include "host/core/kept_values.hpp"
 #include "host/core/object.hpp"
 #include "host/core/singleton.hpp"
 #include "host/media/video_player.hpp"
@@ -59,7 +64,101 @@ void ManagerTournamentProgress::Start() {
     if (WinnerRecord().tournament) {
         ManagerPanels::Instance->PanelTournamentProgress();
         LoadText();
+    } else if (beginPlayers->empty() && ResumeKept()) {
+        ManagerPanels::Instance->PanelTournamentProgress();
+        FindText();
     }
+}
+
+namespace {
+
+const std::string kKept = "tournament.";
+
+std::string SlotKey(std::size_t k, const char* what) {
+    return kKept + "player" + std::to_string(k + 1) + "." + what;
+}
+
+}  // namespace
+
+void ManagerTournamentProgress::Keep() {
+    host::KeptValues& kept = GetEngine().Kept();
+    if (!kept.Enabled() || !RosterComplete()) {
+        return;
+    }
+    kept.Erase(kKept);
+    kept.Set(kKept + "amount", static_cast<double>(playerAmount));
+    kept.Set(kKept + "matchNo", static_cast<double>(matchNo));
+    for (const auto& p : *beginPlayers) {
+        const auto k = static_cast<std::size_t>(p->ListPosition);
+        kept.Set(SlotKey(k, "name"), p->Name);
+        kept.Set(SlotKey(k, "position"), static_cast<double>(p->TextPosition));
+        kept.Set(SlotKey(k, "in"), PlayerNameInCurrentPlayers(p->Name) ? 1.0 : 0.0);
+    }
+}
+
+bool ManagerTournamentProgress::ResumeKept() {
+    host::KeptValues& kept = GetEngine().Kept();
+    const std::optional<double> amount = kept.Number(kKept + "amount");
+    if (!amount) {
+        return false;
+    }
+    // Everything is checked before anything is taken: a bracket edited by hand or cut short
+    // is forgotten whole.
+    const auto why = [&]() -> std::string {
+        if (*amount != 4.0 && *amount != 8.0) {
+            return "the size is not 4 or 8";
+        }
+        const auto slots = static_cast<std::size_t>(*amount);
+        std::vector<std::string> names;
+        std::vector<double> positions;
+        int in = 0;
+        for (std::size_t k = 0; k < slots; ++k) {
+            const std::optional<std::string> name = kept.Text(SlotKey(k, "name"));
+            const std::optional<double> position = kept.Number(SlotKey(k, "position"));
+            const std::optional<double> still = kept.Number(SlotKey(k, "in"));
+            if (!name || name->empty() || !position || !still) {
+                return "player " + std::to_string(k + 1) + " is missing";
+            }
+            if (std::find(names.begin(), names.end(), *name) != names.end() ||
+                std::find(positions.begin(), positions.end(), *position) != positions.end() ||
+                *position < 0.0 || *position > 14.0 || *position != std::floor(*position)) {
+                return "player " + std::to_string(k + 1) + " repeats a name or a place";
+            }
+            names.push_back(*name);
+            positions.push_back(*position);
+            in += *still != 0.0 ? 1 : 0;
+        }
+        const std::optional<double> match = kept.Number(kKept + "matchNo");
+        if (in < 2 || !match || *match < 0.0 || *match + 1.0 >= in ||
+            *match != std::floor(*match)) {
+            return "no match is left to play";
+        }
+        return "";
+    }();
+    if (!why.empty()) {
+        Log("The kept tournament is not resumed: " + why);
+        kept.Erase(kKept);
+        return false;
+    }
+    ContainerPlayers& record = *ContainerPlayers::Instance;
+    record.playerAmount = static_cast<std::int32_t>(*amount);
+    record.matchNo = static_cast<std::int32_t>(*kept.Number(kKept + "matchNo"));
+    for (std::size_t k = 0; k < static_cast<std::size_t>(*amount); ++k) {
+        record.*ContainerPlayers::kSlotName[k] = *kept.Text(SlotKey(k, "name"));
+        record.*ContainerPlayers::kSlotPosition[k] =
+            static_cast<std::int32_t>(*kept.Number(SlotKey(k, "position")));
+        record.*ContainerPlayers::kSlotInTheGame[k] = *kept.Number(SlotKey(k, "in")) != 0.0;
+    }
+    Log("Resuming the kept tournament");
+    LoadPlayerData();
+    return true;
+}
+
+void ManagerTournamentProgress::Abandon() {
+    if (!ChampionText || !NextMatchButton) {
+        FindText();
+    }
+    Reset();
 }
 
 bool ManagerTournamentProgress::RosterComplete() const {
@@ -240,6 +339,7 @@ void ManagerTournamentProgress::Reset() {
     ManagerPanels::Instance->DisableAll();
     // The tournament is over: the next single match must not end as a tournament match.
     WinnerRecord().tournament = false;
+    GetEngine().Kept().Erase(kKept);
 }
 
 void ManagerTournamentProgress::RemovePlayerFromContainer(int ListPosition) {
@@ -320,6 +420,7 @@ void ManagerTournamentProgress::FillText() {
     view_.Capture(textList);
     view_.Arrange(playerAmount);
     ShowNextPairing();
+    Keep();
 }
 
 void ManagerTournamentProgress::ShowNextPairing() {
@@ -358,6 +459,7 @@ void ManagerTournamentProgress::Describe(host::TypeDescription<ManagerTournament
     d.Field("playerAmount", &ManagerTournamentProgress::playerAmount).Range(0, 8);
     d.Method("NextMatch", &ManagerTournamentProgress::NextMatch);
     d.Method("LoadText", &ManagerTournamentProgress::LoadText);
+    d.Method("Abandon", &ManagerTournamentProgress::Abandon);
 }
 
 }  // namespace cauldron

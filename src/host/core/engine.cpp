@@ -97,6 +97,7 @@ void Engine::Step(FrameInput input) {
     {
         const FrameTimer::Scope timed(timer_, Phase::EndOfFrame);
         EndOfFrame();
+        kept_.Flush();
         const double now = Time();
         debugLines_.erase(std::remove_if(debugLines_.begin(), debugLines_.end(),
                                          [now](const DebugLine& l) { return l.until <= now; }),

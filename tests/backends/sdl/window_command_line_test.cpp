@@ -98,6 +98,37 @@ TEST(WindowCommandLine, AScreenshotOfFrameZeroIsTheSceneAsLoaded) {
     }
 }
 
+// A window run keeps its settings in the data folder; --no-save, a screenshot and a headless run
+// neither read nor write there.
+TEST(WindowCommandLine, OnlyAPlainWindowRunKeepsItsSettings) {
+    struct Case {
+        const char* args;
+        bool keeps;
+    };
+    const std::string shot = std::string(CC_TEST_OUT) + "/kept_run.png";
+    const Case cases[] = {
+        {"--scene 0 --frames 5", true},
+        {"--scene 0 --frames 5 --no-save", false},
+        {"--headless --scene 0 --frames 5", false},
+    };
+    const std::string env =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+        "SDL_FRAMEBUFFER_ACCELERATION=0";
+    for (const Case& c : cases) {
+        const std::string home = std::string(CC_TEST_OUT) + "/kept_run_home";
+        std::filesystem::remove_all(home);
+        const Result r = RunGame(env + " XDG_DATA_HOME='" + home + "'", c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
+        EXPECT_EQ(std::filesystem::exists(home + "/cauldron-clash/kept.json"), c.keeps) << c.args;
+    }
+    const std::string home = std::string(CC_TEST_OUT) + "/kept_run_home";
+    std::filesystem::remove_all(home);
+    const Result r = RunGame(env + " XDG_DATA_HOME='" + home + "'",
+                             "--scene 0 --frames 2 --screenshot '" + shot + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(home)) << "a screenshot keeps nothing";
+}
+
 TEST(WindowCommandLine, NoSoundDeviceGivesOneLine) {
     // An ALSA device that does not exist stands for a machine without a sound card; the
     // library's own complaints about it must not reach the player.

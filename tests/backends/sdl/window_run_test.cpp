@@ -35,7 +35,8 @@ TEST(WindowRun, HiddenWindowPausesAndGoesOnWhereItWas) {
     // No GL driver in the test process: the software renderer needs none.
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     app::CommandLine cl;
-    cl.scene = 0;  // the menu, whose music loops
+    cl.scene = 0;      // the menu, whose music loops
+    cl.noSave = true;  // a muted sound kept from another run would silence it
     std::ostringstream out;
     std::ostringstream err;
     app::WindowRun run(cl, out, err);

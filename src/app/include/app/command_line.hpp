@@ -32,6 +32,7 @@ struct CommandLine {
     bool trace = false;                     ///< --trace: write the trace to standard output
     std::optional<std::string> screenshot;  ///< --screenshot FILE: PNG of the last frame
     bool fullscreen = false;                ///< --fullscreen: start in full screen
+    bool noSave = false;                    ///< --no-save: keep nothing between runs
     bool frameTimes = false;                ///< --frame-times: per-phase frame times at exit
     long stateHash = 0;                     ///< --state-hash [N]: state hash every N frames
     std::optional<long> stateText;          ///< --state-text N: the whole state after frame N

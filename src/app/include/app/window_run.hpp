@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "app/command_line.hpp"
+#include "app/kept_file.hpp"
 #include "backends/replay/game_run.hpp"
 #include "backends/sdl/page_field.hpp"
 #include "backends/sdl/scene_renderer.hpp"
@@ -50,6 +51,8 @@ class WindowRun {
     /// The page's text box sent `text` for the shown field (see `backends::sdl::PageField`);
     /// `submit` confirms it. Taken into the next game frame.
     void PageFieldText(const std::string& text, bool submit);
+    /// The level of the music (`music`) or the effects in percent, 0 while muted.
+    int SoundPercent(bool music) const;
     /// Text lines the last picture cut short with "…" (0 before the first).
     int CutTextLines() const { return renderer_ ? renderer_->CutTextLines() : 0; }
     /// Longest time between two pictures shown within the first 3 s after the first one,
@@ -70,6 +73,7 @@ class WindowRun {
     std::optional<int> exit_;  // set when the run ended outside the game run itself
     std::optional<backends::sdl::Window> window_;
     std::unique_ptr<backends::sdl::SdlAudio> audio_;
+    std::unique_ptr<KeptFile> kept_;  // outlives the run, which writes to it
     std::unique_ptr<backends::replay::GameRun> run_;
     std::unique_ptr<backends::sdl::SceneRenderer> renderer_;
     std::unique_ptr<backends::sdl::SdlInput> input_;

@@ -59,8 +59,12 @@ class ManagerBalance : public host::Component {
     void Awake() override;
     /// Puts every slider at the balance record's value, so the screen shows what is in force.
     void Start() override;
-    /// Reads every slider into its number, then writes every number into its label.
+    /// Reads every slider into its number, then writes every number into its label; the
+    /// numbers are kept for the next run (the balance record takes them when it is created).
     void Update() override;
+    /// Puts every slider back at the scene's own balance (the record's defaults) and the record
+    /// with them: the "Defaults" button.
+    void ResetToDefaults();
     /// Reads the sliders once more and writes the eight numbers into the balance record; every
     /// start of a match from the menu calls it.
     void CopyToRecord();

@@ -1,8 +1,12 @@
 #pragma once
 // The balance record a match reads: element limit, health, and start counts and spawn weights
 // of the three base kinds. The first one created survives scene loads and holds the values for
-// the rest of the run; copies brought by later loads destroy themselves.
+// the rest of the run; copies brought by later loads destroy themselves. Where the game keeps
+// state between runs, the first one starts from the balance last chosen on the balance screen
+// (kept under "balance.<field>") and remembers the scene's own values as the defaults.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "host/core/component.hpp"
@@ -29,10 +33,30 @@ class ContainerBalance : public host::Component {
     std::int32_t SpawnRatioWater = 0;  ///< water entries in the spawn list
     std::int32_t SpawnRatioEarth = 0;  ///< earth entries in the spawn list
 
-    /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate.
+    /// Number of balance fields.
+    static constexpr std::size_t kFields = 8;
+    /// The fields in a fixed order, for code that walks them (the balance screen, keeping).
+    static constexpr std::array<std::int32_t ContainerBalance::*, kFields> kField = {
+        &ContainerBalance::MaxElements,     &ContainerBalance::Health,
+        &ContainerBalance::SpawnStartFire,  &ContainerBalance::SpawnStartWater,
+        &ContainerBalance::SpawnStartEarth, &ContainerBalance::SpawnRatioFire,
+        &ContainerBalance::SpawnRatioWater, &ContainerBalance::SpawnRatioEarth};
+    /// The key each field is kept under between runs, in the order of `kField`.
+    static constexpr std::array<const char*, kFields> kKeptKey = {
+        "balance.MaxElements",     "balance.Health",          "balance.SpawnStartFire",
+        "balance.SpawnStartWater", "balance.SpawnStartEarth", "balance.SpawnRatioFire",
+        "balance.SpawnRatioWater", "balance.SpawnRatioEarth"};
+
+    /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate;
+    /// the one that claims takes the kept balance, if any, within the fields' ranges.
     void Awake() override;
+    /// The values the scene gave this record, before any kept balance.
+    const std::array<std::int32_t, kFields>& Defaults() const { return defaults_; }
 
     static void Describe(host::TypeDescription<ContainerBalance>& d);
+
+  private:
+    std::array<std::int32_t, kFields> defaults_{};
 };
 
 }  // namespace cauldron

@@ -45,6 +45,9 @@ class ManagerAudio : public host::Component {
     void SetMuted(bool muted);
     /// True while every sound is silenced.
     bool Muted() const;
+    /// Sets the engine's mix to the levels and mute kept from the last run, if any (the app
+    /// calls it once, before the first scene plays a sound). Every change above is kept.
+    static void RestoreKeptMix(host::Engine& engine);
 
     static void Describe(host::TypeDescription<ManagerAudio>& d);
 

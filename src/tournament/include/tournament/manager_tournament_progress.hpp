@@ -48,7 +48,8 @@ class ManagerTournamentProgress : public host::Component {
     /// Claims `Instance` (a duplicate destroys its object).
     void Awake() override;
     /// After a tournament match (the winner record's flag set): shows the bracket panel and
-    /// applies the result.
+    /// applies the result. Else, where a tournament was kept from an earlier run (the page
+    /// reloaded, the game closed), brings it back at the match it was at and shows its bracket.
     void Start() override;
 
     /// Starts the next match: pairs `matchNo` and `matchNo` + 1, stores the roster, sets the
@@ -58,8 +59,11 @@ class ManagerTournamentProgress : public host::Component {
     /// Shows the bracket; runs the return handling first when the tournament flag is set.
     void LoadText();
     /// Ends the tournament: empty champion text, match button on, empty lists, roster
-    /// positions 0–7 and flags true, set-up panel and menu panels back, tournament flag off.
+    /// positions 0–7 and flags true, set-up panel and menu panels back, tournament flag off;
+    /// nothing of it is kept any more.
     void Reset();
+    /// Gives up the tournament under way (the bracket's "New tournament" button): `Reset`.
+    void Abandon();
     /// True when every participant of the chosen size has been entered (the set-up is done or
     /// a tournament is under way).
     bool RosterComplete() const;
@@ -87,6 +91,11 @@ class ManagerTournamentProgress : public host::Component {
     void PrintPlayers() const;
     void FindText();
     void FillText();
+    // Keeps the bracket for the next run once the roster is complete.
+    void Keep();
+    // Takes a kept bracket into the roster record and the lists; false (and the kept one
+    // forgotten, with a line saying why) when there is none or it does not make a tournament.
+    bool ResumeKept();
     void ShowNextPairing();
     ContainerWinner& WinnerRecord() const;
     void Log(const std::string& line) const;

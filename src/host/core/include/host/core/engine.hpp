@@ -29,6 +29,7 @@
 #include "host/core/debug_log.hpp"
 #include "host/core/frame_timer.hpp"
 #include "host/core/input.hpp"
+#include "host/core/kept_values.hpp"
 #include "host/core/random.hpp"
 #include "host/core/routine.hpp"
 #include "host/core/vec.hpp"
@@ -134,6 +135,8 @@ class Engine {
     AudioDevice& Audio() { return *audio_; }
     /// The run's listening levels (they outlive scene loads).
     const AudioMix& GetAudioMix() const { return audioMix_; }
+    /// What the game keeps between runs; inert until a backend attaches a store.
+    KeptValues& Kept() { return kept_; }
     /// Takes new levels and applies them at once to every audio source, playing or not.
     void SetAudioMix(const AudioMix& mix);
     /// Screen size in pixels, for camera conversions.
@@ -208,6 +211,7 @@ class Engine {
     SilentAudioDevice silent_;
     AudioDevice* audio_ = &silent_;
     AudioMix audioMix_;
+    KeptValues kept_;
     std::function<void(TraceKind, std::string_view)> traceSink_;
     std::vector<DebugLine> debugLines_;
     std::map<int, std::shared_ptr<const SceneSpec>> sceneCache_;

@@ -41,10 +41,12 @@ void ManagerBalance::Awake() {
 }
 
 void ManagerBalance::Start() {
-    const ContainerBalance* record = ContainerBalance::Instance.Get();
+    ContainerBalance* record = ContainerBalance::Instance.Get();
     if (record == nullptr) {
         return;  // nothing in force yet: the scene's positions stand
     }
+    // The balance chosen in an earlier run, the first time the screen opens in this one.
+    record->TakeKeptOnce();
     MaxElementSlider->SetValue(static_cast<float>(record->MaxElements));
     HealthSlider->SetValue(static_cast<float>(record->Health));
     FireStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartFire));

@@ -22,9 +22,18 @@ void ContainerBalance::Awake() {
         return;
     }
     GetEngine().DontDestroyOnLoad(GetObject());
-    const host::KeptValues& kept = GetEngine().Kept();
     for (std::size_t i = 0; i < kFields; ++i) {
         defaults_[i] = this->*kField[i];
+    }
+}
+
+void ContainerBalance::TakeKeptOnce() {
+    if (keptTaken_) {
+        return;
+    }
+    keptTaken_ = true;
+    const host::KeptValues& kept = GetEngine().Kept();
+    for (std::size_t i = 0; i < kFields; ++i) {
         // A kept value outside the range (a file edited by hand) is not taken.
         if (const std::optional<double> v = kept.Number(kKeptKey[i]);
             v && *v >= kRange[i][0] && *v <= kRange[i][1]) {

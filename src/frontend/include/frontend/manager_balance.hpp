@@ -57,7 +57,8 @@ class ManagerBalance : public host::Component {
 
     /// Claims `Instance` (a duplicate destroys its object).
     void Awake() override;
-    /// Puts every slider at the balance record's value, so the screen shows what is in force.
+    /// Puts every slider at the balance record's value, so the screen shows what is in force
+    /// (the record first takes the balance kept from an earlier run, once per run).
     void Start() override;
     /// Reads every slider into its number, then writes every number into its label; the
     /// numbers are kept for the next run (the balance record takes them when it is created).

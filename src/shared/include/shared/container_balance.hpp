@@ -2,8 +2,9 @@
 // The balance record a match reads: element limit, health, and start counts and spawn weights
 // of the three base kinds. The first one created survives scene loads and holds the values for
 // the rest of the run; copies brought by later loads destroy themselves. Where the game keeps
-// state between runs, the first one starts from the balance last chosen on the balance screen
-// (kept under "balance.<field>") and remembers the scene's own values as the defaults.
+// state between runs, the balance screen has the record take the balance last chosen there
+// (kept under "balance.<field>") once per run; a scene that starts without the menu (a test
+// arena) plays its own values. The scene's own values are remembered as the defaults.
 
 #include <array>
 #include <cstddef>
@@ -47,9 +48,11 @@ class ContainerBalance : public host::Component {
         "balance.SpawnStartWater", "balance.SpawnStartEarth", "balance.SpawnRatioFire",
         "balance.SpawnRatioWater", "balance.SpawnRatioEarth"};
 
-    /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate;
-    /// the one that claims takes the kept balance, if any, within the fields' ranges.
+    /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate.
     void Awake() override;
+    /// The first call takes the kept balance, if any, within the fields' ranges; later calls
+    /// do nothing (the balance screen calls it when it opens).
+    void TakeKeptOnce();
     /// The values the scene gave this record, before any kept balance.
     const std::array<std::int32_t, kFields>& Defaults() const { return defaults_; }
 
@@ -57,6 +60,7 @@ class ContainerBalance : public host::Component {
 
   private:
     std::array<std::int32_t, kFields> defaults_{};
+    bool keptTaken_ = false;
 };
 
 }  // namespace cauldron

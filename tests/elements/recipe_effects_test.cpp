@@ -9,6 +9,7 @@
 
 #include "arena_fixture.hpp"
 #include "host/render/particle_system.hpp"
+#include "support/case_name.hpp"
 
 namespace elements_test {
 namespace {
@@ -309,6 +310,7 @@ struct MeetingCase {
     const char* launched;
     const char* firstReporter;
 };
+using test_support::PrintTo;
 
 class MeetingOfBaseElements : public ArenaFixture,
                               public ::testing::WithParamInterface<MeetingCase> {};

@@ -23,6 +23,10 @@ struct TruncateCase {
     std::int32_t expected;
 };
 
+void PrintTo(const TruncateCase& c, std::ostream* os) {
+    *os << c.value << " to " << c.expected;
+}
+
 class Truncate : public ::testing::TestWithParam<TruncateCase> {};
 
 TEST_P(Truncate, GoesTowardZeroAndStaysInRange) {

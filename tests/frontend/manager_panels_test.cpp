@@ -10,6 +10,7 @@
 #include "frontend/manager_panels.hpp"
 #include "host/media/audio_source.hpp"
 #include "scenarios/menu/menu_run.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct PanelCase {
     Op op;
     std::set<std::string> shown;  // what shows afterwards
 };
+using test_support::PrintTo;
 
 class PanelOperations : public ::testing::TestWithParam<PanelCase> {};
 

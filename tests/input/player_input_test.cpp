@@ -1,4 +1,5 @@
 #include "input/player_input.hpp"
+#include "support/case_name.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,6 +85,7 @@ struct KeysCase {
     std::set<Key> keys;
     Vec2 pushes;  // expected velocity in units of force × 10 × frame time / mass
 };
+using test_support::PrintTo;
 
 class PlayerInputKeysTest : public PlayerInputTest,
                             public ::testing::WithParamInterface<KeysCase> {};

@@ -7,6 +7,7 @@
 
 #include "app/lab.hpp"
 #include "opponent/arena_match.hpp"
+#include "shared/opponent_level.hpp"
 
 namespace {
 
@@ -18,6 +19,11 @@ struct PassiveCase {
     bool asPlayerOne;
     float bound;  // game seconds within which every seed of the table is won
 };
+
+void PrintTo(const PassiveCase& c, std::ostream* os) {
+    *os << host::NameOf<OpponentLevel>(cauldron::kLevelNames, c.level)
+        << (c.asPlayerOne ? " as player 1" : " as player 2") << " within " << c.bound << " s";
+}
 
 class AgainstPassive : public ::testing::TestWithParam<PassiveCase> {};
 

@@ -16,6 +16,10 @@ struct CurveCase {
     Vec2 cubic;      // on (0, 0), (0, 10), (10, 10), (10, 0)
 };
 
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << "t=" << c.t;
+}
+
 class BezierCurveTest : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(BezierCurveTest, PointAtParameter) {

@@ -1,4 +1,5 @@
 #include "paths/follower.hpp"
+#include "support/case_name.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -189,6 +190,7 @@ struct ReachCase {
     float gap;  // distance left to the target after the move, world units
     bool eaten;
 };
+using test_support::PrintTo;
 
 class FollowerReachTest : public FollowerTest, public ::testing::WithParamInterface<ReachCase> {};
 

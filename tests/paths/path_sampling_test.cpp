@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "paths/path.hpp"
+#include "support/case_name.hpp"
 #include "vec_near.hpp"
 
 namespace cauldron::paths {
@@ -22,6 +23,7 @@ struct SamplingCase {
     float timeInverval;
     std::vector<Vec2> expected;
 };
+using test_support::PrintTo;
 
 class PathSamplingTest : public ::testing::TestWithParam<SamplingCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "paths/path.hpp"
+#include "support/case_name.hpp"
 #include "vec_near.hpp"
 
 namespace cauldron::paths {
@@ -20,6 +21,7 @@ struct ControlsCase {
     std::vector<Vec2> points;
     std::vector<Segment> expected;  // anchors and controls of every segment
 };
+using test_support::PrintTo;
 
 class PathControlsTest : public ::testing::TestWithParam<ControlsCase> {};
 

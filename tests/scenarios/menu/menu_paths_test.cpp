@@ -10,6 +10,7 @@
 #include "backends/sdl/ui_order.hpp"
 #include "host/core/object.hpp"
 #include "scenarios/menu/menu_run.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct MenuPath {
     const char* name;
     std::vector<std::string> taps;  // in order, from the main menu back to it
 };
+using test_support::PrintTo;
 
 class MenuPaths : public ::testing::TestWithParam<MenuPath> {};
 

@@ -21,9 +21,6 @@ class DemoTimer : public host::Component {
     /// Counts the seconds since the last touch, key or control action; starts the demo.
     void Update() override;
 
-    /// Seconds the menu has been untouched.
-    float IdleTime() const { return idle_; }
-
     static void Describe(host::TypeDescription<DemoTimer>& d);
 
   private:

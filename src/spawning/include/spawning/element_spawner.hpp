@@ -53,8 +53,6 @@ class ElementSpawner : public host::Component {
     /// The weighted list of base kinds timed spawns draw from, one entry per kind with a ratio
     /// above 0, so that its size does not grow with the ratios.
     const std::vector<SpawnEntry>& SpawnList() const { return spawnList; }
-    /// The number the next placed element's name will carry.
-    std::int32_t ElementCount() const { return elementCount; }
 
     static void Describe(host::TypeDescription<ElementSpawner>& d);
 

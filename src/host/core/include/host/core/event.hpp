@@ -29,16 +29,6 @@ class Event {
     void AddListener(Object& owner, Handler handler) {
         handlers_.push_back({owner.weak_from_this(), std::move(handler)});
     }
-    /// Drops every handler.
-    void RemoveAllListeners() { handlers_.clear(); }
-    /// Number of handlers whose owner is alive.
-    int ListenerCount() const {
-        int n = 0;
-        for (const auto& h : handlers_) {
-            n += h.owner.expired() ? 0 : 1;
-        }
-        return n;
-    }
     /// Calls every live handler in the order they were added.
     void Invoke(Args... args) const {
         const auto snapshot = handlers_;  // a handler may add handlers

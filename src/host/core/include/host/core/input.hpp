@@ -54,10 +54,6 @@ class Input {
 
     /// Number of touches this frame.
     int TouchCount() const { return static_cast<int>(frame_.touches.size()); }
-    /// Touch `index` (0-based, in the order the fingers went down).
-    const Touch& GetTouch(int index) const {
-        return frame_.touches.at(static_cast<std::size_t>(index));
-    }
     /// All touches of this frame.
     const std::vector<Touch>& Touches() const { return frame_.touches; }
     /// True while `key` is held.

@@ -223,9 +223,9 @@ bool WindowRun::PlayFrame() {
 #endif
         return true;
     }
-    if (drawn_ == 1) {
-        // Once the first picture is up, every other sprite is drawn ahead of need, so that no
-        // craft later waits for its product's picture and the first picture waits for none.
+    if (drawn_ == 0) {
+        // Every sprite is drawn ahead of need, the start scene's first, so that neither the
+        // first picture nor a craft later waits for one.
         renderer_->Sprites().DrawAhead(backends::sdl::SceneSprites(run_->Engine()));
     }
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -263,8 +263,11 @@ bool WindowRun::PlayFrame() {
     }
     ++drawn_;
     NoteShown(SDL_GetPerformanceCounter());
-    // What is left of the frame's time goes to the sprites drawn ahead.
-    renderer_->Sprites().Pump(kSpriteBudget);
+    // What is left of the frame's time goes to the sprites drawn ahead; not that of the first
+    // frame, whose picture the browser shows only once the frame has returned.
+    if (drawn_ > 1) {
+        renderer_->Sprites().Pump(kSpriteBudget);
+    }
     if (drawn_ == 1 && cl_.frameTimes) {
         // Start-up is measured from outside up to this line.
         err_ << "first frame shown" << std::endl;

@@ -79,7 +79,23 @@ const SpriteTexture* SpriteTextures::Finish(Sprite& sprite) {
 
 const SpriteTexture* SpriteTextures::Get(std::string_view name) {
     const auto it = byName_.find(name);
-    return it != byName_.end() ? Finish(*it->second) : nullptr;
+    if (it == byName_.end()) {
+        return nullptr;
+    }
+    Sprite& sprite = *it->second;
+    if (!ahead_ || sprite.handle || sprite.failed) {
+        return Finish(sprite);
+    }
+    // Drawing ahead, a frame never waits for a sprite: it shows once it is drawn, a frame or
+    // a few later. Where there is no worker, the sprites asked for are drawn first.
+    if (sprite.claimed && sprite.pixels.valid() &&
+        sprite.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        return Finish(sprite);
+    }
+    if (!kWorker && !sprite.claimed) {
+        wanted_.push_back(&sprite);
+    }
+    return nullptr;
 }
 
 void SpriteTextures::DrawAhead(const std::vector<std::string>& first) {
@@ -126,6 +142,11 @@ void SpriteTextures::Pump(double budgetSeconds) {
             }
         }
         return;
+    }
+    while (!wanted_.empty() && Clock::now() < deadline) {
+        Sprite* sprite = wanted_.front();
+        wanted_.erase(wanted_.begin());
+        Finish(*sprite);
     }
     while (next_ < order_.size() && Clock::now() < deadline) {
         Finish(*order_[next_++]);

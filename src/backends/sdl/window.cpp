@@ -71,6 +71,12 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (driver == "offscreen") {
+        // Offscreen there is no screen to hand pixels to: a software renderer's window surface
+        // stays SDL's own memory instead of a GL texture that loads a whole GL driver (about
+        // 90 MB and a tenth of a second at start for nothing shown).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     int renderDriver = -1;
     try {

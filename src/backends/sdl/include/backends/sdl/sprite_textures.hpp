@@ -1,9 +1,11 @@
 #pragma once
 // Textures of the catalogue's sprites, kept for the rest of the run. Drawing a sprite from its
-// recipe takes milliseconds, so after the first picture they are drawn ahead of need, those of
-// the scene on screen first: on a worker thread on the desktop, a few between frames in the
-// browser (which has no threads). A sprite asked for before its turn is drawn at once by the
-// caller; one the worker is drawing is waited for. Textures are made on the caller's thread only.
+// recipe takes milliseconds (the logo a few dozen), so a window run draws them ahead of need,
+// those of the scene on screen first: on a worker thread on the desktop, a few between frames
+// in the browser (which has no threads). While they are drawn ahead no frame waits for one: a
+// sprite not drawn yet is left out of the frame and shows a frame or a few later. Without
+// drawing ahead (a screenshot) a sprite is drawn when first asked for. Textures are made on the
+// caller's thread only.
 
 #include <SDL.h>
 
@@ -37,8 +39,9 @@ class SpriteTextures {
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    /// The texture of sprite `name`, drawn now if it is not ready; null when the catalogue has
-    /// no such sprite (a scene file that passed the loader always names real ones).
+    /// The texture of sprite `name`; null when the catalogue has no such sprite (a scene file
+    /// that passed the loader always names real ones) and, once drawing ahead, while it is not
+    /// drawn yet. Before `DrawAhead` a sprite is drawn here when first asked for.
     const SpriteTexture* Get(std::string_view name);
     /// Starts drawing every sprite not drawn yet, those named in `first` (in that order) ahead
     /// of the rest. Once per run; later calls do nothing.
@@ -73,9 +76,10 @@ class SpriteTextures {
     const host::AssetProvider& catalogue_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, Sprite*, std::less<>> byName_;
-    std::vector<Sprite*> order_;  // the drawing-ahead order, fixed before the worker starts
-    std::size_t next_ = 0;        // where `Pump` goes on in `order_` without a worker
-    bool ahead_ = false;          // `DrawAhead` was called
+    std::vector<Sprite*> order_;   // the drawing-ahead order, fixed before the worker starts
+    std::size_t next_ = 0;         // where `Pump` goes on in `order_` without a worker
+    std::vector<Sprite*> wanted_;  // asked for by a frame, drawn first by `Pump` without a worker
+    bool ahead_ = false;           // `DrawAhead` was called
     int ready_ = 0;
     std::atomic<bool> stop_{false};
     std::thread worker_;

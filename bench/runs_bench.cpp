@@ -1,11 +1,17 @@
-// Whole runs of the executable, each in a process of its own: how long from process start to
-// the first frame, and the process's peak memory, for the headless runner, the window (SDL's
-// offscreen driver) and the screenshot run, each beside its target; and how much faster than
-// real time a headless arena match of 36,000 frames under a four-finger storm plays, per seed.
+// Whole runs of the executable, each in a process of its own, each figure beside its target:
 //
-// Targets: window start to first frame shown at most 150 ms; a screenshot run at most 80 MB;
-// a headless match at least 3000 × real time on every seed. The headless start has no target
-// of its own. Times include the machine's load; run on a quiet machine for absolute figures.
+// - a window run under SDL's offscreen driver with the software renderer (the accelerated one
+//   there is not paced and says nothing of a player's machine), 3 s of the opening: process
+//   start to the first frame shown (median, at most 100 ms), the process's peak memory (at most
+//   80 MB) and the longest gap between two pictures in the first 3 s (at most 50 ms: no
+//   freeze while the sprites are drawn);
+// - a screenshot run's start and memory, and the headless start, for reference;
+// - a headless arena match under a four-finger storm, per seed: game time over the wall time of
+//   its match frames only, up to the frame that loads the winner scene (at least 5000 × real
+//   time). The time of a run of the same script that stops after one frame (process start and
+//   reading the script) is taken off, measured in the same repetition.
+//
+// Times include the machine's load; run pinned to quiet cores for absolute figures.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -35,12 +42,13 @@ struct RunResult {
     double exitMs = 0.0;
     double maxRssMb = 0.0;
     int status = -1;
+    std::string err;  // what the game wrote to standard error
 };
 
 /// Runs the game with `args` and `env` (added to this process's environment). When `marker` is
 /// given, the first-frame time is when that line appears on the game's standard error.
 RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                  const std::string& marker) {
+                  const std::string& marker, const std::string& stdoutPath = "/dev/null") {
     std::vector<std::string> envStrings;
     for (char** e = environ; *e != nullptr; ++e) {
         envStrings.emplace_back(*e);
@@ -65,7 +73,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     const auto start = Clock::now();
@@ -91,6 +100,7 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
         }
     }
     close(pipeFds[0]);
+    r.err = seen;
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -109,19 +119,30 @@ std::string OutFile(const std::string& name) {
         .string();
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The number after `label` in the game's standard error, or -1 when it is not there.
+double NumberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + label.size());
+}
+
 void Report(benchmark::State& state, const std::vector<RunResult>& runs, double targetMs,
             double targetMb) {
-    double ms = 0.0;
+    std::vector<double> ms;
     double mb = 0.0;
     for (const RunResult& r : runs) {
         if (r.status != 0) {
             state.SkipWithError("the game exited with an error");
             return;
         }
-        ms += r.firstFrameMs;
+        ms.push_back(r.firstFrameMs);
         mb = std::max(mb, r.maxRssMb);
     }
-    state.counters["first_frame_ms"] = ms / static_cast<double>(runs.size());
+    state.counters["first_frame_ms_median"] = Median(ms);
     state.counters["max_rss_mb"] = mb;
     if (targetMs > 0.0) {
         state.counters["target_ms"] = targetMs;
@@ -143,15 +164,29 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args,
 }
 
 const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+const std::vector<std::string> kSoftwareWindow{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                               "SDL_RENDER_DRIVER=software"};
 
 // The menu's opening scene, as a player's start shows it: one frame, then exit.
 void BM_StartHeadless(benchmark::State& state) {
     Measure(state, {"--headless", "--frames", "1"}, {}, "", 0.0, 0.0);
 }
 
+// Three seconds of the opening in a window, as a player sees the game start.
 void BM_StartWindow(benchmark::State& state) {
-    Measure(state, {"--frames", "1", "--frame-times", "--no-save"}, kOffscreen, "first frame shown",
-            150.0, 0.0);
+    std::vector<RunResult> runs;
+    std::vector<double> gaps;
+    for (auto _ : state) {
+        runs.push_back(RunGame({"--frames", "200", "--frame-times", "--no-save"}, kSoftwareWindow,
+                               "first frame shown"));
+        state.SetIterationTime(runs.back().firstFrameMs / 1000.0);
+        gaps.push_back(
+            NumberAfter(runs.back().err, "longest gap between pictures in the first 3 s: "));
+    }
+    Report(state, runs, 100.0, 80.0);
+    state.counters["longest_gap_ms_median"] = Median(gaps);
+    state.counters["longest_gap_ms_worst"] = *std::max_element(gaps.begin(), gaps.end());
+    state.counters["target_gap_ms"] = 50.0;
 }
 
 void BM_StartScreenshot(benchmark::State& state) {
@@ -214,40 +249,71 @@ std::string StormScript(std::uint32_t seed, long frames) {
     return path;
 }
 
+// The frame that loads the winner scene (2) in `trace`, or -1.
+long WinnerFrame(const std::string& tracePath) {
+    std::ifstream in(tracePath);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos && line.compare(space, std::string::npos, " scene 2") == 0) {
+            return std::atol(line.c_str());
+        }
+    }
+    return -1;
+}
+
 void BM_HeadlessMatch(benchmark::State& state) {
-    constexpr long kFrames = 36000;
+    constexpr long kScriptFrames = 36000;  // longer than any seed's match
     const auto seed = static_cast<std::uint32_t>(state.range(0));
-    const std::string script = StormScript(seed, kFrames);
-    std::vector<RunResult> runs;
+    const std::string script = StormScript(seed, kScriptFrames);
+    const std::vector<std::string> common{"--headless",         "--scene", "1",   "--seed",
+                                          std::to_string(seed), "--input", script};
+    std::vector<std::string> match = common;
+    match.insert(match.end(), {"--until-scene", "2"});
+    std::vector<std::string> startOnly = common;
+    startOnly.insert(startOnly.end(), {"--frames", "1"});
+    // Untimed: how many frames the match lasts, from its trace.
+    const std::string trace = OutFile("storm_" + std::to_string(seed) + ".trace");
+    std::vector<std::string> traced = match;
+    traced.push_back("--trace");
+    const RunResult first = RunGame(traced, {}, "", trace);
+    const long frames = WinnerFrame(trace);
+    std::filesystem::remove(trace);
+    if (first.status != 0 || frames <= 0) {
+        std::filesystem::remove(script);
+        const std::string why =
+            "the storm match did not reach the winner scene: " +
+            first.err.substr(first.err.size() > 200 ? first.err.size() - 200 : 0);
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    std::vector<double> matchMs;
     for (auto _ : state) {
-        runs.push_back(RunGame({"--headless", "--scene", "1", "--seed", std::to_string(seed),
-                                "--input", script, "--frames", std::to_string(kFrames)},
-                               {}, ""));
-        state.SetIterationTime(runs.back().exitMs / 1000.0);
+        const RunResult whole = RunGame(match, {}, "");
+        const RunResult start = RunGame(startOnly, {}, "");
+        if (whole.status != 0 || start.status != 0) {
+            state.SkipWithError("the game exited with an error");
+            break;
+        }
+        matchMs.push_back(std::max(whole.exitMs - start.exitMs, 1e-3));
+        state.SetIterationTime(matchMs.back() / 1000.0);
     }
     std::filesystem::remove(script);
-    double ms = 0.0;
-    for (const RunResult& r : runs) {
-        if (r.status != 0) {
-            state.SkipWithError("the game exited with an error");
-            return;
-        }
-        ms += r.exitMs;
-    }
-    const double gameMs = static_cast<double>(kFrames) * 1000.0 / 60.0;
-    state.counters["x_real_time"] = gameMs / (ms / static_cast<double>(runs.size()));
-    state.counters["target_x"] = 3000.0;
+    const double gameMs = static_cast<double>(frames) * 1000.0 / 60.0;
+    state.counters["match_frames"] = static_cast<double>(frames);
+    state.counters["x_real_time_median"] = gameMs / Median(matchMs);
+    state.counters["target_x"] = 5000.0;
 }
 
 }  // namespace
 
 BENCHMARK(BM_StartHeadless)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWindow)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartScreenshot)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessMatch)
     ->DenseRange(1, 5)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -110,6 +110,13 @@ void ManagerBalance::ResetToDefaults() {
     Start();
 }
 
+void ManagerBalance::StartMatch(host::Engine& engine) {
+    if (ManagerBalance* balance = Instance.Get()) {
+        balance->CopyToRecord();
+    }
+    engine.LoadScene(1);
+}
+
 void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {
     d.Field("MaxElementSlider", &ManagerBalance::MaxElementSlider).Required();
     d.Field("HealthSlider", &ManagerBalance::HealthSlider).Required();

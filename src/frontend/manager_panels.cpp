@@ -103,8 +103,7 @@ void ManagerPanels::CheckOver(host::VideoPlayer& vp) {
 }
 
 void ManagerPanels::StartGame() {
-    ManagerBalance::Instance->CopyToRecord();
-    GetEngine().LoadScene(1);
+    ManagerBalance::StartMatch(GetEngine());
 }
 
 void ManagerPanels::Describe(host::TypeDescription<ManagerPanels>& d) {

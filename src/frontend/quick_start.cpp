@@ -7,11 +7,7 @@
 namespace cauldron {
 
 void QuickStart::StartGame() {
-    // A start from the menu plays with what its balance screen shows, like the intro start.
-    if (ManagerBalance* balance = ManagerBalance::Instance.Get()) {
-        balance->CopyToRecord();
-    }
-    GetEngine().LoadScene(1);
+    ManagerBalance::StartMatch(GetEngine());
 }
 
 void QuickStart::Describe(host::TypeDescription<QuickStart>& d) {

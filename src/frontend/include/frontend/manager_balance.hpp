@@ -69,6 +69,10 @@ class ManagerBalance : public host::Component {
     /// Reads the sliders once more and writes the eight numbers into the balance record; every
     /// start of a match from the menu calls it.
     void CopyToRecord();
+    /// The one start of a match from the menu: copies the balance screen's numbers into the
+    /// record when the scene has a screen (without one the record stays as it is) and loads
+    /// scene 1, the arena. Every start button and the end of the intro call it.
+    static void StartMatch(host::Engine& engine);
 
     static void Describe(host::TypeDescription<ManagerBalance>& d);
 };

@@ -58,7 +58,7 @@ class ManagerPanels : public host::Component {
     host::Routine FadeOut();
     /// End of the intro video (`vp` unused): logs "Video Is Over" and starts the match.
     void CheckOver(host::VideoPlayer& vp);
-    /// Copies the balance screen's numbers into the balance record and loads the arena.
+    /// Starts the match (`ManagerBalance::StartMatch`).
     void StartGame();
 
     static void Describe(host::TypeDescription<ManagerPanels>& d);

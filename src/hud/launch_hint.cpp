@@ -5,6 +5,7 @@
 #include "host/core/engine.hpp"
 #include "host/scene/number_range.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/container_opponent.hpp"
 #include "shared/container_winner.hpp"
 #include "shared/element_registry.hpp"
 
@@ -23,7 +24,11 @@ float Ease(float t, float from, float to) {
 void LaunchHint::Start() {
     // A match that ended has taught the players already: the hint is for the run's first.
     const ContainerWinner* record = ContainerWinner::Instance.Get();
-    if (record != nullptr && record->winner != ContainerWinner::Winner::None) {
+    // Nobody needs to teach the computer.
+    const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+    const bool computer =
+        opponent != nullptr && opponent->PlaysSide(playerOne ? Side::player1 : Side::player2);
+    if ((record != nullptr && record->winner != ContainerWinner::Winner::None) || computer) {
         GetObject().SetActive(false);
         return;
     }
@@ -82,6 +87,7 @@ void LaunchHint::Pose(float alpha) {
 }
 
 void LaunchHint::Describe(host::TypeDescription<LaunchHint>& d) {
+    d.Field("playerOne", &LaunchHint::playerOne);
     d.Field("hand", &LaunchHint::hand);
     d.Field("ball", &LaunchHint::ball);
     d.Field("label", &LaunchHint::label);

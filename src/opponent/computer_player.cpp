@@ -22,6 +22,11 @@ constexpr float kRecheck = 0.25f;
 constexpr int kMaxTries = 4;
 // Frames between the two glances a motion is judged from.
 constexpr int kMotionFrames = 6;
+// The adaptive computer: rungs it moves per point of lead within a match, and after a match,
+// at least and per point of the final margin.
+constexpr float kAdaptPerLead = 0.8f;
+constexpr float kAdaptAfterMatch = 0.25f;
+constexpr float kAdaptPerPoint = 0.1f;
 // Game seconds without a launch after which it stops waiting its reaction time.
 constexpr double kRestless = 5.0;
 // Game seconds without a launch after which the elements left alone are tried again.
@@ -46,6 +51,11 @@ void ComputerPlayer::Start() {
     level_ = record->LevelOf(side);
     profile_ = record->ProfileOf(side);
     tuning_ = profile_ != HumanProfile::none ? ProfileTuning(profile_) : Tuning(level_);
+    if (level_ == OpponentLevel::adaptive && profile_ == HumanProfile::none) {
+        startSkill_ = std::clamp(record->AdaptiveSkill, kBottomSkill, kTopSkill);
+        skill_ = startSkill_;
+        tuning_ = TuningAt(skill_);
+    }
     const bool other = record->SwappedStreams;
     random_ = GetEngine().RandomStream(
         kRandomStream + static_cast<std::uint64_t>(side == Side::player1 ? other : !other));
@@ -60,6 +70,9 @@ void ComputerPlayer::Update() {
     }
     const ManagerScore* score = ManagerScore::Instance.Get();
     const bool over = score != nullptr && score->GameFinished();
+    if (level_ == OpponentLevel::adaptive && profile_ == HumanProfile::none && score != nullptr) {
+        Adapt(*score, over);
+    }
     if (phase_ == Phase::Idle) {
         if (!over) {
             Think();
@@ -177,6 +190,34 @@ void ComputerPlayer::Think() {
     phase_ = Phase::Down;
     frame_ = 0;
     Touch(host::TouchPhase::Began, finger_);
+}
+
+void ComputerPlayer::Adapt(const ManagerScore& score, bool over) {
+    const bool one = side == Side::player1;
+    const int own = one ? score.DamageP1() : score.DamageP2();
+    const int rival = one ? score.DamageP2() : score.DamageP1();
+    if (over) {
+        // The next match starts nearer to where this one should have been played: a step
+        // down the ladder after a win, up after a loss, more for a wide margin.
+        if (!adapted_) {
+            adapted_ = true;
+            const float margin = static_cast<float>(std::abs(rival - own));
+            const float step = kAdaptAfterMatch + kAdaptPerPoint * margin;
+            if (ContainerOpponent* record = ContainerOpponent::Instance.Get()) {
+                record->AdaptiveSkill =
+                    std::clamp(startSkill_ + (rival > own ? -step : step), kBottomSkill, kTopSkill);
+            }
+        }
+        return;
+    }
+    // Within the match it eases off while ahead and plays harder while behind, a rung per
+    // few points of lead, so that the match stays close.
+    const float skill = std::clamp(startSkill_ - kAdaptPerLead * static_cast<float>(rival - own),
+                                   kBottomSkill, kTopSkill);
+    if (skill != skill_) {
+        skill_ = skill;
+        tuning_ = TuningAt(skill_);
+    }
 }
 
 const Glance& ComputerPlayer::Seen(int frames) const {

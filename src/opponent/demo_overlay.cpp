@@ -5,6 +5,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/scene/type_registry.hpp"
+#include "outcome/manager_score.hpp"
 #include "shared/container_opponent.hpp"
 
 namespace cauldron {
@@ -12,6 +13,7 @@ namespace cauldron {
 namespace {
 
 constexpr int kMenuScene = 0;
+constexpr int kArenaScene = 1;
 
 }  // namespace
 
@@ -25,6 +27,11 @@ void DemoOverlay::Start() {
 }
 
 void DemoOverlay::Update() {
+    // The match-end banner stands where the line would cover it; the clip comes next.
+    const ManagerScore* score = ManagerScore::Instance.Get();
+    if (host::Object* l = line.Get(); l != nullptr && score != nullptr && score->GameFinished()) {
+        l->SetActive(false);
+    }
     const host::Input& input = GetEngine().GetInput();
     const bool person =
         std::any_of(input.Touches().begin(), input.Touches().end(),
@@ -35,10 +42,17 @@ void DemoOverlay::Update() {
         return;
     }
     leaving_ = true;
-    if (ContainerOpponent* record = ContainerOpponent::Instance.Get()) {
-        record->Demo = false;
+    // "Tap to play" means it: the person takes player 1 against the computer at the level
+    // chosen last, in a fresh arena.
+    ContainerOpponent* record = ContainerOpponent::Instance.Get();
+    if (record == nullptr) {
+        GetEngine().LoadScene(kMenuScene);
+        return;
     }
-    GetEngine().LoadScene(kMenuScene);
+    record->Demo = false;
+    record->ComputerP1 = false;
+    record->ComputerP2 = true;
+    GetEngine().LoadScene(kArenaScene);
 }
 
 void DemoOverlay::Describe(host::TypeDescription<DemoOverlay>& d) {

@@ -37,6 +37,14 @@ void OpponentChoice::ChooseHard() {
     ChooseLevel(OpponentLevel::hard);
 }
 
+void OpponentChoice::ChooseExpert() {
+    ChooseLevel(OpponentLevel::expert);
+}
+
+void OpponentChoice::ChooseAdaptive() {
+    ChooseLevel(OpponentLevel::adaptive);
+}
+
 void OpponentChoice::ChooseLevel(OpponentLevel level) {
     if (ContainerOpponent* record = ContainerOpponent::Instance.Get()) {
         record->ComputerP1 = false;
@@ -60,6 +68,8 @@ void OpponentChoice::Show() {
     tint(easy, level == OpponentLevel::easy);
     tint(normal, level == OpponentLevel::normal);
     tint(hard, level == OpponentLevel::hard);
+    tint(expert, level == OpponentLevel::expert);
+    tint(adaptive, level == OpponentLevel::adaptive);
     if (host::Object* row = levelRow.Get()) {
         row->SetActive(vsComputer);
     }
@@ -71,6 +81,8 @@ void OpponentChoice::Describe(host::TypeDescription<OpponentChoice>& d) {
     d.Field("easy", &OpponentChoice::easy).Required();
     d.Field("normal", &OpponentChoice::normal).Required();
     d.Field("hard", &OpponentChoice::hard).Required();
+    d.Field("expert", &OpponentChoice::expert).Required();
+    d.Field("adaptive", &OpponentChoice::adaptive).Required();
     d.Field("levelRow", &OpponentChoice::levelRow).Required();
     d.Field("chosenColor", &OpponentChoice::chosenColor);
     d.Field("otherColor", &OpponentChoice::otherColor);
@@ -79,6 +91,8 @@ void OpponentChoice::Describe(host::TypeDescription<OpponentChoice>& d) {
     d.Method("ChooseEasy", &OpponentChoice::ChooseEasy);
     d.Method("ChooseNormal", &OpponentChoice::ChooseNormal);
     d.Method("ChooseHard", &OpponentChoice::ChooseHard);
+    d.Method("ChooseExpert", &OpponentChoice::ChooseExpert);
+    d.Method("ChooseAdaptive", &OpponentChoice::ChooseAdaptive);
 }
 
 }  // namespace cauldron

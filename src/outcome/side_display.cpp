@@ -10,6 +10,7 @@
 #include "host/scene/type_registry.hpp"
 #include "outcome/manager_score.hpp"
 #include "shared/container_balance.hpp"
+#include "shared/container_opponent.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
 
@@ -30,10 +31,18 @@ void SideDisplay::Start() {
         const ContainerWinner* record = ContainerWinner::Instance.Get();
         const ContainerPlayers* players = ContainerPlayers::Instance.Get();
         const bool named = record != nullptr && record->tournament && players != nullptr;
+        // Against the computer its side says so, and at what level.
+        const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+        const std::string computer =
+            opponent != nullptr && !named
+                ? opponent->ComputerName(playerOne ? Side::player1 : Side::player2)
+                : std::string();
         if (named) {
             nameLabel->SetText(playerOne ? players->playerAName : players->playerBName);
+        } else if (!computer.empty()) {
+            nameLabel->SetText(computer);
         }
-        nameLabel->GetObject().SetActive(named);
+        nameLabel->GetObject().SetActive(named || !computer.empty());
     }
     shownDamage_ = Damage();
     ShowHitsLeft(shownDamage_);

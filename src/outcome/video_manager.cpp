@@ -3,6 +3,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/container_opponent.hpp"
 #include "shared/container_players.hpp"
 
 namespace cauldron {
@@ -33,6 +34,19 @@ void VideoManager::Winner(ContainerWinner::Winner winner) {
         const std::string& name = winner == ContainerWinner::Winner::PlayerA ? players->playerAName
                                                                              : players->playerBName;
         videoPlayer->title = name + " wins!";
+    } else if (const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+               decided && opponent != nullptr) {
+        // Against the computer the clip names it and its level, whoever won.
+        const bool firstWon = winner == ContainerWinner::Winner::PlayerA;
+        const std::string winnerName =
+            opponent->ComputerName(firstWon ? Side::player1 : Side::player2);
+        const std::string loserName =
+            opponent->ComputerName(firstWon ? Side::player2 : Side::player1);
+        if (!winnerName.empty()) {
+            videoPlayer->title = winnerName + " wins!";
+        } else if (!loserName.empty()) {
+            videoPlayer->title = "You beat " + loserName + "!";
+        }
     }
     videoPlayer->Play();
     videoPlayer->loopPointReached.AddListener(*this,
@@ -45,7 +59,11 @@ void VideoManager::NextScene(host::VideoPlayer& vp) {
     const ContainerWinner* record = ContainerWinner::Instance.Get();
     const bool singleResult =
         record != nullptr && !record->tournament && record->winner != ContainerWinner::Winner::None;
-    if (afterMatch && singleResult) {
+    // The menu's demo waits on no choice: it goes back to the menu, whose idle timer starts the
+    // next one.
+    const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+    const bool demo = opponent != nullptr && opponent->Demo;
+    if (afterMatch && singleResult && !demo) {
         afterMatch->SetActive(true);
         return;
     }

@@ -33,6 +33,13 @@ OpponentLevel ContainerOpponent::LevelOf(Side side) const {
     return side == Side::player1 ? LevelP1 : LevelP2;
 }
 
+std::string ContainerOpponent::ComputerName(Side side) const {
+    if (!PlaysSide(side) || ProfileOf(side) != HumanProfile::none) {
+        return {};
+    }
+    return "Computer (" + LevelTitle(LevelOf(side)) + ")";
+}
+
 HumanProfile ContainerOpponent::ProfileOf(Side side) const {
     if (Demo) {
         return HumanProfile::none;
@@ -45,6 +52,7 @@ void ContainerOpponent::Describe(host::TypeDescription<ContainerOpponent>& d) {
     d.Field("ComputerP2", &ContainerOpponent::ComputerP2);
     d.Field("LevelP1", &ContainerOpponent::LevelP1);
     d.Field("LevelP2", &ContainerOpponent::LevelP2);
+    d.Field("AdaptiveSkill", &ContainerOpponent::AdaptiveSkill).Range(kBottomSkill, kTopSkill);
     d.Field("HumanP1", &ContainerOpponent::HumanP1);
     d.Field("HumanP2", &ContainerOpponent::HumanP2);
     d.Field("SwappedStreams", &ContainerOpponent::SwappedStreams);

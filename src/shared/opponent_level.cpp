@@ -12,6 +12,23 @@ namespace {
 // rung above reacts sooner, aims closer and knows more recipes; expert reacts in a third of a
 // second, aims within a degree and plays every recipe.
 const LevelTuning& Rung(int rung) {
+    // Below easy, for the adaptive computer only: what it eases off to against a beginner.
+    static const LevelTuning kGentle = [] {
+        LevelTuning t;
+        t.reactionMin = 2.0f;
+        t.reactionMax = 3.6f;
+        t.eyeDelay = 0.55f;
+        t.dragFramesMin = 22;
+        t.dragFramesMax = 36;
+        t.aimError = 0.13f;
+        t.powerError = 0.4f;
+        t.attackChance = 0.6f;
+        t.craftChance = 0.4f;
+        return t;
+    }();
+    if (rung < 0) {
+        return kGentle;
+    }
     static const LevelTuning kLadder[] = {
         [] {
             LevelTuning t;
@@ -104,7 +121,7 @@ float SkillOf(OpponentLevel level) {
 }
 
 LevelTuning TuningAt(float skill) {
-    const float s = std::clamp(skill, 0.0f, kTopSkill);
+    const float s = std::clamp(skill, kBottomSkill, kTopSkill);
     const int low = std::min(static_cast<int>(std::floor(s)), static_cast<int>(kTopSkill) - 1);
     const float t = s - static_cast<float>(low);
     const LevelTuning& a = Rung(low);

@@ -114,3 +114,19 @@ TEST(StuckArena, NoLevelGoesTenSecondsWithoutALaunch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The adaptive computer carries its place on the ladder through the run: after beating a side
+// nobody plays it starts the next match lower, and within the match it eased off as it led.
+TEST(Adaptive, AWinMovesItDownTheLadderForTheNextMatch) {
+    ArenaMatch match(4, std::nullopt, OpponentLevel::adaptive);
+    cauldron::ContainerOpponent::Instance->AdaptiveSkill = 2.0f;
+    ASSERT_TRUE(match.PlayFor(300.0f));
+    match.Step();
+    EXPECT_EQ(match.Winner(), 2);
+    EXPECT_LT(cauldron::ContainerOpponent::Instance->AdaptiveSkill, 2.0f - 0.25f);
+    EXPECT_GE(cauldron::ContainerOpponent::Instance->AdaptiveSkill, cauldron::kBottomSkill);
+}
+
+}  // namespace

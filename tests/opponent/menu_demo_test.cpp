@@ -1,12 +1,15 @@
 // The menu's side of playing alone: the single-match panel's choice reaches every arena of the
 // run, a rematch included, and never a tournament match; an untouched menu starts the demo after
-// 30 s, any input before that waits the 30 s again, and a person's touch ends the demo.
+// 30 s, any input before that waits the 30 s again, a person's touch in the demo starts a match
+// against the computer, and a demo match that ends goes back to the menu and the next demo.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "host/media/video_player.hpp"
 #include "host/ui/image.hpp"
+#include "host/ui/text_label.hpp"
 #include "opponent/computer_player.hpp"
 #include "opponent/opponent_choice.hpp"
 #include "scenarios/menu/menu_run.hpp"
@@ -51,11 +54,16 @@ TEST(OpponentChoice, TheComputerAtTheChosenLevelPlaysEveryArenaOfTheRunButNotATo
     EXPECT_FALSE(run.Shown(kPanel + "/Levels")) << "two players is the first choice";
     run.Click(kPanel + "/ButtonComputer");
     EXPECT_TRUE(run.Shown(kPanel + "/Levels"));
+    run.Click(kPanel + "/Levels/ButtonAdaptive");
+    EXPECT_EQ(cauldron::ContainerOpponent::Instance->LevelP2, OpponentLevel::adaptive);
+    run.Click(kPanel + "/Levels/ButtonExpert");
+    EXPECT_EQ(cauldron::ContainerOpponent::Instance->LevelP2, OpponentLevel::expert);
     run.Click(kPanel + "/Levels/ButtonHard");
     const host::Color chosen = run.Get<cauldron::OpponentChoice>("OpponentChoice").chosenColor;
     const host::Color other = run.Get<cauldron::OpponentChoice>("OpponentChoice").otherColor;
     EXPECT_EQ(run.Get<host::Image>(kPanel + "/Levels/ButtonHard").color, chosen);
     EXPECT_EQ(run.Get<host::Image>(kPanel + "/Levels/ButtonNormal").color, other);
+    EXPECT_EQ(run.Get<host::Image>(kPanel + "/Levels/ButtonExpert").color, other);
     EXPECT_EQ(run.Get<host::Image>(kPanel + "/ButtonComputer").color, chosen);
 
     run.Click("Canvas/ButtonQuickStart");
@@ -100,7 +108,7 @@ TEST(OpponentChoice, TwoPlayersLeavesBothSidesToPeople) {
     EXPECT_FALSE(p.two->Playing());
 }
 
-TEST(MenuDemo, StartsAfterThirtyUntouchedSecondsAndAPersonsTouchEndsIt) {
+TEST(MenuDemo, StartsAfterThirtyUntouchedSecondsAndAPersonsTapStartsAMatchAgainstTheComputer) {
     MenuRun run;
     run.Run(60 * 30 - 2);
     EXPECT_EQ(run.engine.ActiveScene(), 0);
@@ -114,15 +122,37 @@ TEST(MenuDemo, StartsAfterThirtyUntouchedSecondsAndAPersonsTouchEndsIt) {
     EXPECT_EQ(run.engine.ActiveScene(), 1) << "the computer's own touches do not end the demo";
     EXPECT_GT(p.one->Shots() + p.two->Shots(), 0);
 
+    // "Tap to play": a fresh arena, the person on the left, the computer at the level chosen
+    // last on the right, named there.
     run.StepTouches({{0, {960.0f, 540.0f}, host::TouchPhase::Began}});
-    EXPECT_EQ(run.engine.ActiveScene(), 0);
+    run.Step();
+    EXPECT_EQ(run.engine.ActiveScene(), 1);
     EXPECT_FALSE(cauldron::ContainerOpponent::Instance->Demo);
-    // The person's choice was left as it was: nobody is the computer in the next match.
-    run.Click("Canvas/ButtonQuickStart");
     const Players after = InArena(run);
     EXPECT_FALSE(after.one->Playing());
-    EXPECT_FALSE(after.two->Playing());
+    EXPECT_TRUE(after.two->Playing());
+    EXPECT_EQ(after.two->Level(), OpponentLevel::normal);
     EXPECT_FALSE(run.Shown("DemoCanvas/TapToPlay"));
+    EXPECT_FALSE(run.Shown("Canvas/NameP1"));
+    EXPECT_EQ(run.Get<host::TextLabel>("Canvas/NameP2").text, "Computer (Normal)");
+    EXPECT_TRUE(run.Shown("Canvas/HintP1")) << "the person's first match teaches the launch";
+    EXPECT_FALSE(run.Shown("Canvas/HintP2")) << "nobody teaches the computer";
+}
+
+TEST(MenuDemo, ADemoMatchThatEndsGoesBackToTheMenuAndTheNextDemoStarts) {
+    MenuRun run;
+    ASSERT_TRUE(run.RunUntilScene(1, 60 * 31));
+    ASSERT_TRUE(run.RunUntilScene(2, 60 * 900)) << "the demo match ends";
+    run.Step();
+    EXPECT_EQ(run.Get<host::VideoPlayer>("Video").title, "Computer (Normal) wins!")
+        << "the clip names the level";
+    ASSERT_TRUE(run.RunUntilScene(0, 60 * 60)) << "its clip leads back to the menu, no choice";
+    run.Step();
+    EXPECT_FALSE(cauldron::ContainerOpponent::Instance->Demo);
+    ASSERT_TRUE(run.RunUntilScene(1, 60 * 31)) << "and the next demo starts";
+    run.Step();
+    EXPECT_TRUE(cauldron::ContainerOpponent::Instance->Demo);
+    EXPECT_TRUE(run.Shown("DemoCanvas/TapToPlay"));
 }
 
 TEST(MenuDemo, AnyInputWaitsTheThirtySecondsAgain) {

@@ -1,7 +1,8 @@
 #pragma once
 // The first match's lesson at one cauldron: a hand presses an element, pulls it back and lets
 // go, beside a short line of text turned toward that side's player. Shown only while no match
-// of this run has ended; it fades after `showSeconds` or as soon as any element is launched.
+// of this run has ended, and never on a side the computer plays; it fades after `showSeconds`
+// or as soon as any element is launched.
 
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
@@ -19,6 +20,7 @@ namespace cauldron {
 
 class LaunchHint : public host::Component {
   public:
+    bool playerOne = true;             ///< at player 1's cauldron (left), else player 2's
     host::Ref<host::Image> hand;       ///< the pressing hand; its fingertip is its centre
     host::Ref<host::Image> ball;       ///< the element it pulls, flying off when let go
     host::Ref<host::TextLabel> label;  ///< the words of the lesson
@@ -27,7 +29,7 @@ class LaunchHint : public host::Component {
     float fadeSeconds = 0.5f;          ///< length of the fade-out, seconds
     float cycleSeconds = 2.2f;         ///< one press, pull and release of the hand, seconds
 
-    /// Hides the hint at once unless this is the run's first match.
+    /// Hides the hint at once unless this is the run's first match and a person plays its side.
     void Start() override;
     /// Plays the hand's loop and fades the hint out when its time is up or a launch happened.
     void Update() override;

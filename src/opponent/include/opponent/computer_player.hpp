@@ -26,6 +26,8 @@ class TypeDescription;
 
 namespace cauldron {
 
+class ManagerScore;
+
 class ComputerPlayer : public host::Component {
   public:
     /// Finger id of the computer's touches for player 1; player 2's is the next one.
@@ -55,6 +57,8 @@ class ComputerPlayer : public host::Component {
   private:
     enum class Phase { Idle, Down, Pull, Hold, Abort };
     void Think();
+    // The adaptive level's move along the ladder by the score.
+    void Adapt(const ManagerScore& score, bool over);
     // The glance of `frames` frames ago (the oldest kept when there are not so many).
     const Glance& Seen(int frames) const;
     int EyeFrames() const;
@@ -65,7 +69,10 @@ class ComputerPlayer : public host::Component {
 
     OpponentLevel level_ = OpponentLevel::normal;
     HumanProfile profile_ = HumanProfile::none;
-    LevelTuning tuning_;  // what its level or profile lets it do
+    LevelTuning tuning_;       // what its level or profile lets it do
+    float startSkill_ = 1.0f;  // adaptive: the ladder place it started the match at
+    float skill_ = 1.0f;       // adaptive: the place it plays at now
+    bool adapted_ = false;     // adaptive: the match's result has moved the record
     host::Random random_;
     Phase phase_ = Phase::Idle;
     float wait_ = 0.0f;  // seconds until the next decision

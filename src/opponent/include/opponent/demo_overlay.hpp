@@ -1,7 +1,9 @@
 #pragma once
 // The arena's side of the menu's demo: shows the "Tap to play" line while the computer plays
-// both sides, and goes back to the menu at the first touch, key or control action of a person
-// (the computer's own touches do not count).
+// both sides, and at the first touch, key or control action of a person (the computer's own
+// touches do not count) starts a match of that person against the computer at the level chosen
+// last. A demo match that ends goes back to the menu (`VideoManager`), whose timer starts the
+// next demo.
 
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
@@ -20,7 +22,8 @@ class DemoOverlay : public host::Component {
 
     /// Shows the line in a demo; otherwise hides it and switches itself off.
     void Start() override;
-    /// Ends the demo at a person's first input: back to the menu.
+    /// Hides the line under the match-end banner; ends the demo at a person's first input: a
+    /// match against the computer.
     void Update() override;
 
     static void Describe(host::TypeDescription<DemoOverlay>& d);

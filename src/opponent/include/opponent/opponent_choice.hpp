@@ -25,6 +25,8 @@ class OpponentChoice : public host::Component {
     host::Ref<host::Image> easy;        ///< the "Easy" button's image
     host::Ref<host::Image> normal;      ///< the "Normal" button's image
     host::Ref<host::Image> hard;        ///< the "Hard" button's image
+    host::Ref<host::Image> expert;      ///< the "Expert" button's image
+    host::Ref<host::Image> adaptive;    ///< the "Adaptive" button's image
     host::Ref<host::Object> levelRow;   ///< the level buttons, shown only against the computer
     host::Color chosenColor{1.0f, 0.8f, 0.35f, 1.0f};  ///< tint of the chosen buttons
     host::Color otherColor{0.5f, 0.5f, 0.6f, 1.0f};    ///< tint of the others
@@ -42,6 +44,10 @@ class OpponentChoice : public host::Component {
     void ChooseNormal();
     /// Against the computer at hard.
     void ChooseHard();
+    /// Against the computer at expert.
+    void ChooseExpert();
+    /// Against the computer that moves along the ladder to keep the matches close.
+    void ChooseAdaptive();
 
     static void Describe(host::TypeDescription<OpponentChoice>& d);
 

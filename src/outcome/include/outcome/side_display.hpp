@@ -1,6 +1,7 @@
 #pragma once
 // What one side of the arena shows of its own state: the hits its cauldron can still take
-// beside its heart, the player's name under the cauldron in a tournament, and a hit that cannot
+// beside its heart, the player's name under the cauldron in a tournament ("Computer (Normal)"
+// where the computer plays), and a hit that cannot
 // be missed (a burst at the cauldron, a short shake of it, the heart jumping). Sits on the
 // side's heart; it only reads the score, so it changes nothing of the match.
 
@@ -21,17 +22,19 @@ namespace cauldron {
 
 class SideDisplay : public host::Component {
   public:
-    bool playerOne = true;                 ///< player 1's side (its goal takes `DamageP1`), else 2
-    host::Ref<host::Object> cauldron;      ///< the side's goal; the hit burst is copied there
-    host::Ref<host::Object> look;          ///< the goal's picture, shaken on a hit (not its body)
-    host::Ref<host::TextLabel> hitsLeft;   ///< shows the hits left before the side loses
-    host::Ref<host::TextLabel> nameLabel;  ///< the player's name; its object shows in tournaments
-    host::TemplateRef hitBurst;            ///< copied at the cauldron on every hit; may be empty
-    float hitSeconds = 0.45f;              ///< length of the shake and the heart's jump, seconds
-    float shakeDistance = 0.14f;           ///< largest sideways offset of the shake, world units
-    float heartJump = 0.35f;               ///< the heart grows by this share at a hit's start
+    bool playerOne = true;                ///< player 1's side (its goal takes `DamageP1`), else 2
+    host::Ref<host::Object> cauldron;     ///< the side's goal; the hit burst is copied there
+    host::Ref<host::Object> look;         ///< the goal's picture, shaken on a hit (not its body)
+    host::Ref<host::TextLabel> hitsLeft;  ///< shows the hits left before the side loses
+    /// The player's name; its object shows in tournaments and on the computer's side.
+    host::Ref<host::TextLabel> nameLabel;
+    host::TemplateRef hitBurst;   ///< copied at the cauldron on every hit; may be empty
+    float hitSeconds = 0.45f;     ///< length of the shake and the heart's jump, seconds
+    float shakeDistance = 0.14f;  ///< largest sideways offset of the shake, world units
+    float heartJump = 0.35f;      ///< the heart grows by this share at a hit's start
 
-    /// Fills the name (shown only in a tournament) and the hits left, before the first frame.
+    /// Fills the name (a tournament's, or the computer's) and the hits left, before the first
+    /// frame.
     void Start() override;
     /// Follows the side's damage; a rise starts the hit's burst, shake and heart jump.
     void Update() override;

@@ -4,6 +4,8 @@
 // choice holds for the run and every arena load (a rematch too) reads it at start; copies
 // brought by later loads destroy themselves.
 
+#include <string>
+
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
 #include "shared/opponent_level.hpp"
@@ -24,6 +26,9 @@ class ContainerOpponent : public host::Component {
     bool ComputerP2 = false;                        ///< the computer plays player 2 (right)
     OpponentLevel LevelP1 = OpponentLevel::normal;  ///< level of the computer as player 1
     OpponentLevel LevelP2 = OpponentLevel::normal;  ///< level of the computer as player 2
+    /// The adaptive computer's place on the ladder, -1 (below easy) to 3 (expert): it starts each
+    /// match there and moves it after the match by the result, so it carries through the run.
+    float AdaptiveSkill = 1.0f;
     /// A scripted person plays player 1 at this profile instead of the computer at `LevelP1`
     /// (the lab's stand-in for a player; `none` in the game).
     HumanProfile HumanP1 = HumanProfile::none;
@@ -44,6 +49,9 @@ class ContainerOpponent : public host::Component {
     bool PlaysSide(Side side) const;
     /// Level of the computer on `side` in the coming match.
     OpponentLevel LevelOf(Side side) const;
+    /// What the arena and the winner clip call the computer on `side`, "Computer (Normal)";
+    /// empty when a person plays that side.
+    std::string ComputerName(Side side) const;
     /// The scripted person on `side` in the coming match (`none` outside the lab).
     HumanProfile ProfileOf(Side side) const;
 

@@ -23,6 +23,8 @@ enum class OpponentLevel : std::int32_t {
 
 /// The highest rung of the ladder, as a skill value (easy 0, normal 1, hard 2, expert 3).
 inline constexpr float kTopSkill = 3.0f;
+/// The lowest place the adaptive computer goes to, a rung below easy.
+inline constexpr float kBottomSkill = -1.0f;
 
 /// Which side of the arena a player defends.
 enum class Side : std::int32_t { player1 = 0, player2 = 1 };
@@ -69,7 +71,8 @@ struct LevelTuning {
 
 /// The tuning of `level` (`adaptive` starts as normal).
 const LevelTuning& Tuning(OpponentLevel level);
-/// The tuning at a place on the ladder, `skill` from 0 (easy) to `kTopSkill` (expert): the
+/// The tuning at a place on the ladder, `skill` from `kBottomSkill` (below easy) to `kTopSkill`
+/// (expert): the
 /// numbers blend between the two rungs beside it, the recipes are those of the lower one.
 LevelTuning TuningAt(float skill);
 /// The ladder's place of a level (adaptive: normal's).

@@ -34,7 +34,7 @@ std::string Usage() {
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
            "                      [--balance-file F] [--set Object/Component.field=V]...\n"
            "                      [--levels A[,B] | --human P --levels B] [--swap | --paired]\n"
-           "                      [--time-limit S] [--seed N] [--jobs N] [--json]\n"
+           "                      [--time-limit S] [--seed N] [--jobs N] [--json] [--record DIR]\n"
            "  --headless        run without a window, 1/60 s per frame\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
@@ -81,7 +81,9 @@ std::string Usage() {
            "                    default 600)\n"
            "  --jobs N          play the matches on N cores at once (1 to 1024; default every\n"
            "                    core); the figures are the same for any N\n"
-           "  --json            write the lab's figures as JSON instead of a table\n";
+           "  --json            write the lab's figures as JSON instead of a table\n"
+           "  --record DIR      write each match's touches to DIR as an input script that\n"
+           "                    replays it: --scene 1 --seed (its seed) --input (the script)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCount) {
@@ -157,6 +159,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
         } else if (flag == "--time-limit") {
             cl.timeLimit = static_cast<float>(
                 ParseNumber<int>(flag, value(), 1, 3600, "whole seconds 1 to 3600"));
+            labFlag = flag;
+        } else if (flag == "--record") {
+            cl.recordDir = value();
             labFlag = flag;
         } else if (flag == "--jobs") {
             cl.jobs = ParseNumber<int>(flag, value(), 1, 1024, "a whole number 1 to 1024");

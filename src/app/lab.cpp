@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <iomanip>
 #include <iterator>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +19,7 @@
 #include "app/lab_workers.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
+#include "host/core/state_hash.hpp"
 #include "opponent/computer_player.hpp"
 #include "outcome/manager_score.hpp"
 #include "shared/container_opponent.hpp"
@@ -89,8 +94,75 @@ std::string LabPlayer::Name() const {
     return cauldron::LevelName(level);
 }
 
+namespace {
+
+const char* PhaseName(host::TouchPhase phase) {
+    switch (phase) {
+        case host::TouchPhase::Began:
+            return "began";
+        case host::TouchPhase::Moved:
+            return "moved";
+        case host::TouchPhase::Stationary:
+            return "stationary";
+        case host::TouchPhase::Ended:
+            return "ended";
+        case host::TouchPhase::Canceled:
+            return "canceled";
+    }
+    return "canceled";
+}
+
+// The players' touches of the frame just played as script lines: their fingers become fingers
+// 0 and 1, and the screen points are written to the float's last bit, so that the script
+// replays the same touches. A finger that holds still where it was needs no line: a script's
+// finger stays down where it last was.
+void RecordTouches(const host::Engine& engine, std::map<int, host::Vec2>& at, std::string& script) {
+    for (const host::Touch& t : engine.GetInput().Touches()) {
+        const auto last = at.find(t.fingerId);
+        const bool still = t.phase == host::TouchPhase::Stationary && last != at.end() &&
+                           last->second.x == t.position.x && last->second.y == t.position.y;
+        if (t.phase == host::TouchPhase::Ended || t.phase == host::TouchPhase::Canceled) {
+            at.erase(t.fingerId);
+        } else {
+            at[t.fingerId] = t.position;
+        }
+        if (still) {
+            continue;
+        }
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "{\"frame\": %ld, \"touch\": {\"finger\": %d, \"phase\": \"%s\", "
+                      "\"screen\": [%.9g, %.9g]}}\n",
+                      engine.Frame() - 1, t.fingerId - host::Input::kFirstSyntheticFinger,
+                      PhaseName(t.phase), static_cast<double>(t.position.x),
+                      static_cast<double>(t.position.y));
+        script += line;
+    }
+}
+
+void WriteRecording(const std::string& path, const std::string& script) {
+    std::ofstream out(path, std::ios::binary);
+    out << script;
+    if (!out) {
+        throw std::runtime_error("cannot write " + path + " (check the --record folder)");
+    }
+}
+
+// Where the touches of a match go, or "" when the lab records none.
+std::string RecordPath(const LabOptions& options, const std::string& setting, std::uint64_t seed,
+                       int sideOfA) {
+    if (options.recordDir.empty()) {
+        return "";
+    }
+    return options.recordDir + "/" + setting + "-" + std::to_string(seed) + "-side" +
+           std::to_string(sideOfA) + ".jsonl";
+}
+
+}  // namespace
+
 MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
-                         const LabOptions& options, std::uint64_t seed, int sideOfA) {
+                         const LabOptions& options, std::uint64_t seed, int sideOfA,
+                         const std::string& recordAs) {
     host::EngineConfig config;
     config.types = &GameTypes();
     config.assets = GameAssets();
@@ -136,8 +208,13 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
     const long limit = static_cast<long>(std::lround(options.timeLimit / host::Engine::kDeltaTime));
     long frame = 0;
     bool finished = false;
+    std::string script;
+    std::map<int, host::Vec2> fingersAt;
     for (; frame < limit && !finished; ++frame) {
         engine.Step({});
+        if (!recordAs.empty()) {
+            RecordTouches(engine, fingersAt, script);
+        }
         for (std::size_t h = 0; h < hands.size(); ++h) {
             const cauldron::ComputerPlayer* hand = hands[h].Get();
             if (hand != nullptr && hand->Shots() != shots[h]) {
@@ -156,6 +233,10 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
         }
     }
     r.longestIdle = static_cast<float>(longest) * host::Engine::kDeltaTime;
+    r.stateHash = host::StateHash(engine);
+    if (!recordAs.empty()) {
+        WriteRecording(recordAs, script);
+    }
     if (!finished) {
         r.seconds = options.timeLimit;
         return r;
@@ -170,8 +251,9 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
 
 MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& options,
                          std::uint64_t seed) {
+    const int sideOfA = options.swap ? 2 : 1;
     return PlayLabMatch(ArenaWith(FieldsOf(setting, options.sets), setting.name), options, seed,
-                        options.swap ? 2 : 1);
+                        sideOfA, RecordPath(options, setting.name, seed, sideOfA));
 }
 
 SettingSummary Summarise(const std::string& name, std::vector<MatchResult> results,
@@ -231,9 +313,11 @@ std::vector<SettingSummary> RunLab(const LabOptions& options) {
         PlayAcross<MatchResult>(settings.size() * perSetting, options.jobs, [&](std::size_t task) {
             const std::size_t match = task % perSetting;
             const bool turned = (match % sides == 1) != options.swap;
-            return PlayLabMatch(arenas[task / perSetting], options,
-                                options.seed + static_cast<std::uint64_t>(match / sides),
-                                turned ? 2 : 1);
+            const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(match / sides);
+            const int sideOfA = turned ? 2 : 1;
+            return PlayLabMatch(
+                arenas[task / perSetting], options, seed, sideOfA,
+                RecordPath(options, settings[task / perSetting].name, seed, sideOfA));
         });
     std::vector<SettingSummary> out;
     for (std::size_t s = 0; s < settings.size(); ++s) {
@@ -332,6 +416,11 @@ void WriteLabJson(const LabOptions& options, const std::vector<SettingSummary>& 
         e["idle"] = {{"median", s.idleMedian}, {"max", s.idleMax}, {"stalls", s.stalls}};
         e["wins"] = {{"side1", s.side1Wins}, {"side2", s.side2Wins}};
         e["damageShare"] = {{"death", s.deathShare}, {"energy", s.energyShare}};
+        // The state each match ended in: the same seeds give the same list in every build.
+        e["stateHashes"] = json::array();
+        for (const MatchResult& r : s.results) {
+            e["stateHashes"].push_back(host::HashHex(r.stateHash));
+        }
         doc["settings"].push_back(std::move(e));
     }
     out << doc.dump(2) << '\n';

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 #include "app/lab.hpp"
 #include "backends/replay/headless_runner.hpp"
@@ -30,11 +33,24 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     options.sets = cl.sets;
     options.timeLimit = cl.timeLimit;
     options.jobs = cl.jobs;
+    options.recordDir = cl.recordDir.value_or("");
+    if (!options.recordDir.empty()) {
+        std::error_code failed;
+        std::filesystem::create_directories(options.recordDir, failed);
+        if (failed || !std::filesystem::is_directory(options.recordDir)) {
+            err << "error: --record " << options.recordDir << ": cannot make the folder ("
+                << (failed ? failed.message() : "it is not a folder") << ")\n";
+            return 2;
+        }
+    }
     std::vector<SettingSummary> summaries;
     try {
         summaries = RunLab(options);
     } catch (const LabSettingsError& e) {
         err << "error: " << e.what() << '\n';
+        return 2;
+    } catch (const std::runtime_error& e) {
+        err << "error: " << e.what() << '\n';  // a recording that could not be written
         return 2;
     }
     if (const int signal = backends::replay::StopSignal(); signal != 0) {

@@ -6,14 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/build_list.hpp"
+#include "app/game_assets.hpp"
+#include "app/game_types.hpp"
 #include "app/lab.hpp"
 #include "app/lab_scene.hpp"
 #include "app/lab_settings.hpp"
+#include "backends/replay/headless_runner.hpp"
+#include "backends/replay/input_script.hpp"
+#include "host/core/state_hash.hpp"
 
 namespace {
 
@@ -76,6 +84,53 @@ TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
     EXPECT_EQ(j["settings"][1]["wins"]["side1"], s[1].side1Wins);
     EXPECT_FLOAT_EQ(j["settings"][0]["length"]["median"].get<float>(), s[0].median);
     EXPECT_EQ(j["settings"][0]["timeLimited"], s[0].timeLimited);
+    ASSERT_EQ(j["settings"][1]["stateHashes"].size(), 4u);
+    EXPECT_EQ(j["settings"][1]["stateHashes"][3], host::HashHex(s[1].results[3].stateHash));
+    EXPECT_NE(j["settings"][1]["stateHashes"][3], j["settings"][1]["stateHashes"][2])
+        << "two matches that ended apart end in other states";
+}
+
+TEST(Lab, ARecordedMatchReplaysWithTwoPlayersFingersToTheSameEnd) {
+    const std::filesystem::path folder = std::filesystem::path(CC_TEST_OUT) / "app" / "record";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    app::LabOptions o;
+    o.recordDir = folder.string();
+    const std::uint64_t seed = 44;
+    const app::MatchResult r = app::PlayLabMatch(app::BalanceSetting{"default", {}, {}}, o, seed);
+    ASSERT_NE(r.winner, 0);
+    const std::filesystem::path script = folder / "default-44-side1.jsonl";
+    ASSERT_TRUE(std::filesystem::exists(script));
+
+    // No computer plays the replay: the recorded fingers alone bring the match to its end.
+    host::EngineConfig config;
+    config.types = &app::GameTypes();
+    config.assets = app::GameAssets();
+    config.buildList = app::BuildList();
+    config.seed = seed;
+    backends::replay::RunOptions replay;
+    replay.startScene = 1;
+    replay.input = backends::replay::LoadInputScript(script.string());
+    // Past the winner banner's four seconds, to the winner's clip.
+    replay.frames = std::lround(r.seconds * 60.0f) + 300;
+    replay.trace = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(backends::replay::RunHeadless(config, std::move(replay), out, err), 0) << err.str();
+    const std::string trace = out.str();
+    // The winning strike lands in the match's last frame.
+    std::istringstream lines(trace);
+    std::string line;
+    std::string lastStrike;
+    while (std::getline(lines, line)) {
+        if (line.ends_with(" log Death") || line.ends_with(" log Energy Damage")) {
+            lastStrike = line.substr(0, line.find(' '));
+        }
+    }
+    EXPECT_EQ(lastStrike, std::to_string(std::lround(r.seconds * 60.0f) - 1)) << trace;
+    EXPECT_NE(trace.find(r.winner == 1 ? " video Player1Wins" : " video Player2Wins"),
+              std::string::npos)
+        << trace;
 }
 
 TEST(Lab, WorkerProcessesGiveTheFiguresOfOneInMatchOrder) {
@@ -92,6 +147,7 @@ TEST(Lab, WorkerProcessesGiveTheFiguresOfOneInMatchOrder) {
             EXPECT_EQ(three[s].results[i].seconds, one[s].results[i].seconds);
             EXPECT_EQ(three[s].results[i].winner, one[s].results[i].winner);
             EXPECT_EQ(three[s].results[i].deathDamage, one[s].results[i].deathDamage);
+            EXPECT_EQ(three[s].results[i].stateHash, one[s].results[i].stateHash);
         }
     }
 }

@@ -52,6 +52,7 @@ struct CommandLine {
     float timeLimit = 600.0f;    ///< --time-limit S: game seconds per match at most
     bool json = false;           ///< --json: the lab's figures as JSON
     int jobs = CoreCount();      ///< --jobs N: worker processes of the lab (default every core)
+    std::optional<std::string> recordDir;  ///< --record DIR: each lab match's touches as a script
 };
 
 /// Parses the arguments after the program name; `sceneCount` is the size of the build list.

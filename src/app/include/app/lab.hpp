@@ -43,17 +43,22 @@ struct LabOptions {
     bool paired = false;       ///< each seed is played twice, A on either side
     float timeLimit = 600.0f;  ///< game seconds after which a match is called off
     int jobs = 1;              ///< worker processes; the figures do not depend on it
+    /// When set, the folder each match's touches go to as an input script,
+    /// "<setting>-<seed>-side<A's side>.jsonl", that replays the match with two players'
+    /// fingers: `--scene 1 --seed <seed> --input` it (with the setting's `--balance`).
+    std::string recordDir;
 };
 
 /// How one match went.
 struct MatchResult {
-    float seconds = 0.0f;      ///< game seconds until the match ended (or the limit)
-    int winner = 0;            ///< side 1 or 2; 0 when the time limit ended it
-    int sideOfA = 1;           ///< the side player A played, 1 or 2
-    int deathDamage = 0;       ///< damage dealt by death hits, both sides
-    int energyDamage = 0;      ///< damage dealt by energy strikes, both sides
-    float longestIdle = 0.0f;  ///< longest stretch one side went without a launch, seconds
-    bool played = false;       ///< false for a match a stop signal kept from being played
+    float seconds = 0.0f;         ///< game seconds until the match ended (or the limit)
+    int winner = 0;               ///< side 1 or 2; 0 when the time limit ended it
+    int sideOfA = 1;              ///< the side player A played, 1 or 2
+    int deathDamage = 0;          ///< damage dealt by death hits, both sides
+    int energyDamage = 0;         ///< damage dealt by energy strikes, both sides
+    float longestIdle = 0.0f;     ///< longest stretch one side went without a launch, seconds
+    bool played = false;          ///< false for a match a stop signal kept from being played
+    std::uint64_t stateHash = 0;  ///< `host::StateHash` when the match ended: equal in every build
     /// True when player A won.
     bool AWon() const { return winner != 0 && winner == sideOfA; }
 };
@@ -83,9 +88,12 @@ struct SettingSummary {
     float energyShare = 0.0f;  ///< share of all damage dealt by energy, 0–1
 };
 
-/// Plays one match of `arena` with `seed`, player A on side `sideOfA` (1 or 2).
+/// Plays one match of `arena` with `seed`, player A on side `sideOfA` (1 or 2); with a
+/// `recordAs` path, writes the match's touches there as an input script. Throws
+/// `std::runtime_error` when that file cannot be written.
 MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
-                         const LabOptions& options, std::uint64_t seed, int sideOfA);
+                         const LabOptions& options, std::uint64_t seed, int sideOfA,
+                         const std::string& recordAs = "");
 /// Plays one match of `setting` (its arena made for it) with `seed`, A on side 1. Throws
 /// `LabSettingsError` for a bad setting.
 MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& options,

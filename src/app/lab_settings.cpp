@@ -1,8 +1,10 @@
 #include "app/lab_settings.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -124,9 +126,16 @@ FieldSet ParseFieldSet(const std::string& text, const std::string& where) {
     const std::string number = text.substr(eq + 1);
     FieldSet f;
     f.path = path;
-    const char* end = number.data() + number.size();
-    const auto [ptr, ec] = std::from_chars(number.data(), end, f.value);
-    if (number.empty() || ec != std::errc() || ptr != end || !std::isfinite(f.value)) {
+    // strtod rather than from_chars, which libc++ (the browser's, clang's) has for integers
+    // only; the game runs in the "C" locale. What from_chars would refuse is refused here too:
+    // leading space, a sign of +, hex.
+    char* stop = nullptr;
+    const bool plain = !number.empty() &&
+                       (std::isdigit(static_cast<unsigned char>(number[0])) || number[0] == '-' ||
+                        number[0] == '.') &&
+                       number.find_first_of("xX") == std::string::npos;
+    f.value = plain ? std::strtod(number.c_str(), &stop) : 0.0;
+    if (!plain || stop != number.c_str() + number.size() || !std::isfinite(f.value)) {
         throw LabSettingsError(where + ": " + host::Shortened(path) + " takes a number, got " +
                                host::Quoted(number));
     }

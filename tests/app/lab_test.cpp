@@ -219,6 +219,13 @@ TEST(LabSettings, APathSetsAnyNumberOfTheArenaAndABadOneSaysWhatIsWrong) {
     const Case cases[] = {
         {"Main Camera/MultipleTouch.launchSpeedFactor=fast",
          "--set: Main Camera/MultipleTouch.launchSpeedFactor takes a number, got \"fast\""},
+        // Read alike in every build's library: no space, hex or infinity.
+        {"Main Camera/MultipleTouch.launchSpeedFactor= 5",
+         "--set: Main Camera/MultipleTouch.launchSpeedFactor takes a number, got \" 5\""},
+        {"Main Camera/MultipleTouch.launchSpeedFactor=0x10",
+         "--set: Main Camera/MultipleTouch.launchSpeedFactor takes a number, got \"0x10\""},
+        {"Main Camera/MultipleTouch.launchSpeedFactor=1e999",
+         "--set: Main Camera/MultipleTouch.launchSpeedFactor takes a number, got \"1e999\""},
         {"MultipleTouch.launchSpeedFactor=3",
          "--set: \"MultipleTouch.launchSpeedFactor=3\" is "
          "not Object/Component.field=value"},

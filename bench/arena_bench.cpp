@@ -1,34 +1,29 @@
-// One arena frame of the shipped arena (touch loop, physics, contact reports and rules, every
-// component's update) beside a bare Box2D world holding copies of the very same bodies, at 100,
-// 300, 1000 and 3000 elements, and the element registry's work by name. The growth from 300
-// to 3000 is read from the `arena_us` of those two sizes: the arena's managers are scene-wide
-// singletons, so one process holds one arena at a time and the sizes run one after another.
+// One arena frame of the shipped arena (touch loop, launches, crafts and the spawns they bring,
+// physics, contact reports and rules, every component's update) beside a bare Box2D world
+// holding copies of the very same bodies, at 100, 300, 1000 and 3000 elements, and the element
+// registry's work by name.
 //
-// Both worlds are alike from their first step: the elements are made at their final size (the
-// scene's element template is scaled before loading, so no element is ever shrunk while
-// overlapping its neighbours) and lie apart on a grid, the bare world copies every body, fixture
-// and mass the engine made, sweeps bodies by the engine's rule, queues contacts as the engine does,
-// and gets the same velocity kicks. Every 30 frames, untimed, the bare world takes the arena's
-// positions and velocities before the kick: stepped apart, two worlds drift (their contacts are
-// solved in another order) and would soon hold different piles. No element is launched and nothing
-// is spawned during the run, so both hold the same bodies throughout. Targets: arena frame ÷ bare
-// step at most 1.05 at every size; growth from 300 to 3000 at most n^1.3.
-
-#include <unistd.h>
+// The elements are of the shipped size at every n and fill the same share of a field that grows
+// with n (the arena's walls stand in its middle), so that a larger world holds more elements at
+// the same density, and its growth reads as the cost per element. The game's rules run: a finger
+// launches an element every 20 frames, launched elements craft products on contact, and the
+// spawner refills the registry to its maximum. The worlds run in alternating blocks of frames,
+// so that each keeps its data in the cache while it is timed; before each bare block the bare
+// world is made anew from the arena's bodies as they are then (untimed), and both get the same
+// velocity kicks. Targets, printed beside the figures: arena frame ÷ bare step at most 1.03 at
+// every size to 3000 elements (medians of five repetitions); growth from 300 to 3000 at most
+// n^1.2.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
@@ -37,6 +32,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/core/object.hpp"
+#include "host/physics/collider_2d.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/camera.hpp"
 #include "input/multiple_touch.hpp"
@@ -50,60 +46,32 @@ namespace {
 using Kind = cauldron::Recipe::Elements;
 using Clock = std::chrono::steady_clock;
 
-// The worlds of every size are alike in shape: the elements fill the same share of the field
-// and are kicked to the same share of their size per frame, so that a larger world holds more
-// elements, not a fuller arena, and its growth reads as the cost per element.
-constexpr float kFieldLeft = -6.95f;  // the grid stays clear of the goals and barriers
-constexpr float kFieldWidth = 13.9f;
-constexpr float kFieldBottom = -4.75f;
-constexpr float kFieldHeight = 9.5f;
-constexpr float kFill = 0.1f;  // share of the field the elements cover
-constexpr float kTemplateRadius = 0.42f;
-constexpr int kKickEvery = 30;      // frames between fresh random velocities, to keep contacts up
+constexpr float kFill = 0.1f;       // share of the field the elements cover
+constexpr float kKickSpeed = 3.0f;  // units per second, on each axis
+constexpr int kKickEvery = 60;      // frames between fresh random velocities, to keep contacts up
+constexpr int kLaunchEvery = 20;    // frames between two launches
+constexpr int kBlock = 30;          // frames each world runs before the other takes its turn
 constexpr int kWarmUp = 120;        // frames both worlds run before any is timed
 constexpr int kSharesFrames = 200;  // frames measured phase by phase
 
-/// Scale of a base element in a world of `n` elements.
-float ElementScale(int n) {
-    const float radius =
-        std::sqrt(kFill * kFieldWidth * kFieldHeight / (3.14159265f * static_cast<float>(n)));
-    return radius / kTemplateRadius;
-}
-
-/// The shipped arena with the element template scaled so that a base element (one scale step
-/// below the template) comes out at `scale`.
-std::string ScaledArenaFile(float scale) {
-    std::ifstream in(app::BuildList().at(1));
-    nlohmann::json scene = nlohmann::json::parse(in);
-    const float templ = scale + cauldron::ElementController::kScaleStep;
-    scene["templates"]["Element"]["scale"] = {templ, templ, 1.0f};
-    // Named by process and scale: benchmarks of other worktrees may run at the same time.
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("cauldron_arena_bench_" + std::to_string(getpid()) + "_" +
-                       std::to_string(scale) + ".json");
-    std::ofstream(path) << scene.dump();
-    return path.string();
-}
-
-/// `n` points on a grid over the field, row by row.
-std::vector<host::Vec3> GridPositions(int n) {
-    const float spacing = std::sqrt(kFieldWidth * kFieldHeight / static_cast<float>(n));
-    const int columns = std::max(1, static_cast<int>(kFieldWidth / spacing));
+/// `n` points on a square grid centred on the arena, spaced so that elements of radius
+/// `radius` cover `kFill` of it, row by row.
+std::vector<host::Vec3> GridPositions(int n, float radius) {
+    const float spacing = std::sqrt(3.14159265f * radius * radius / kFill);
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
+    const float half = 0.5f * spacing * static_cast<float>(columns - 1);
     std::vector<host::Vec3> out;
     for (int i = 0; i < n; ++i) {
-        const float x = kFieldLeft + (static_cast<float>(i % columns) + 0.5f) * spacing;
-        const float y = kFieldBottom + (static_cast<float>(i / columns) + 0.5f) * spacing;
-        out.push_back({x, y, 0.0f});
+        out.push_back({static_cast<float>(i % columns) * spacing - half,
+                       static_cast<float>(i / columns) * spacing - half, 0.0f});
     }
     return out;
 }
 
 class ArenaPair {
   public:
-    explicit ArenaPair(int n) : engine_(Config()), kickSpeed_(10.0f * ElementScale(n)) {
-        const std::string scene = ScaledArenaFile(ElementScale(n));
-        engine_.LoadSceneFileNow(scene);
-        std::filesystem::remove(scene);
+    explicit ArenaPair(int n) : engine_(Config()) {
+        engine_.LoadSceneNow(app::kArenaScene);
         cauldron::ContainerBalance& balance = *cauldron::ContainerBalance::Instance;
         balance.MaxElements = n;
         balance.SpawnStartFire = 0;
@@ -114,8 +82,16 @@ class ArenaPair {
         cauldron::ElementSpawner::Instance->Activated = false;
         engine_.Step({});
         const Kind kinds[] = {Kind::fire, Kind::water, Kind::earth};
-        const std::vector<host::Vec3> grid = GridPositions(n);
-        for (int i = 0; i < n; ++i) {
+        // The first element shows the shipped radius of a base element.
+        cauldron::ElementSpawner::Instance->SpawnElement({0.0f, 0.0f, 0.0f},
+                                                         static_cast<int>(Kind::fire), true);
+        while (Elements() < 1) {
+            engine_.Step({});
+        }
+        const float radius = ElementRadius();
+        const std::vector<host::Vec3> grid = GridPositions(n, radius);
+        Registry().elements.front()->SetPosition(grid[0]);
+        for (int i = 1; i < n; ++i) {
             cauldron::ElementSpawner::Instance->SpawnElement(grid[static_cast<std::size_t>(i)],
                                                              static_cast<int>(kinds[i % 3]), true);
         }
@@ -124,53 +100,59 @@ class ArenaPair {
         while (Elements() < n) {
             engine_.Step({});
         }
+        // From now on the spawner refills the registry after crafts, as in a match.
+        cauldron::ElementSpawner::Instance->Activated = true;
         mirror_ = std::make_unique<bench::Box2DMirror>(engine_);
         Kick();
-        // Two players hold an element each for the whole run.
-        const auto& elements = Registry().elements;
-        held_[0] = elements[1]->Position();
-        held_[1] = elements[elements.size() - 2]->Position();
-        host::FrameInput input;
-        input.touches = {Touch(0, held_[0], host::TouchPhase::Began),
-                         Touch(1, held_[1], host::TouchPhase::Began)};
-        engine_.Step(std::move(input));
-        mirror_->Step();
-        // The screen points of the frames' touches, converted once: the camera never moves, and
-        // converting is the harness's work, not the arena's.
-        for (int i = 0; i < 2; ++i) {
-            const float wiggle = (i == 0) ? 0.05f : -0.05f;
-            pull_[0][i] = Touch(0, {held_[0].x - 0.5f, held_[0].y + wiggle, 0.0f}, {}).position;
-            pull_[1][i] = Touch(1, {held_[1].x + 0.5f, held_[1].y + wiggle, 0.0f}, {}).position;
-        }
+        // A third finger taps the middle of GoalP1, where no element can be within reach (a
+        // full scan of the registry that takes nothing); its screen point is converted once.
         tap_ = Touch(2, {-8.4f, 0.0f, 0.0f}, {}).position;
         for (int i = 0; i < kWarmUp; ++i) {
             ArenaFrame();
-            BareFrame();
-            BetweenFrames();
         }
+        Remirror();
     }
 
-    // One frame: both fingers move a little, a third finger taps the middle of GoalP1, where
-    // no element can be within reach (a full scan of the registry that takes nothing), and a
-    // registry operation by name looks up the newest element.
+    // One frame: every `kLaunchEvery` frames a finger takes the element nearest the middle,
+    // pulls it back and lets go; a finger taps GoalP1; a registry operation by name looks up
+    // the newest element. Every `kKickEvery` frames all elements get fresh velocities.
     void ArenaFrame() {
         ++arenaFrames_;
-        const std::size_t half = arenaFrames_ % 2 == 0 ? 0 : 1;
         host::FrameInput input;
-        input.touches = {{0, pull_[0][half], host::TouchPhase::Moved},
-                         {1, pull_[1][half], host::TouchPhase::Moved},
-                         {2, tap_, half == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended}};
-        engine_.Step(std::move(input));
-        Registry().ActivateSpecialEffect(Registry().elements.back()->name);
-    }
-    void BareFrame() { mirror_->Step(); }
-    // Untimed, after each pair of frames: every `kKickEvery` pairs the bare world takes the
-    // arena's state and both get the same fresh velocities.
-    void BetweenFrames() {
-        if (++pairs_ % kKickEvery == 0) {
-            mirror_->Follow();
-            Kick();
+        const long phase = arenaFrames_ % kLaunchEvery;
+        if (phase == 0) {
+            launchFrom_ = NearestToMiddle();
+            input.touches.push_back(Touch(0, launchFrom_, host::TouchPhase::Began));
+        } else if (phase <= 5) {
+            const float back = 0.3f * static_cast<float>(phase);
+            input.touches.push_back(
+                Touch(0, {launchFrom_.x - back, launchFrom_.y - 0.5f * back, 0.0f},
+                      phase == 5 ? host::TouchPhase::Ended : host::TouchPhase::Moved));
         }
+        input.touches.push_back(
+            {2, tap_, arenaFrames_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended});
+        engine_.Step(std::move(input));
+        if (!Registry().elements.empty()) {
+            Registry().ActivateSpecialEffect(Registry().elements.back()->name);
+        }
+        if (arenaFrames_ % kKickEvery == 0) {
+            KickArena();
+        }
+    }
+    void BareFrame() {
+        ++bareFrames_;
+        mirror_->Step();
+        if (bareFrames_ % kKickEvery == 0) {
+            KickBare();
+        }
+    }
+    // Untimed, before a bare block: the bare world becomes a copy of the arena's bodies as they
+    // are now, crafts and spawns included.
+    void Remirror() {
+        mirror_.reset();
+        mirror_ = std::make_unique<bench::Box2DMirror>(engine_);
+        bareRng_ = arenaRng_;
+        bareFrames_ = arenaFrames_;
     }
 
     cauldron::ElementRegistry& Registry() const { return *cauldron::ElementRegistry::Instance; }
@@ -186,13 +168,30 @@ class ArenaPair {
         c.seed = 7;
         return c;
     }
+    float ElementRadius() const {
+        const host::Object& e = *Registry().elements.front();
+        return e.GetComponent<host::CircleCollider2D>()->radius * e.LossyScale().x;
+    }
+    host::Vec3 NearestToMiddle() const {
+        host::Vec3 best{0.0f, 0.0f, 0.0f};
+        float bestD = std::numeric_limits<float>::max();
+        for (const auto& e : Registry().elements) {
+            const host::Vec3 p = e->Position();
+            const float d = p.x * p.x + p.y * p.y;
+            if (d < bestD) {
+                bestD = d;
+                best = p;
+            }
+        }
+        return best;
+    }
     host::Touch Touch(int finger, host::Vec3 world, host::TouchPhase phase) const {
         return {finger, host::Camera::Main(engine_)->WorldToScreenPoint(world).XY(), phase};
     }
     // The same random velocities for the same elements in both worlds; each world draws from
-    // its own copy of the source so that either may take its frame first.
+    // its own copy of the source.
     std::vector<host::Vec2> Velocities(std::mt19937& rng) const {
-        std::uniform_real_distribution<float> v(-kickSpeed_, kickSpeed_);
+        std::uniform_real_distribution<float> v(-kKickSpeed, kKickSpeed);
         std::vector<host::Vec2> out;
         for (std::size_t i = 0; i < Registry().elements.size(); ++i) {
             const float x = v(rng);
@@ -215,48 +214,56 @@ class ArenaPair {
         const std::vector<host::Vec2> v = Velocities(bareRng_);
         const auto& elements = Registry().elements;
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            b2Body* copy = mirror_->CopyOf(elements[i].Get());
-            copy->SetLinearVelocity({v[i].x, v[i].y});
-            copy->SetAwake(true);
+            if (b2Body* copy = mirror_->CopyOf(elements[i].Get())) {
+                copy->SetLinearVelocity({v[i].x, v[i].y});
+                copy->SetAwake(true);
+            }
         }
     }
 
     host::Engine engine_;
-    float kickSpeed_;  // units per second, on each axis
     std::unique_ptr<bench::Box2DMirror> mirror_;
     std::mt19937 arenaRng_{11};
     std::mt19937 bareRng_{11};
-    host::Vec3 held_[2];
-    host::Vec2 pull_[2][2];  // screen points of each holding finger, in even and odd frames
-    host::Vec2 tap_;         // screen point of the tapping finger
+    host::Vec3 launchFrom_;
+    host::Vec2 tap_;  // screen point of the tapping finger
     long arenaFrames_ = 0;
-    long pairs_ = 0;
+    long bareFrames_ = 0;
 };
 
-/// Mean time per frame of each world, both stepped frame for frame with the first one taking
-/// turns, so that the load of the machine and warm caches fall on both alike.
+/// Median time per frame of each world over its blocks: the arena runs a block of frames,
+/// then the bare world (made anew from the arena's bodies) runs one, in turns.
 struct PairTimes {
     double arenaUs = 0.0;
     double bareUs = 0.0;
 };
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 PairTimes RunPair(benchmark::State& state, ArenaPair& pair) {
-    Clock::duration arenaTime{};
-    Clock::duration bareTime{};
-    bool arenaFirst = true;
+    std::vector<double> arena;
+    std::vector<double> bare;
     for (auto _ : state) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool arenaTurn = (turn == 0) == arenaFirst;
-            const auto t0 = Clock::now();
-            arenaTurn ? pair.ArenaFrame() : pair.BareFrame();
-            (arenaTurn ? arenaTime : bareTime) += Clock::now() - t0;
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            pair.ArenaFrame();
         }
-        arenaFirst = !arenaFirst;
-        pair.BetweenFrames();
+        const auto t1 = Clock::now();
+        state.PauseTiming();
+        pair.Remirror();
+        state.ResumeTiming();
+        const auto t2 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            pair.BareFrame();
+        }
+        const auto t3 = Clock::now();
+        arena.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kBlock);
+        bare.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count() / kBlock);
     }
-    const double frames = static_cast<double>(state.iterations());
-    return {std::chrono::duration<double, std::micro>(arenaTime).count() / frames,
-            std::chrono::duration<double, std::micro>(bareTime).count() / frames};
+    return {Median(arena), Median(bare)};
 }
 
 // The arena frame over the bare step, the share of the arena frame that the bare Box2D work
@@ -271,14 +278,22 @@ void BM_ArenaOverBare(benchmark::State& state) {
     timer.Enable(true);
     for (int i = 0; i < kSharesFrames; ++i) {
         pair.ArenaFrame();
-        pair.BareFrame();
-        pair.BetweenFrames();
     }
     timer.Enable(false);
     state.counters["elements"] = pair.Elements();
     state.counters["arena_us"] = t.arenaUs;
     state.counters["bare_us"] = t.bareUs;
     state.counters["ratio"] = t.arenaUs / t.bareUs;
+    state.counters["target_ratio"] = 1.03;
+    // The growth from 300 to 3000 against the median arena frame of the 300 runs before.
+    static std::vector<double> at300;
+    if (state.range(0) == 300) {
+        at300.push_back(t.arenaUs);
+    } else if (state.range(0) == 3000 && !at300.empty()) {
+        state.counters["growth_exponent_300_to_3000"] =
+            std::log(t.arenaUs / Median(at300)) / std::log(10.0);
+        state.counters["target_growth_exponent"] = 1.2;
+    }
     state.counters["box2d_share"] = t.bareUs / t.arenaUs;
     state.counters["engine_share"] = 1.0 - t.bareUs / t.arenaUs;
     std::int64_t sum = 0;

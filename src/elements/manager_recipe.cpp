@@ -33,13 +33,13 @@ void Play(const std::string& clip) {
     Manager(ManagerAudio::Instance).PlaySoundEffect(clip);
 }
 
-// Adds `amount` to the damage of the player whose goal is `goalName`, through the property so
-// the health display and the end of the match follow; other goal names take no damage.
-void DamageGoal(const std::string& goalName, std::int32_t amount) {
-    if (goalName == "GoalP1") {
+// Adds `amount` to the damage of the player whose goal `goal` is, through the property so the
+// health display and the end of the match follow; what is no goal takes no damage.
+void DamageGoal(const cauldron::Collision& goal, std::int32_t amount) {
+    if (goal.GoalSide() == Side::player1) {
         ManagerScore& score = Manager(ManagerScore::Instance);
         score.SetDamageP1(score.DamageP1() + amount);
-    } else if (goalName == "GoalP2") {
+    } else if (goal.GoalSide() == Side::player2) {
         ManagerScore& score = Manager(ManagerScore::Instance);
         score.SetDamageP2(score.DamageP2() + amount);
     }
@@ -172,7 +172,7 @@ void ManagerRecipe::Craft(const cauldron::Collision& col1, const cauldron::Colli
 
 void ManagerRecipe::Death(const cauldron::Collision& col1, const cauldron::Collision& col2,
                           host::Vec3 colPos) {
-    DamageGoal(col2.Name(), 1);
+    DamageGoal(col2, 1);
     PeDeath(colPos);
     Play("Explosion");
     Registry().DestroyElement(col1.Name());
@@ -199,9 +199,9 @@ void ManagerRecipe::IceWallDestroy(const cauldron::Collision& col1, const cauldr
 
 void ManagerRecipe::ShieldActivate(const cauldron::Collision& col1,
                                    const cauldron::Collision& col2) {
-    if (col2.Name() == "GoalP1") {
+    if (col2.GoalSide() == Side::player1) {
         Manager(ManagerColliders::Instance).ActivateBarrier(true);
-    } else if (col2.Name() == "GoalP2") {
+    } else if (col2.GoalSide() == Side::player2) {
         Manager(ManagerColliders::Instance).ActivateBarrier(false);
     }
     Play("ShieldDeploy");
@@ -253,7 +253,7 @@ void ManagerRecipe::EnergyCharge(const cauldron::Collision& col1, const cauldron
 void ManagerRecipe::EnergyDamage(const cauldron::Collision& col1, const cauldron::Collision& col2,
                                  host::Vec3 colPos) {
     // The charge as it stood when the contact was reported.
-    DamageGoal(col2.Name(), col1.SpecialEffectModifier());
+    DamageGoal(col2, col1.SpecialEffectModifier());
     PeLightningExplosion(colPos);
     PeDeath(colPos);
     Play("Electric_Explosion");

@@ -6,7 +6,7 @@ namespace cauldron {
 
 Collision::Collision(std::int32_t id, std::string name, std::string tag, host::Vec3 pos,
                      bool isFired, Recipe::Elements element, bool specialEffectActive,
-                     std::int32_t specialEffectModifier)
+                     std::int32_t specialEffectModifier, std::optional<Side> goalSide)
     : id_(id),
       name_(std::move(name)),
       tag_(std::move(tag)),
@@ -14,6 +14,7 @@ Collision::Collision(std::int32_t id, std::string name, std::string tag, host::V
       isFired_(isFired),
       element_(element),
       specialEffectActive_(specialEffectActive),
-      specialEffectModifier_(specialEffectModifier) {}
+      specialEffectModifier_(specialEffectModifier),
+      goalSide_(goalSide) {}
 
 }  // namespace cauldron

@@ -10,6 +10,7 @@
 #include "host/scene/type_registry.hpp"
 #include "shared/contact_rules.hpp"
 #include "shared/element_registry.hpp"
+#include "shared/goal.hpp"
 
 namespace cauldron {
 
@@ -195,6 +196,17 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
         }
         return controller->Snapshot();
     }
+    std::optional<Side> goalSide;
+    if (object.tag == "Goal") {
+        const auto* goal = object.GetComponent<Goal>();
+        if (goal == nullptr) {
+            throw std::runtime_error("the object \"" + object.name +
+                                     "\" is tagged \"Goal\" but has no Goal component; give it "
+                                     "one that says whose goal it is ({\"type\": \"Goal\", "
+                                     "\"side\": \"player1\"})");
+        }
+        goalSide = goal->side;
+    }
     // Anything that is not an element: kind none, no fired flag, no special effect.
     const bool isFired = false;
     const bool specialEffectActive = false;
@@ -206,7 +218,8 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
             isFired,
             Recipe::Elements::none,
             specialEffectActive,
-            specialEffectModifier};
+            specialEffectModifier,
+            goalSide};
 }
 
 void ElementController::OnCollisionEnter2D(host::Object& other) {

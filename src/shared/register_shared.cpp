@@ -8,6 +8,7 @@
 #include "shared/dont_destroy.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_registry.hpp"
+#include "shared/goal.hpp"
 #include "shared/manager_audio.hpp"
 #include "shared/opponent_level.hpp"
 #include "shared/recipe.hpp"
@@ -35,6 +36,7 @@ void RegisterSharedTypes(host::TypeRegistry& types) {
     types.Add<ManagerAudio>("ManagerAudio");
     types.Add<ElementController>("ElementController");
     types.Add<ElementRegistry>("ElementRegistry");
+    types.Add<Goal>("Goal");
 }
 
 }  // namespace cauldron

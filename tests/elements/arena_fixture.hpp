@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -102,6 +103,13 @@ inline json StaticBox(const std::string& name, const std::string& tag, float x, 
             {"components", json::array({{{"type", "BoxCollider2D"}, {"size", {w, h}}}})}};
 }
 
+/// A goal of `side` at (`x`, 0), 1 x 3 units.
+inline json GoalBox(const std::string& name, const std::string& side, float x) {
+    json goal = StaticBox(name, "Goal", x, 0.0f, 1.0f, 3.0f);
+    goal["components"].push_back({{"type", "Goal"}, {"side", side}});
+    return goal;
+}
+
 /// One test arena: goals at x = ±8.5, barriers (hidden at start) at x = ±7, a wall at y = -5.
 class ArenaFixture : public ::testing::Test {
   public:
@@ -194,8 +202,8 @@ class ArenaFixture : public ::testing::Test {
                                           {"barrierRight", "BarrierP2"}},
                                          {{"type", "AudioSource"}},
                                          {{"type", "ManagerAudio"}, {"SoundEffectList", clips}}})}},
-            StaticBox("GoalP1", "Goal", -8.5f, 0.0f, 1.0f, 3.0f),
-            StaticBox("GoalP2", "Goal", 8.5f, 0.0f, 1.0f, 3.0f),
+            GoalBox("GoalP1", "player1", -8.5f),
+            GoalBox("GoalP2", "player2", 8.5f),
             StaticBox("BarrierP1", "Shield", -7.0f, 0.0f, 0.4f, 3.0f),
             StaticBox("BarrierP2", "Shield", 7.0f, 0.0f, 0.4f, 3.0f),
             StaticBox("WallBottom", "Wall", 0.0f, -5.0f, 16.0f, 0.4f),
@@ -220,7 +228,10 @@ class ArenaFixture : public ::testing::Test {
         for (char& ch : stem) {
             ch = std::isalnum(static_cast<unsigned char>(ch)) != 0 ? ch : '_';
         }
-        const std::string file = ::testing::TempDir() + "elements_" + stem + ".json";
+        // Under this build tree rather than /tmp: two checkouts testing at once would write
+        // the same file there.
+        std::filesystem::create_directories(CC_TEST_OUT);
+        const std::string file = std::string(CC_TEST_OUT) + "/elements_" + stem + ".json";
         std::ofstream(file) << scene.dump(2);
         host::EngineConfig config;
         config.types = &TestTypes();

@@ -190,6 +190,10 @@ TEST_F(ElementControllerTest, RecordOfANonElementCarriesNoElementState) {
     EXPECT_EQ(goal.Element(), Kind::none);
     EXPECT_FALSE(goal.SpecialEffectActive());
     EXPECT_EQ(goal.SpecialEffectModifier(), 0);
+    EXPECT_EQ(goal.GoalSide(), cauldron::Side::player1);
+    EXPECT_EQ(cauldron::ElementController::SnapshotOf(Obj("GoalP2")).GoalSide(),
+              cauldron::Side::player2);
+    EXPECT_EQ(cauldron::ElementController::SnapshotOf(Obj("WallBottom")).GoalSide(), std::nullopt);
 }
 
 TEST_F(ElementControllerTest, RecordIsASnapshot) {
@@ -205,18 +209,22 @@ TEST_F(ElementControllerTest, RecordIsASnapshot) {
     EXPECT_EQ(before.Pos(), (host::Vec3{1.0f, 2.0f, 0.0f}));
 }
 
-TEST_F(ElementControllerTest, AnElementTaggedWithoutAControllerIsAClearError) {
-    Load(Scene({ElementObject("Fire1", "fire", 0.0f, 0.0f)}));
-    host::Object& odd = engine->CreateObject("Impostor");
-    odd.tag = "Element";
-    try {
-        Report("Fire1", "Impostor");
-        FAIL() << "expected an error";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Impostor\" is tagged \"Element\" but has no "
-                                             "ElementController"),
-                  std::string::npos)
-            << e.what();
+TEST_F(ElementControllerTest, AnObjectTaggedWithoutItsComponentIsAClearError) {
+    const struct {
+        const char* tag;
+        const char* says;
+    } cases[] = {{"Element", "\"Impostor\" is tagged \"Element\" but has no ElementController"},
+                 {"Goal", "\"Impostor\" is tagged \"Goal\" but has no Goal component"}};
+    for (const auto& c : cases) {
+        Load(Scene({ElementObject("Fire1", "fire", 0.0f, 0.0f)}));
+        host::Object& odd = engine->CreateObject("Impostor");
+        odd.tag = c.tag;
+        try {
+            Report("Fire1", "Impostor");
+            ADD_FAILURE() << "expected an error for the tag " << c.tag;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
     }
 }
 

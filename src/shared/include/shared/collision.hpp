@@ -3,9 +3,11 @@
 // element (its flags, its kind, its destruction) do not show in it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/core/vec.hpp"
+#include "shared/opponent_level.hpp"
 #include "shared/recipe.hpp"
 
 namespace cauldron {
@@ -15,7 +17,7 @@ class Collision {
     /// Stores each value in its field; the only way to set them.
     Collision(std::int32_t id, std::string name, std::string tag, host::Vec3 pos, bool isFired,
               Recipe::Elements element, bool specialEffectActive,
-              std::int32_t specialEffectModifier);
+              std::int32_t specialEffectModifier, std::optional<Side> goalSide = std::nullopt);
 
     /// The scene object's identity, unique among live objects.
     std::int32_t Id() const { return id_; }
@@ -34,6 +36,9 @@ class Collision {
     /// The element's special-effect modifier (an energy element's charge); 0 for a non-element.
     std::int32_t SpecialEffectModifier() const { return specialEffectModifier_; }
 
+    /// The side whose goal the object is (its `Goal`); empty for anything that is not a goal.
+    std::optional<Side> GoalSide() const { return goalSide_; }
+
   private:
     std::int32_t id_;
     std::string name_;
@@ -43,6 +48,7 @@ class Collision {
     Recipe::Elements element_;
     bool specialEffectActive_;
     std::int32_t specialEffectModifier_;
+    std::optional<Side> goalSide_;
 };
 
 }  // namespace cauldron

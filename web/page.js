@@ -65,6 +65,7 @@
     onRuntimeInitialized: () => {
       state.runtimeReadyMs = performance.now();
       waitForFirstPicture();
+      followOrientation();
     },
     onExit: (code) => {
       state.exitCode = code;
@@ -77,6 +78,19 @@
     },
     onAbort: (what) => showError('The game stopped: ' + what),
   });
+
+  // In portrait the page asks to turn the device (index.html) and the game waits behind the
+  // notice, silent, as while the page is hidden; turned back, a match counts down first.
+  function followOrientation() {
+    const portrait = window.matchMedia('(orientation: portrait)');
+    const tell = () => {
+      if (Module._cc_set_portrait && state.exitCode === null) {
+        Module._cc_set_portrait(portrait.matches ? 1 : 0);
+      }
+    };
+    portrait.addEventListener('change', tell);
+    tell();
+  }
 
   // The loading line stays until the game has drawn its first picture.
   function waitForFirstPicture() {

@@ -40,9 +40,19 @@ EMSCRIPTEN_KEEPALIVE long cc_game_frame() {
 EMSCRIPTEN_KEEPALIVE long cc_drawn_frames() {
     return g_pageRun ? g_pageRun->DrawnFrames() : 0;
 }
-/// 1 while the game waits for the page to be shown again.
+/// 1 while the game waits for the page to be shown again (or turned back to landscape).
 EMSCRIPTEN_KEEPALIVE int cc_paused() {
     return g_pageRun && g_pageRun->Paused() ? 1 : 0;
+}
+/// The page stands in portrait (1) or landscape (0): the game waits in portrait.
+EMSCRIPTEN_KEEPALIVE void cc_set_portrait(int portrait) {
+    if (g_pageRun) {
+        g_pageRun->SetPortrait(portrait != 0);
+    }
+}
+/// The countdown number showing before a match goes on (3, 2, 1), or 0.
+EMSCRIPTEN_KEEPALIVE int cc_countdown() {
+    return g_pageRun ? g_pageRun->CountdownShown() : 0;
 }
 /// Longest gap between two pictures in the first 3 s after the first, milliseconds.
 EMSCRIPTEN_KEEPALIVE double cc_longest_start_gap_ms() {

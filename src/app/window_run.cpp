@@ -19,6 +19,8 @@ namespace app {
 namespace {
 
 constexpr double kStep = host::Engine::kDeltaTime;
+// Seconds of the 3-2-1 before a match goes on.
+constexpr double kCountdownSeconds = 3.0;
 // At most this many game frames catch up after a stall; the rest of the backlog is dropped
 // rather than making the game run in fast-forward.
 constexpr int kMaxStepsPerDraw = 5;
@@ -118,11 +120,13 @@ int WindowRun::WatchWindow(void* self, SDL_Event* event) {
         switch (event->window.event) {
             case SDL_WINDOWEVENT_HIDDEN:
             case SDL_WINDOWEVENT_MINIMIZED:
-                run->SetPaused(true);
+                run->hidden_ = true;
+                run->UpdatePause();
                 break;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
-                run->SetPaused(false);
+                run->hidden_ = false;
+                run->UpdatePause();
                 break;
             default:
                 break;
@@ -131,15 +135,39 @@ int WindowRun::WatchWindow(void* self, SDL_Event* event) {
     return 1;
 }
 
-void WindowRun::SetPaused(bool paused) {
+void WindowRun::SetPortrait(bool portrait) {
+    portrait_ = portrait;
+    UpdatePause();
+}
+
+void WindowRun::UpdatePause() {
+    const bool paused = hidden_ || portrait_;
     if (paused == paused_) {
         return;
     }
     paused_ = paused;
-    audio_->SetHeld(paused);
-    if (!paused) {
-        resumed_ = true;
+    if (paused) {
+        audio_->SetHeld(true);
+        countingDown_ = false;
+        return;
     }
+    resumed_ = true;
+    // Back in a match, a 3-2-1 comes first, so that nobody loses a throw to the return; the
+    // sound comes back with play.
+    if (run_ && run_->Engine().ActiveScene() == kArenaScene) {
+        countingDown_ = true;
+        countdownFrom_ = SDL_GetPerformanceCounter();
+    } else {
+        audio_->SetHeld(false);
+    }
+}
+
+int WindowRun::CountdownShown() const {
+    if (!countingDown_) {
+        return 0;
+    }
+    const double left = kCountdownSeconds - Seconds(SDL_GetPerformanceCounter() - countdownFrom_);
+    return left > 0.0 ? static_cast<int>(std::ceil(left)) : 0;
 }
 
 long WindowRun::GameFrame() const {
@@ -229,6 +257,20 @@ bool WindowRun::PlayFrame() {
         renderer_->Sprites().DrawAhead(backends::sdl::SceneSprites(run_->Engine()));
     }
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (countingDown_) {
+        if (const int number = CountdownShown(); number > 0) {
+            // The match stands still under the count; what fingers do meanwhile is dropped.
+            input_->TakeFrame();
+            renderer_->Draw(run_->Engine(), Seconds(now - start_));
+            renderer_->DrawCountdown(number);
+            SDL_RenderPresent(window_->Renderer());
+            ++drawn_;
+            return true;
+        }
+        countingDown_ = false;
+        audio_->SetHeld(false);
+        resumed_ = true;
+    }
     if (resumed_) {
         last_ = now;  // the time away is not played
         resumed_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
@@ -60,6 +61,22 @@ SceneRenderer::SceneRenderer(Window& window, const host::AssetProvider& catalogu
       world_(sprites_),
       ui_(sprites_, text_),
       titles_(sprites_, text_) {}
+
+void SceneRenderer::DrawCountdown(int number) {
+    SDL_Renderer* r = window_.Renderer();
+    const Letterbox box = window_.CurrentLetterbox();
+    // A dim band across the middle keeps the number readable over any arena.
+    const SDL_FRect band{box.offset.x, box.offset.y + 390.0f * box.scale, kLogicalWidth * box.scale,
+                         300.0f * box.scale};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 10, 8, 20, 150);
+    SDL_RenderFillRectF(r, &band);
+    TextStyle style;
+    style.pixelSize = 240.0f * box.scale;
+    style.color = {1.0f, 0.86f, 0.45f, 1.0f};
+    style.bold = true;
+    text_.Draw(std::to_string(number), band, style);
+}
 
 void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
     SDL_Renderer* r = window_.Renderer();

@@ -1,6 +1,7 @@
 // The window's run loop, driven frame by frame as the desktop loop and the browser drive it:
-// a hidden window plays no game frames and holds the sound; shown again it goes on from the
-// frame where it stopped instead of catching up on the time away.
+// a hidden window (or a page in portrait) plays no game frames and holds the sound; shown again
+// it goes on from the frame where it stopped instead of catching up on the time away, after a
+// countdown when a match was under way.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,45 @@ TEST(WindowRun, HiddenWindowPausesAndGoesOnWhereItWas) {
     EXPECT_GT(run.SoundingChannels(), 0) << "the music goes on";
     PlayUntil(run, atHide + 5);
     EXPECT_GE(run.GameFrame(), atHide + 5) << "the game goes on";
+}
+
+// Portrait waits like a hidden window; back in landscape a match stands still under a 3-2-1
+// with its sound held, while the menu goes straight on.
+TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    for (const int scene : {0, 1}) {
+        app::CommandLine cl;
+        cl.scene = scene;
+        cl.noSave = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        app::WindowRun run(cl, out, err);
+        PlayUntil(run, 10);
+        run.SetPortrait(true);
+        EXPECT_TRUE(run.Paused()) << scene;
+        const long at = run.GameFrame();
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(run.Frame());
+        }
+        EXPECT_EQ(run.GameFrame(), at) << scene << ": no game frames in portrait";
+        run.SetPortrait(false);
+        EXPECT_FALSE(run.Paused()) << scene;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(run.Frame());
+        }
+        if (scene == 1) {
+            EXPECT_EQ(run.CountdownShown(), 3) << "the match counts down first";
+            EXPECT_EQ(run.GameFrame(), at) << "and stands still while it does";
+            EXPECT_EQ(run.SoundingChannels(), 0) << "its sound comes back with play";
+        } else {
+            EXPECT_EQ(run.CountdownShown(), 0) << "the menu has nothing to count down to";
+            PlayUntil(run, at + 2);
+            EXPECT_GE(run.GameFrame(), at + 2);
+        }
+    }
 }
 
 }  // namespace

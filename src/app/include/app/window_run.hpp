@@ -40,8 +40,14 @@ class WindowRun {
     /// The process exit code; call once `Frame` returned false.
     int Finish();
 
-    /// True while the window is hidden and the game waits.
+    /// True while the window is hidden or the page stands in portrait, and the game waits.
     bool Paused() const { return paused_; }
+    /// The page turned to portrait (`true`, it asks to turn the device back) or landscape: the
+    /// game waits while it is in portrait, as while it is hidden.
+    void SetPortrait(bool portrait);
+    /// The number (3, 2, 1) of the countdown before a match goes on after a pause; 0 when none
+    /// shows.
+    int CountdownShown() const;
     /// Game frames played so far.
     long GameFrame() const;
     /// Display frames drawn so far (the first one is the first picture).
@@ -61,7 +67,7 @@ class WindowRun {
 
   private:
     static int WatchWindow(void* self, SDL_Event* event);
-    void SetPaused(bool paused);
+    void UpdatePause();
     bool ScreenshotFrame();
     bool PlayFrame();
     // Notes a picture presented at `now` (performance counter) for the longest gap.
@@ -83,6 +89,10 @@ class WindowRun {
     Uint64 start_ = 0;
     Uint64 last_ = 0;
     bool paused_ = false;
+    bool hidden_ = false;        // the window (the page) is hidden
+    bool portrait_ = false;      // the page stands in portrait
+    bool countingDown_ = false;  // a match waits for its 3-2-1 after a pause
+    Uint64 countdownFrom_ = 0;
     bool resumed_ = false;   // shown again since the last frame: the time away is not played
     Uint64 firstShown_ = 0;  // when the first picture was presented
     Uint64 lastShown_ = 0;   // when the latest picture was presented

@@ -36,6 +36,9 @@ class SceneRenderer {
     void Draw(const host::Engine& engine, double seconds);
     /// The sprite cache (the renderer benchmark warms it).
     SpriteTextures& Sprites() { return sprites_; }
+    /// Draws `number` large over the middle of the frame just drawn (the countdown before
+    /// play goes on). Does not present it.
+    void DrawCountdown(int number);
     /// Text lines the last drawn frame cut short with "…".
     int CutTextLines() const { return text_.CutLines(); }
 

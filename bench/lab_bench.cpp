@@ -2,10 +2,14 @@
 // normal level, as matches per second and game time per wall-clock time; how much faster every
 // core plays them than one; and what the computer's thinking costs an arena frame: a match
 // played by the two computers beside the same match replayed from their recorded touches with
-// nobody thinking, frame for frame.
+// nobody thinking, frame for frame; and the designer's tables of the computer's ladder and
+// the default balance.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iostream>
+#include <iterator>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +19,7 @@
 #include "app/game_types.hpp"
 #include "app/lab.hpp"
 #include "app/lab_scene.hpp"
+#include "app/lab_settings.hpp"
 #include "app/lab_workers.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -66,6 +71,66 @@ void BM_LabAcrossCores(benchmark::State& state) {
         static_cast<double>(options.matches * state.iterations()) / all;
 }
 BENCHMARK(BM_LabAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The designer's tables behind the computer's ladder and the default balance, at full size:
+// each level's mirror over 1,000 matches (stalls: a side ten seconds without a launch), each
+// pair of neighbouring levels over 500 seeds played on both sides, and the scripted casual
+// player against normal at the shipped health and its neighbours. The tables are printed; the
+// counters hold the figures beside their targets.
+void BM_DesignerTables(benchmark::State& state) {
+    using cauldron::OpponentLevel;
+    const OpponentLevel ladder[] = {OpponentLevel::easy, OpponentLevel::normal, OpponentLevel::hard,
+                                    OpponentLevel::expert};
+    double stalls = 0.0;
+    double weakestStep = 1.0;
+    double strongestStep = 0.0;
+    double casualMedian = 0.0;
+    double casualTimeouts = 0.0;
+    for (auto _ : state) {
+        app::LabOptions o;
+        o.jobs = app::CoreCount();
+        o.seed = 1;
+        for (const OpponentLevel level : ladder) {
+            o.matches = 1000;
+            o.players = {app::LabPlayer{level}, app::LabPlayer{level}};
+            const auto s = app::RunLab(o);
+            app::WriteLabTable(o, s, std::cout);
+            stalls += s[0].stalls;
+        }
+        for (std::size_t i = 0; i + 1 < std::size(ladder); ++i) {
+            o.matches = 500;
+            o.paired = true;
+            o.players = {app::LabPlayer{ladder[i + 1]}, app::LabPlayer{ladder[i]}};
+            const auto s = app::RunLab(o);
+            app::WriteLabTable(o, s, std::cout);
+            weakestStep = std::min(weakestStep, static_cast<double>(s[0].aWinRate));
+            strongestStep = std::max(strongestStep, static_cast<double>(s[0].aWinRate));
+        }
+        o.matches = 100;
+        o.players = {app::LabPlayer{OpponentLevel::normal, cauldron::HumanProfile::casual},
+                     app::LabPlayer{OpponentLevel::normal}};
+        o.settings = {app::ParseBalancePairs("Health=4", "bench"),
+                      app::ParseBalancePairs("", "bench"),
+                      app::ParseBalancePairs("Health=6", "bench")};
+        const auto s = app::RunLab(o);
+        app::WriteLabTable(o, s, std::cout);
+        casualMedian = s[1].median;
+        casualTimeouts =
+            static_cast<double>(s[1].timeLimited) / static_cast<double>(s[1].results.size());
+    }
+    state.counters["mirror_stalls"] = stalls;
+    state.counters["mirror_stalls_target"] = 0.0;
+    state.counters["ladder_step_low"] = weakestStep;
+    state.counters["ladder_step_high"] = strongestStep;
+    state.counters["ladder_step_target_low"] = 0.65;
+    state.counters["ladder_step_target_high"] = 0.80;
+    state.counters["casual_normal_median_s"] = casualMedian;
+    state.counters["casual_normal_median_target_low_s"] = 60.0;
+    state.counters["casual_normal_median_target_high_s"] = 120.0;
+    state.counters["casual_normal_timeouts"] = casualTimeouts;
+    state.counters["casual_normal_timeouts_target_max"] = 0.01;
+}
+BENCHMARK(BM_DesignerTables)->Unit(benchmark::kSecond)->Iterations(1);
 
 host::EngineConfig Config(std::uint64_t seed) {
     host::EngineConfig c;

@@ -28,9 +28,9 @@ constexpr float kAdaptPerLead = 0.8f;
 constexpr float kAdaptAfterMatch = 0.25f;
 constexpr float kAdaptPerPoint = 0.1f;
 // Game seconds without a launch after which it stops waiting its reaction time.
-constexpr double kRestless = 5.0;
+constexpr double kRestless = 3.5;
 // Game seconds without a launch after which the elements left alone are tried again.
-constexpr double kGiveUpAvoiding = 4.0;
+constexpr double kGiveUpAvoiding = 3.0;
 // Stream number of the computer's own random source; each side adds its index.
 constexpr std::uint64_t kRandomStream = 0x6f70706f6e656e74ull;
 

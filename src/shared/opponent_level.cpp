@@ -32,15 +32,15 @@ const LevelTuning& Rung(int rung) {
     static const LevelTuning kLadder[] = {
         [] {
             LevelTuning t;
-            t.reactionMin = 1.4f;
-            t.reactionMax = 2.6f;
+            t.reactionMin = 1.3f;
+            t.reactionMax = 2.4f;
             t.eyeDelay = 0.45f;
             t.dragFramesMin = 18;
             t.dragFramesMax = 30;
-            t.aimError = 0.09f;
-            t.powerError = 0.3f;
-            t.attackChance = 0.8f;
-            t.craftChance = 0.6f;
+            t.aimError = 0.085f;
+            t.powerError = 0.28f;
+            t.attackChance = 0.85f;
+            t.craftChance = 0.65f;
             return t;
         }(),
         [] {

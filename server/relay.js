@@ -129,8 +129,8 @@ class Relay {
   // --- receiving ------------------------------------------------------------------------------
 
   receive(peer, data, isBinary) {
-    if (peer.closed) {
-      return;
+    if (peer.closed || peer.ended) {
+      return;  // what was on its way when the room ended
     }
     ++this.stats.messages;
     const now = Date.now();
@@ -472,7 +472,8 @@ class Relay {
       frames, script: path.basename(`${base}.jsonl`),
       replay: ['cauldron-clash', '--headless', '--online', '--scene', '1', '--seed',
         String(room.seed), ...(balance ? ['--balance', balance] : []), '--input',
-        `${base}.jsonl`, '--frames', String(frames), '--trace', '--state-hash'],
+        `${base}.jsonl`, '--frames', String(frames), '--trace', '--state-hash',
+        String(protocol.HASH_INTERVAL)],
     }, null, 2) + '\n');
     return `${base}.jsonl`;
   }
@@ -490,6 +491,7 @@ class Relay {
     for (const peer of room.peers) {
       if (peer) {
         peer.room = null;
+        peer.ended = true;
         if (why !== 'over' && why !== 'desync') {
           this.send(peer, { t: 'closed', reason: why });
         }

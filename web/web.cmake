@@ -31,7 +31,7 @@ function(cc_web_executable target)
   file(WRITE "${funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
+    -sEXPORTED_RUNTIME_METHODS=[FS,ccall,UTF8ToString]
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     # SHELL: keeps the repeated option from being merged into one.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/scenes@/data/scenes"

@@ -59,6 +59,8 @@ std::string Usage() {
            "  --online          play as an online match does: fingers 0-9 are player 1's and\n"
            "                    take elements on the left half only, 10-19 player 2's, right\n"
            "                    half (replays a relay's merged input log)\n"
+           "  --nudge-at F      in an online match, move one element a hair after frame F:\n"
+           "                    the phones' states part, and the desync is reported (a test)\n"
            "  --lab             balance lab: computer-against-computer matches at full speed\n"
            "  --matches N       matches per balance setting (1 to 100000; default 100)\n"
            "  --balance F=V,... one balance setting (fields of the balance record, such as\n"
@@ -120,6 +122,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             cl.noSave = true;
         } else if (flag == "--online") {
             cl.online = true;
+        } else if (flag == "--nudge-at") {
+            cl.nudgeAt = ParseNumber<long>(flag, value(), 0, std::numeric_limits<int>::max(),
+                                           "a frame number 0 or more");
         } else if (flag == "--frame-times") {
             cl.frameTimes = true;
         } else if (flag == "--state-hash") {

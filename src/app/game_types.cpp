@@ -6,6 +6,7 @@
 #include "host/scene/type_registry.hpp"
 #include "hud/register_hud.hpp"
 #include "input/register_input.hpp"
+#include "online/register_online.hpp"
 #include "opponent/register_opponent.hpp"
 #include "outcome/register_outcome.hpp"
 #include "paths/register_paths.hpp"
@@ -28,6 +29,7 @@ void RegisterGameTypes(host::TypeRegistry& types) {
     cauldron::RegisterFrontendTypes(types);
     cauldron::RegisterPathsTypes(types);
     cauldron::RegisterOpponentTypes(types);
+    cauldron::RegisterOnlineTypes(types);
 }
 
 const host::TypeRegistry& GameTypes() {

@@ -111,21 +111,53 @@ std::vector<TouchEvent> DecodeTouches(std::string_view code) {
     return events;
 }
 
+std::vector<TouchEvent> DownAtEnd(const std::vector<std::string>& codes) {
+    std::vector<TouchEvent> down;
+    for (const std::string& code : codes) {
+        for (const TouchEvent& e : DecodeTouches(code)) {
+            const auto it = std::find_if(down.begin(), down.end(),
+                                         [&](const TouchEvent& d) { return d.finger == e.finger; });
+            if (e.phase == host::TouchPhase::Began) {
+                if (it == down.end()) {
+                    down.push_back(e);
+                }
+            } else if (it != down.end()) {
+                if (e.phase == host::TouchPhase::Moved) {
+                    *it = e;
+                } else {
+                    down.erase(it);
+                }
+            }
+        }
+    }
+    for (TouchEvent& e : down) {
+        e.phase = host::TouchPhase::Canceled;
+    }
+    return down;
+}
+
 std::vector<TouchEvent> LocalFingers::Take(const std::vector<host::Touch>& touches) {
-    std::vector<TouchEvent> events;
+    std::vector<TouchEvent> events = std::move(cancels_);
+    const std::vector<TouchEvent> lifting = events;
+    cancels_.clear();
     for (const host::Touch& t : touches) {
         const int x = Pixel(t.position.x, kScreenWidth);
         const int y = Pixel(t.position.y, kScreenHeight);
         const auto it = std::find_if(down_.begin(), down_.end(),
                                      [&](const Down& d) { return d.id == t.fingerId; });
         if (t.phase == host::TouchPhase::Began) {
-            if (it != down_.end() || static_cast<int>(down_.size()) >= kFingersPerPhone) {
+            if (it != down_.end()) {
                 continue;
             }
             int number = 0;
             while (std::any_of(down_.begin(), down_.end(),
-                               [&](const Down& d) { return d.number == number; })) {
+                               [&](const Down& d) { return d.number == number; }) ||
+                   std::any_of(lifting.begin(), lifting.end(),
+                               [&](const TouchEvent& e) { return e.finger == number; })) {
                 ++number;
+            }
+            if (number >= kFingersPerPhone) {
+                continue;
             }
             down_.push_back({t.fingerId, number, x, y});
             events.push_back({number, t.phase, x, y});

@@ -1,6 +1,7 @@
 #include "app/window_main.hpp"
 
 #include <memory>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -16,6 +17,13 @@ namespace {
 // and the page asks it how it is (for its tests and its loading line) through the functions
 // below, from outside any frame; so it lives here rather than in main's locals.
 std::unique_ptr<WindowRun> g_pageRun;
+
+// The online match's messages for the relay go to the page's online.js, which sends them.
+EM_JS(void, SendToPage, (const char* message), {
+    if (window.cauldronOnline) {
+        cauldronOnline.fromGame(UTF8ToString(message));
+    }
+});
 
 void BrowserFrame(void* state) {
     auto* run = static_cast<WindowRun*>(state);
@@ -72,6 +80,43 @@ EMSCRIPTEN_KEEPALIVE void cc_page_field_text(const char* text, int submit) {
 EMSCRIPTEN_KEEPALIVE int cc_sound_percent(int bus) {
     return g_pageRun ? g_pageRun->SoundPercent(bus == 1) : 0;
 }
+
+// Online play: the page (web/online.js) carries the relay's messages.
+
+/// The menu's balance as the relay's set-up, once the player tapped "Play online"; "" else.
+EMSCRIPTEN_KEEPALIVE const char* cc_online_request() {
+    static std::string setup;
+    setup = g_pageRun ? g_pageRun->TakeOnlineRequest() : "";
+    return setup.c_str();
+}
+/// Starts the online match of the relay's start message: 1, or 0 (see cc_online_problem).
+EMSCRIPTEN_KEEPALIVE int cc_online_start(const char* startJson) {
+    return g_pageRun && g_pageRun->StartOnline(startJson) ? 1 : 0;
+}
+/// The other phone's touches of `frame`.
+EMSCRIPTEN_KEEPALIVE void cc_online_receive(long frame, const char* code) {
+    if (g_pageRun) {
+        g_pageRun->OnlineReceive(frame, code);
+    }
+}
+/// Ends the online match here and opens the menu.
+EMSCRIPTEN_KEEPALIVE void cc_online_end() {
+    if (g_pageRun) {
+        g_pageRun->EndOnline();
+    }
+}
+/// 1 while an online match plays here.
+EMSCRIPTEN_KEEPALIVE int cc_online_playing() {
+    return g_pageRun && g_pageRun->OnlinePlaying() ? 1 : 0;
+}
+/// Milliseconds the online match has waited for the other phone.
+EMSCRIPTEN_KEEPALIVE long cc_online_waiting_ms() {
+    return g_pageRun ? g_pageRun->OnlineWaitingMs() : 0;
+}
+/// Why the online match could not go on ("" when it could).
+EMSCRIPTEN_KEEPALIVE const char* cc_online_problem() {
+    return g_pageRun ? g_pageRun->OnlineProblem().c_str() : "";
+}
 /// Text lines the last picture cut short with "…": a name or a banner that did not fit.
 EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
     return g_pageRun ? g_pageRun->CutTextLines() : 0;
@@ -80,6 +125,7 @@ EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     g_pageRun = std::make_unique<WindowRun>(cl, out, err);
+    g_pageRun->SetOnlineSend([](const std::string& message) { SendToPage(message.c_str()); });
     emscripten_set_main_loop_arg(&BrowserFrame, g_pageRun.get(), 0, false);
     return 0;
 }

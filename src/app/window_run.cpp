@@ -7,12 +7,16 @@
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "app/match_setup.hpp"
 #include "app/run_options.hpp"
 #include "assets/catalogue.hpp"
 #include "backends/sdl/png_file.hpp"
+#include "frontend/manager_balance.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/text_file.hpp"
 #include "shared/manager_audio.hpp"
+#include "online/manager_online.hpp"
+#include "shared/container_balance.hpp"
 
 namespace app {
 
@@ -24,6 +28,9 @@ constexpr double kCountdownSeconds = 3.0;
 // At most this many game frames catch up after a stall; the rest of the backlog is dropped
 // rather than making the game run in fast-forward.
 constexpr int kMaxStepsPerDraw = 5;
+// An online match that is behind catches up by at most this many frames a picture (a minute
+// of play: a three-minute match replays in three pictures).
+constexpr int kMaxCatchUpPerDraw = 3600;
 // Seconds of each display frame spent drawing sprites ahead of need (in the browser, where no
 // worker draws them) or making textures of what the worker drew: half a 60 Hz frame.
 constexpr double kSpriteBudget = 0.008;
@@ -80,14 +87,13 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
     if (!audio_->IsOpen()) {
         err_ << "cauldron-clash: " << audio_->Error() << "; the game plays without sound\n";
     }
-    host::EngineConfig config;
-    config.types = &GameTypes();
-    config.assets = &catalogue;
-    config.buildList = BuildList();
-    config.seed = cl.seed;
+    config_.types = &GameTypes();
+    config_.assets = &catalogue;
+    config_.buildList = BuildList();
+    config_.seed = cl.seed;
     // A trace of a window run is read while the game plays, so each line is flushed.
     run_ =
-        std::make_unique<backends::replay::GameRun>(config, std::move(*options), out_, err_, true);
+        std::make_unique<backends::replay::GameRun>(config_, std::move(*options), out_, err_, true);
     run_->Engine().SetAudioDevice(audio_.get());
     renderer_ = std::make_unique<backends::sdl::SceneRenderer>(*window_, catalogue);
     input_ = std::make_unique<backends::sdl::SdlInput>(*window_);
@@ -283,16 +289,20 @@ bool WindowRun::PlayFrame() {
         elapsed = kStep;
     }
     accumulator_ += elapsed;
-    int steps = 0;
-    while (accumulator_ >= kStep && steps < kMaxStepsPerDraw) {
-        accumulator_ -= kStep;
-        ++steps;
-        if (!run_->Step(input_->TakeFrame())) {
-            break;
+    if (OnlinePlaying()) {
+        PlayOnlineFrames();
+    } else {
+        int steps = 0;
+        while (accumulator_ >= kStep && steps < kMaxStepsPerDraw) {
+            accumulator_ -= kStep;
+            ++steps;
+            if (!run_->Step(input_->TakeFrame())) {
+                break;
+            }
         }
-    }
-    if (steps == kMaxStepsPerDraw) {
-        accumulator_ = 0.0;
+        if (steps == kMaxStepsPerDraw) {
+            accumulator_ = 0.0;
+        }
     }
     {
         const host::FrameTimer::Scope timed(run_->Engine().Timer(), host::FrameTimer::Phase::Draw);
@@ -341,6 +351,143 @@ void WindowRun::PageFieldText(const std::string& text, bool submit) {
         input_->SetFieldText(run_->Engine(), text, submit);
         pageField_.Invalidate();
     }
+}
+
+int WindowRun::PlayOnlineFrames() {
+    const auto live = [this] { return input_->TakeFrame(); };
+    int steps = 0;
+    try {
+        // Behind the other phone (after a reconnect, whose start replays the match from its
+        // seed, or after this page stalled): catch up at full speed, a few seconds of game a
+        // picture.
+        while (online_->Backlog() > 0 && steps < kMaxCatchUpPerDraw && online_->Step(*run_, live)) {
+            ++steps;
+        }
+        if (steps > 0) {
+            accumulator_ = 0.0;
+        }
+        while (accumulator_ >= kStep && steps < kMaxStepsPerDraw && OnlinePlaying()) {
+            if (!online_->Step(*run_, live)) {
+                break;
+            }
+            accumulator_ -= kStep;
+            ++steps;
+        }
+    } catch (const LockstepError& e) {
+        StopOnline(std::string("the other phone's touches cannot be played: ") + e.what());
+        return steps;
+    }
+    // A frame is due and cannot run: the other phone's touches have not come. No backlog
+    // builds up meanwhile; the match goes on at its own pace when they come.
+    if (OnlinePlaying() && accumulator_ >= kStep) {
+        if (waitingSince_ == 0) {
+            waitingSince_ = SDL_GetPerformanceCounter();
+        }
+        accumulator_ = kStep;
+    } else {
+        waitingSince_ = 0;
+    }
+    return steps;
+}
+
+bool WindowRun::StartOnline(std::string_view startJson) {
+    OnlineStart start;
+    try {
+        start = ParseOnlineStart(startJson);
+    } catch (const OnlineStartError& e) {
+        onlineProblem_ = e.what();
+        return false;
+    }
+    backends::replay::RunOptions options;
+    options.startScene = kArenaScene;
+    options.trace = cl_.trace;
+    options.stateHashEvery = cl_.stateHash;
+    // The match's input is a script that grows as both phones' touches come in.
+    options.input = backends::replay::InputScript{"online", {}};
+    MatchSetup setup;
+    setup.balance = start.balance;
+    setup.online = true;
+    options.prepare = PrepareFor(setup);
+    online_.reset();
+    // The menu's game goes first: its managers' places are free for the arena's.
+    run_.reset();
+    host::EngineConfig config = config_;
+    config.seed = start.seed;
+    run_ =
+        std::make_unique<backends::replay::GameRun>(config, std::move(options), out_, err_, true);
+    run_->Engine().SetAudioDevice(audio_.get());
+    try {
+        online_.emplace(
+            start, onlineSend_ ? onlineSend_ : [](const std::string&) {}, cl_.nudgeAt);
+    } catch (const LockstepError& e) {
+        onlineProblem_ = std::string("the match's input log cannot be played: ") + e.what();
+        online_.reset();
+        run_->Start();
+        run_->Engine().LoadScene(0);
+        return false;
+    }
+    run_->Start();
+    pageField_.Invalidate();
+    onlineProblem_.clear();
+    waitingSince_ = 0;
+    accumulator_ = 0.0;
+    return true;
+}
+
+void WindowRun::OnlineReceive(long frame, std::string code) {
+    if (!OnlinePlaying()) {
+        return;
+    }
+    try {
+        online_->Receive(frame, std::move(code));
+    } catch (const LockstepError& e) {
+        StopOnline(std::string("the other phone's touches cannot be played: ") + e.what());
+    }
+}
+
+void WindowRun::StopOnline(const std::string& problem) {
+    onlineProblem_ = problem;
+    err_ << "online: " << problem << std::endl;
+    EndOnline();
+}
+
+void WindowRun::EndOnline() {
+    const bool playing = OnlinePlaying();
+    online_.reset();
+    waitingSince_ = 0;
+    if (playing && run_) {
+        run_->Engine().LoadScene(0);
+    }
+}
+
+long WindowRun::OnlineWaitingMs() const {
+    if (!OnlinePlaying() || waitingSince_ == 0) {
+        return 0;
+    }
+    return static_cast<long>(Seconds(SDL_GetPerformanceCounter() - waitingSince_) * 1000.0);
+}
+
+std::string WindowRun::TakeOnlineRequest() {
+    cauldron::ManagerOnline* online = cauldron::ManagerOnline::Instance.Get();
+    if (online == nullptr || !online->TakeRequest()) {
+        return "";
+    }
+    // The host plays the balance its menu shows.
+    if (cauldron::ManagerBalance* balance = cauldron::ManagerBalance::Instance.Get()) {
+        balance->CopyToRecord();
+    }
+    const cauldron::ContainerBalance* b = cauldron::ContainerBalance::Instance.Get();
+    if (b == nullptr) {
+        return "{}";
+    }
+    return "{\"MaxElements\":" + std::to_string(b->MaxElements) +
+           ",\"Health\":" + std::to_string(b->Health) +
+           ",\"SpawnStartFire\":" + std::to_string(b->SpawnStartFire) +
+           ",\"SpawnStartWater\":" + std::to_string(b->SpawnStartWater) +
+           ",\"SpawnStartEarth\":" + std::to_string(b->SpawnStartEarth) +
+           ",\"SpawnRatioFire\":" + std::to_string(b->SpawnRatioFire) +
+           ",\"SpawnRatioWater\":" + std::to_string(b->SpawnRatioWater) +
+           ",\"SpawnRatioEarth\":" + std::to_string(b->SpawnRatioEarth) + "}";
 }
 
 int WindowRun::Finish() {

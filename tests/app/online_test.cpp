@@ -90,6 +90,20 @@ TEST(LocalFingers, RenumbersRoundsAndLeavesOutWhatDidNotChange) {
     EXPECT_EQ(take(many).size(), 8u);  // 0 and 1 are taken: 2-9 are free
 }
 
+TEST(LocalFingers, FingersTheLogLeftDownAreLiftedFirstAfterAReconnect) {
+    // The log ends with finger 0 down (at its last point) and finger 1 lifted.
+    const std::vector<TouchEvent> down = app::DownAtEnd({"0b10,10;1b20,20", "0m15,15", "1e20,20"});
+    EXPECT_EQ(down, (std::vector<TouchEvent>{{0, TouchPhase::Canceled, 15, 15}}));
+    app::LocalFingers fingers;
+    fingers.CancelAtNext(down);
+    // A finger that goes down in the same frame does not take the lifted one's number.
+    EXPECT_EQ(
+        fingers.Take({{7, {1.0f, 1.0f}, TouchPhase::Began}}),
+        (std::vector<TouchEvent>{{0, TouchPhase::Canceled, 15, 15}, {1, TouchPhase::Began, 1, 1}}));
+    EXPECT_EQ(fingers.Take({{8, {2.0f, 2.0f}, TouchPhase::Began}}),
+              (std::vector<TouchEvent>{{0, TouchPhase::Began, 2, 2}}));
+}
+
 TEST(Lockstep, AFrameRunsWhenBothPhonesTouchesAreIn) {
     app::Lockstep steps(1, 3);
     // Before frame 0 runs this phone owes frames 0 to 3: what the player does while frame 0

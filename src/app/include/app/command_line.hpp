@@ -37,6 +37,9 @@ struct CommandLine {
     long stateHash = 0;                     ///< --state-hash [N]: state hash every N frames
     std::optional<long> stateText;          ///< --state-text N: the whole state after frame N
     bool online = false;  ///< --online: fingers 0-9 play the left half, 10-19 the right
+    /// --nudge-at F: in an online match, moves one element a hair after frame F, so that a
+    /// test sees the phones' states part and the desync reported.
+    std::optional<long> nudgeAt;
     // The balance lab (with --headless):
     bool lab = false;                        ///< --lab: play computer-against-computer matches
     int matches = 100;                       ///< --matches N: matches per balance setting

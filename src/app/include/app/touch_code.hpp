@@ -46,6 +46,10 @@ class LocalFingers {
   public:
     /// This frame's events from the window's touch list.
     std::vector<TouchEvent> Take(const std::vector<host::Touch>& touches);
+    /// Fingers the match still has down though this phone no longer knows them (its input log
+    /// after a reconnect ends with them down): the next `Take` lifts them (canceled) first,
+    /// and no new finger takes their numbers in that frame.
+    void CancelAtNext(std::vector<TouchEvent> down) { cancels_ = std::move(down); }
 
   private:
     struct Down {
@@ -55,6 +59,11 @@ class LocalFingers {
         int y;
     };
     std::vector<Down> down_;
+    std::vector<TouchEvent> cancels_;
 };
+
+/// The fingers a list of touch codes leaves down, with their last points (for
+/// `LocalFingers::CancelAtNext`); throws `TouchCodeError` for a malformed code.
+std::vector<TouchEvent> DownAtEnd(const std::vector<std::string>& codes);
 
 }  // namespace app

@@ -11,9 +11,12 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "app/command_line.hpp"
 #include "app/kept_file.hpp"
+#include "app/online_session.hpp"
 #include "backends/replay/game_run.hpp"
 #include "backends/sdl/page_field.hpp"
 #include "backends/sdl/scene_renderer.hpp"
@@ -59,6 +62,29 @@ class WindowRun {
     void PageFieldText(const std::string& text, bool submit);
     /// The level of the music (`music`) or the effects in percent, 0 while muted.
     int SoundPercent(bool music) const;
+
+    // Online play: the page carries the relay's messages (see app/online_session.hpp).
+    /// Where the online match's messages for the relay go.
+    void SetOnlineSend(OnlineSession::Send send) { onlineSend_ = std::move(send); }
+    /// Starts (or, after a reconnect, replays and goes on with) the online match of the
+    /// relay's start message, in a fresh arena; false, with the reason in `OnlineProblem`,
+    /// when the message cannot be played.
+    bool StartOnline(std::string_view startJson);
+    /// The other phone's touches of `frame`; a code that cannot be played ends the match
+    /// (see `OnlineProblem`).
+    void OnlineReceive(long frame, std::string code);
+    /// Ends the online match here (forfeit, desync, the player left) and opens the menu.
+    void EndOnline();
+    /// True while an online match runs and has not ended here.
+    bool OnlinePlaying() const { return online_.has_value() && !online_->Over(); }
+    /// Milliseconds the online match has waited for the other phone's touches (0 while it
+    /// plays).
+    long OnlineWaitingMs() const;
+    /// Why the online match could not go on, or empty.
+    const std::string& OnlineProblem() const { return onlineProblem_; }
+    /// The balance the menu shows, as the relay's set-up ("{\"Health\":3,...}"), once the
+    /// player asked to play online; empty otherwise. Asking again takes a new request.
+    std::string TakeOnlineRequest();
     /// Text lines the last picture cut short with "…" (0 before the first).
     int CutTextLines() const { return renderer_ ? renderer_->CutTextLines() : 0; }
     /// Longest time between two pictures shown within the first 3 s after the first one,
@@ -70,6 +96,8 @@ class WindowRun {
     void UpdatePause();
     bool ScreenshotFrame();
     bool PlayFrame();
+    int PlayOnlineFrames();
+    void StopOnline(const std::string& problem);
     // Notes a picture presented at `now` (performance counter) for the longest gap.
     void NoteShown(Uint64 now);
 
@@ -97,6 +125,11 @@ class WindowRun {
     Uint64 firstShown_ = 0;  // when the first picture was presented
     Uint64 lastShown_ = 0;   // when the latest picture was presented
     double longestGapMs_ = 0.0;
+    host::EngineConfig config_;  // what each run's engine is made from (its seed aside)
+    std::optional<OnlineSession> online_;
+    OnlineSession::Send onlineSend_;
+    std::string onlineProblem_;
+    Uint64 waitingSince_ = 0;  // performance counter when the online match began to wait
 };
 
 }  // namespace app

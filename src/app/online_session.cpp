@@ -1,0 +1,134 @@
+#include "app/online_session.hpp"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "app/build_list.hpp"
+#include "host/core/object.hpp"
+#include "host/core/state_hash.hpp"
+#include "shared/element_registry.hpp"
+
+namespace app {
+
+OnlineStart ParseOnlineStart(std::string_view json) {
+    nlohmann::json m;
+    try {
+        m = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::exception&) {
+        throw OnlineStartError("the start message is not JSON");
+    }
+    const auto number = [&](const char* key, long long lo, long long hi) {
+        if (!m.contains(key) || !m[key].is_number_integer() || m[key].get<long long>() < lo ||
+            m[key].get<long long>() > hi) {
+            throw OnlineStartError(std::string("the start message's \"") + key +
+                                   "\" must be a whole number from " + std::to_string(lo) + " to " +
+                                   std::to_string(hi));
+        }
+        return m[key].get<long long>();
+    };
+    OnlineStart s;
+    s.side = static_cast<int>(number("side", 0, 1));
+    s.delay = static_cast<int>(number("delay", 2, 8));
+    s.seed = static_cast<std::uint64_t>(number("seed", 0, (1LL << 31) - 1));
+    if (m.contains("setup")) {
+        if (!m["setup"].is_object()) {
+            throw OnlineStartError("the start message's \"setup\" must be an object");
+        }
+        std::string pairs;
+        for (const auto& [field, value] : m["setup"].items()) {
+            if (!value.is_number_integer()) {
+                throw OnlineStartError("the start message's \"setup." + field +
+                                       "\" must be a whole number");
+            }
+            pairs += (pairs.empty() ? "" : ",") + field + "=" + std::to_string(value.get<long>());
+        }
+        try {
+            s.balance = ParseBalancePairs(pairs, "the host's balance");
+        } catch (const LabSettingsError& e) {
+            throw OnlineStartError(e.what());
+        }
+    }
+    if (m.contains("inputs")) {
+        const auto& inputs = m["inputs"];
+        if (!inputs.is_array() || inputs.size() != 2) {
+            throw OnlineStartError("the start message's \"inputs\" must be two lists");
+        }
+        for (int side = 0; side < 2; ++side) {
+            for (const auto& code : inputs[static_cast<std::size_t>(side)]) {
+                if (!code.is_string()) {
+                    throw OnlineStartError("the start message's \"inputs\" must hold texts");
+                }
+                s.inputs[side].push_back(code.get<std::string>());
+            }
+        }
+    }
+    return s;
+}
+
+OnlineSession::OnlineSession(const OnlineStart& start, Send send, std::optional<long> nudgeAt)
+    : steps_(start.side, start.delay), send_(std::move(send)), nudgeAt_(nudgeAt) {
+    for (int side = 0; side < 2; ++side) {
+        long frame = 0;
+        for (const std::string& code : start.inputs[side]) {
+            steps_.Add(side, frame++, code);
+        }
+    }
+    // Back after a dropped connection: fingers the log still has down are lifted first.
+    try {
+        fingers_.CancelAtNext(DownAtEnd(start.inputs[start.side]));
+    } catch (const TouchCodeError& e) {
+        throw LockstepError(std::string("this phone's own input log: ") + e.what());
+    }
+}
+
+bool OnlineSession::Step(backends::replay::GameRun& run,
+                         const std::function<host::FrameInput()>& live) {
+    if (over_) {
+        return false;
+    }
+    if (steps_.NeedsLocal()) {
+        // What the player did since the last frame goes into the last frame owed; the frames
+        // before it (at the start, or after catching up) are empty.
+        const std::string code = EncodeTouches(fingers_.Take(live().touches));
+        while (steps_.NeedsLocal()) {
+            const bool last = steps_.NextLocal() == steps_.Next() + steps_.Delay();
+            const long frame = steps_.AddLocal(last ? code : "");
+            send_("{\"t\":\"in\",\"f\":" + std::to_string(frame) + ",\"d\":\"" +
+                  (last ? code : "") + "\"}");
+        }
+    }
+    if (!steps_.Ready()) {
+        return false;
+    }
+    run.AppendInput(steps_.TakeFrame());
+    run.Step();
+    const long played = steps_.Next() - 1;
+    host::Engine& engine = run.Engine();
+    if (nudgeAt_ == played && cauldron::ElementRegistry::Instance.Get() != nullptr) {
+        for (const host::Ref<host::Object>& e : cauldron::ElementRegistry::Instance->elements) {
+            if (host::Object* element = e.Get()) {
+                element->SetPosition(element->Position() + host::Vec3{0.01f, 0.0f, 0.0f});
+                break;
+            }
+        }
+    }
+    if (played % kHashInterval == 0) {
+        send_("{\"t\":\"hash\",\"f\":" + std::to_string(played) + ",\"h\":\"" +
+              host::HashHex(host::StateHash(engine)) + "\"}");
+    }
+    if (engine.ActiveScene() != kArenaScene || run.Over()) {
+        over_ = true;
+        send_("{\"t\":\"over\"}");
+    }
+    return true;
+}
+
+void OnlineSession::Receive(long frame, std::string code) {
+    steps_.Add(1 - steps_.Side(), frame, std::move(code));
+}
+
+long OnlineSession::Backlog() const {
+    return steps_.Complete() - steps_.Next() - steps_.Delay();
+}
+
+}  // namespace app

@@ -14,9 +14,9 @@
 #include "frontend/manager_balance.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/text_file.hpp"
-#include "shared/manager_audio.hpp"
 #include "online/manager_online.hpp"
 #include "shared/container_balance.hpp"
+#include "shared/manager_audio.hpp"
 
 namespace app {
 

@@ -2,21 +2,24 @@
 // frame's touches 60 times a second, as a match does. The relay runs in its own process
 // (server/serve.js, as scripts/serve starts it); the phones all run here. For each number of
 // rooms it prints the messages the relay passed per second and the time a message took from
-// one phone through the relay to the other (p50, p99), beside the target.
+// one phone through the relay to the other (p50, p99), beside the target. The phones are spread
+// over a few worker processes, so that the relay, not the phones, is what is measured.
 //
-//   NODE_PATH=/usr/share/nodejs node bench/relay_load.js [ROOMS,ROOMS,...] [SECONDS]
+//   NODE_PATH=/usr/share/nodejs node bench/relay_load.js [ROOMS,ROOMS,...] [SECONDS] [WORKERS]
 //
 // Every socket is on 127.0.0.1; each step lasts SECONDS (default 5) and then stops by itself.
 'use strict';
 
-const { spawn } = require('node:child_process');
+const { fork, spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { Phone } = require('../server/test/phone');
 
-const STEPS = (process.argv[2] || '50,200,500').split(',').map(Number);
+const WORKER = process.argv[2] === 'worker';
+const STEPS = WORKER ? [] : (process.argv[2] || '50,200,500').split(',').map(Number);
 const SECONDS = Number(process.argv[3] || 5);
+const WORKERS = Number(process.argv[4] || 4);
 // What one relay process should carry: this many rooms at 60 Hz with a p99 under this.
 const TARGET_ROOMS = 500;
 const TARGET_P99_MS = 20;
@@ -60,7 +63,7 @@ function percentile(sorted, p) {
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))] : NaN;
 }
 
-async function step(url, rooms) {
+async function step(url, rooms, seconds) {
   const phones = [];
   for (let i = 0; i < rooms; i += 25) {
     const batch = await Promise.all(Array.from({ length: Math.min(25, rooms - i) }, () => openRoom(url)));
@@ -99,7 +102,7 @@ async function step(url, rooms) {
         });
         ++frame;
       }
-      if (now - start < SECONDS * 1000) {
+      if (now - start < seconds * 1000) {
         setTimeout(tick, 4);
       } else {
         setTimeout(done, 500);  // the last messages arrive
@@ -111,28 +114,55 @@ async function step(url, rooms) {
   for (const p of phones) {
     p.close();
   }
-  latencies.sort((a, b) => a - b);
-  return { rooms, perSecond: delivered / elapsed, p50: percentile(latencies, 0.5),
-    p99: percentile(latencies, 0.99), lost: phones.length * frame - delivered };
+  return { latencies, delivered, elapsed, lost: phones.length * frame - delivered };
 }
 
-(async () => {
+// Plays `rooms` rooms in each of `WORKERS` processes at once and merges what they measured.
+async function spread(url, rooms) {
+  const shares = Array.from({ length: WORKERS }, (_, i) =>
+    Math.floor(rooms / WORKERS) + (i < rooms % WORKERS ? 1 : 0)).filter((n) => n > 0);
+  const results = await Promise.all(shares.map((n) => new Promise((resolve, reject) => {
+    const child = fork(__filename, ['worker', String(SECONDS), url, String(n)]);
+    child.once('message', resolve);
+    child.once('exit', (code) => code && reject(new Error(`a worker exited with ${code}`)));
+  })));
+  const latencies = results.flatMap((r) => r.latencies).sort((a, b) => a - b);
+  const elapsed = Math.max(...results.map((r) => r.elapsed));
+  return { rooms, perSecond: results.reduce((n, r) => n + r.delivered, 0) / elapsed,
+    p50: percentile(latencies, 0.5), p99: percentile(latencies, 0.99),
+    lost: results.reduce((n, r) => n + r.lost, 0) };
+}
+
+if (WORKER) {
+  const [, , , seconds, url, rooms] = process.argv;
+  step(url, Number(rooms), Number(seconds)).then((r) => {
+    process.send(r, () => process.exit(0));
+  }, (e) => {
+    console.error(`relay_load worker: ${e.message}`);
+    process.exit(1);
+  });
+} else {
+  main();
+}
+
+async function main() {
   const relay = await startRelay();
   const url = `ws://127.0.0.1:${relay.port}/relay`;
-  console.log(`relay load test on loopback, ${SECONDS} s per step, every phone at 60 Hz ` +
+  console.log(`relay load test on loopback, ${SECONDS} s per step, every phone at 60 Hz, ` +
+      `the phones in ${WORKERS} processes ` +
       `(target: ${TARGET_ROOMS} rooms with p99 under ${TARGET_P99_MS} ms)`);
   try {
     for (const rooms of STEPS) {
-      const r = await step(url, rooms);
+      const r = await spread(url, rooms);
       const met = r.p99 < TARGET_P99_MS ? 'met' : 'not met';
       console.log(`  ${String(r.rooms).padStart(5)} rooms: ${Math.round(r.perSecond).toString().padStart(7)} ` +
           `messages/s passed, relay latency p50 ${r.p50.toFixed(2)} ms, p99 ${r.p99.toFixed(2)} ms ` +
           `(p99 target ${TARGET_P99_MS} ms: ${met}), ${r.lost} not arrived`);
     }
+  } catch (e) {
+    console.error(`relay_load: ${e.message}`);
+    process.exitCode = 1;
   } finally {
     relay.stop();
   }
-})().catch((e) => {
-  console.error(`relay_load: ${e.message}`);
-  process.exit(1);
-});
+}

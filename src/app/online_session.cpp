@@ -48,6 +48,12 @@ OnlineStart ParseOnlineStart(std::string_view json) {
             throw OnlineStartError(e.what());
         }
     }
+    // Every value is set, so that neither phone plays one of its own (a kept balance).
+    if (s.balance.values.size() != BalanceFieldNames().size()) {
+        throw OnlineStartError("the host's balance gives " +
+                               std::to_string(s.balance.values.size()) + " of its " +
+                               std::to_string(BalanceFieldNames().size()) + " values");
+    }
     if (m.contains("inputs")) {
         const auto& inputs = m["inputs"];
         if (!inputs.is_array() || inputs.size() != 2) {

@@ -416,6 +416,12 @@ bool WindowRun::StartOnline(std::string_view startJson) {
     run_ =
         std::make_unique<backends::replay::GameRun>(config, std::move(options), out_, err_, true);
     run_->Engine().SetAudioDevice(audio_.get());
+    if (kept_) {
+        // The player's sound levels hold in an online match too. The kept balance the arena
+        // reads is overwritten by the host's, field by field, before the first frame.
+        run_->Engine().Kept().Attach(*kept_, kept_->Load());
+        cauldron::ManagerAudio::RestoreKeptMix(run_->Engine());
+    }
     try {
         online_.emplace(
             start, onlineSend_ ? onlineSend_ : [](const std::string&) {}, cl_.nudgeAt);

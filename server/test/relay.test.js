@@ -4,7 +4,9 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const { execFileSync } = require('node:child_process');
 const http = require('node:http');
+const https = require('node:https');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
@@ -269,4 +271,33 @@ test('the site is served with cross-origin isolation and nothing outside it', as
     assert.equal((await get(address)).status, 404, address);
   }
   fs.rmSync(path.join(path.dirname(r.site), 'secret.txt'));
+});
+
+test('given a certificate and key, the site is https and the relay wss on the same port', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'relay-tls-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const cert = path.join(dir, 'cert.pem');
+  const key = path.join(dir, 'key.pem');
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-subj', '/CN=127.0.0.1',
+    '-days', '1', '-keyout', key, '-out', cert], { stdio: 'ignore' });
+  const r = await relay(t, { cert, key });
+  const page = await new Promise((resolve, reject) => {
+    https.get({ host: '127.0.0.1', port: r.port, path: '/', ca: fs.readFileSync(cert),
+      checkServerIdentity: () => undefined }, (res) => {
+      let body = '';
+      res.on('data', (c) => { body += c; });
+      res.on('end', () => resolve({ status: res.statusCode, body }));
+    }).on('error', reject);
+  });
+  assert.deepEqual(page, { status: 200, body: '<!doctype html>page' });
+  const { WebSocket } = require('ws');
+  const ws = new WebSocket(`wss://127.0.0.1:${r.port}/relay`, { ca: fs.readFileSync(cert),
+    checkServerIdentity: () => undefined });
+  const answer = await new Promise((resolve, reject) => {
+    ws.on('open', () => ws.send(JSON.stringify({ t: 'create', build: BUILD, name: 'Tia' })));
+    ws.on('message', (data) => resolve(JSON.parse(data.toString())));
+    ws.on('error', reject);
+  });
+  assert.equal(answer.t, 'room');
+  ws.close();
 });

@@ -1,15 +1,18 @@
 // Draws the page's home-screen icons with the game's own sprite code: the player-one cauldron
 // on the opening's night colour, square, at the sizes the web app manifest names. Run by
-// scripts/web-build at build time, so no picture is ever committed.
+// scripts/web-build at build time, so no picture is ever committed. They are written in 256
+// colours, which a phone's home screen shows no differently, at a fifth of the bytes.
 //
 //   cauldron-web-icons OUTDIR   writes OUTDIR/icon-192.png and OUTDIR/icon-512.png
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "assets/catalogue.hpp"
 #include "assets/image.hpp"
@@ -86,6 +89,132 @@ backends::sdl::RgbaPicture Icon(const assets::Image& sprite, int size) {
 
 }  // namespace
 
+// The picture in at most 256 colours: median cut (the box of colours with the widest channel is
+// split at its median until there are 256), then each pixel takes its nearest palette colour
+// with Floyd–Steinberg dithering, so that the cauldron's gradients do not band.
+backends::sdl::PalettePicture Quantised(const backends::sdl::RgbaPicture& picture) {
+    using Colour = std::array<int, 3>;
+    const auto count =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    std::vector<Colour> pixels(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        pixels[i] = {picture.bytes[i * 4], picture.bytes[i * 4 + 1], picture.bytes[i * 4 + 2]};
+    }
+    struct Box {
+        std::size_t from;
+        std::size_t to;  // one past the last
+    };
+    std::vector<Colour> sorted = pixels;
+    std::vector<Box> boxes{{0, count}};
+    const auto widest = [&](const Box& b, int& channel) {
+        int best = -1;
+        for (int c = 0; c < 3; ++c) {
+            int lo = 255;
+            int hi = 0;
+            for (std::size_t i = b.from; i < b.to; ++i) {
+                lo = std::min(lo, sorted[i][static_cast<std::size_t>(c)]);
+                hi = std::max(hi, sorted[i][static_cast<std::size_t>(c)]);
+            }
+            if (hi - lo > best) {
+                best = hi - lo;
+                channel = c;
+            }
+        }
+        return best;
+    };
+    while (boxes.size() < 256) {
+        std::size_t pick = boxes.size();
+        int pickRange = 0;
+        int pickChannel = 0;
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            int channel = 0;
+            const int range = boxes[k].to - boxes[k].from > 1 ? widest(boxes[k], channel) : 0;
+            if (range > pickRange) {
+                pick = k;
+                pickRange = range;
+                pickChannel = channel;
+            }
+        }
+        if (pick == boxes.size()) {
+            break;  // every box holds one colour
+        }
+        const Box b = boxes[pick];
+        const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(b.from);
+        const auto middle = first + static_cast<std::ptrdiff_t>((b.to - b.from) / 2);
+        std::nth_element(first, middle, sorted.begin() + static_cast<std::ptrdiff_t>(b.to),
+                         [pickChannel](const Colour& x, const Colour& y) {
+                             return x[static_cast<std::size_t>(pickChannel)] <
+                                    y[static_cast<std::size_t>(pickChannel)];
+                         });
+        const std::size_t split = b.from + (b.to - b.from) / 2;
+        boxes[pick] = {b.from, split};
+        boxes.push_back({split, b.to});
+    }
+    backends::sdl::PalettePicture out;
+    out.width = picture.width;
+    out.height = picture.height;
+    std::vector<Colour> palette;
+    for (const Box& b : boxes) {
+        Colour sum{0, 0, 0};
+        for (std::size_t i = b.from; i < b.to; ++i) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                sum[c] += sorted[i][c];
+            }
+        }
+        const int n = static_cast<int>(b.to - b.from);
+        palette.push_back({(sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n});
+        for (std::size_t c = 0; c < 3; ++c) {
+            out.palette.push_back(static_cast<std::uint8_t>(palette.back()[c]));
+        }
+    }
+    // Errors carried to the pixels right and below, in sixteenths, as floats per channel.
+    std::vector<std::array<float, 3>> error(count, {0.0f, 0.0f, 0.0f});
+    out.indices.resize(count);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                static_cast<std::size_t>(x);
+            std::array<float, 3> want{};
+            for (std::size_t c = 0; c < 3; ++c) {
+                want[c] = std::clamp(static_cast<float>(pixels[i][c]) + error[i][c], 0.0f, 255.0f);
+            }
+            std::size_t best = 0;
+            float bestD = 1e30f;
+            for (std::size_t k = 0; k < palette.size(); ++k) {
+                float d = 0.0f;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    const float e = want[c] - static_cast<float>(palette[k][c]);
+                    d += e * e;
+                }
+                if (d < bestD) {
+                    bestD = d;
+                    best = k;
+                }
+            }
+            out.indices[i] = static_cast<std::uint8_t>(best);
+            const auto spread = [&](int dx, int dy, float share) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || nx >= picture.width || ny >= picture.height) {
+                    return;
+                }
+                const std::size_t j =
+                    static_cast<std::size_t>(ny) * static_cast<std::size_t>(picture.width) +
+                    static_cast<std::size_t>(nx);
+                for (std::size_t c = 0; c < 3; ++c) {
+                    error[j][c] += (want[c] - static_cast<float>(palette[best][c])) * share;
+                }
+            };
+            spread(1, 0, 7.0f / 16.0f);
+            spread(-1, 1, 3.0f / 16.0f);
+            spread(0, 1, 5.0f / 16.0f);
+            spread(1, 1, 1.0f / 16.0f);
+        }
+    }
+    return out;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: cauldron-web-icons OUTDIR\n";
@@ -97,7 +226,7 @@ int main(int argc, char** argv) {
         const assets::Image sprite = assets::Catalogue().DrawSprite("cauldron_p1");
         for (const int size : {192, 512}) {
             const std::string file = (dir / ("icon-" + std::to_string(size) + ".png")).string();
-            backends::sdl::WritePng(file, Icon(sprite, size));
+            backends::sdl::WritePng(file, Quantised(Icon(sprite, size)));
         }
     } catch (const std::exception& e) {
         std::cerr << "cauldron-web-icons: " << e.what() << '\n';

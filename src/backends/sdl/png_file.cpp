@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,42 @@ int Paeth(int a, int b, int c) {
 
 }  // namespace
 
+namespace {
+
+// Deflates `raw` (filtered rows) and writes the file of the given header fields and chunks.
+void WriteChunks(const std::string& path, int width, int height, std::uint8_t colourType,
+                 const std::vector<std::uint8_t>& raw, const std::vector<std::uint8_t>& palette,
+                 int level) {
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), level) !=
+        Z_OK) {
+        throw PngError(path + ": compressing the picture failed");
+    }
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> file(kSignature.begin(), kSignature.end());
+    std::vector<std::uint8_t> header;
+    PutU32(header, static_cast<std::uint32_t>(width));
+    PutU32(header, static_cast<std::uint32_t>(height));
+    // 8 bits, the colour type, deflate, filters, no interlace.
+    header.insert(header.end(), {8, colourType, 0, 0, 0});
+    PutChunk(file, "IHDR", header);
+    if (!palette.empty()) {
+        PutChunk(file, "PLTE", palette);
+    }
+    PutChunk(file, "IDAT", packed);
+    PutChunk(file, "IEND", {});
+
+    if (const std::string why = host::WriteFileWhole(
+            path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+        !why.empty()) {
+        throw PngError(why);
+    }
+}
+
+}  // namespace
+
 void WritePng(const std::string& path, const RgbaPicture& picture) {
     const std::size_t stride = static_cast<std::size_t>(picture.width) * 4u;
     if (picture.width <= 0 || picture.height <= 0 ||
@@ -69,28 +106,32 @@ void WritePng(const std::string& path, const RgbaPicture& picture) {
             raw.push_back(static_cast<std::uint8_t>(row[i] - (i >= 4 ? row[i - 4] : 0)));
         }
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
-        Z_OK) {
-        throw PngError(path + ": compressing the picture failed");
-    }
-    packed.resize(packedSize);
+    WriteChunks(path, picture.width, picture.height, 6, raw, {}, 6);
+}
 
-    std::vector<std::uint8_t> file(kSignature.begin(), kSignature.end());
-    std::vector<std::uint8_t> header;
-    PutU32(header, static_cast<std::uint32_t>(picture.width));
-    PutU32(header, static_cast<std::uint32_t>(picture.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filters, no interlace
-    PutChunk(file, "IHDR", header);
-    PutChunk(file, "IDAT", packed);
-    PutChunk(file, "IEND", {});
-
-    if (const std::string why = host::WriteFileWhole(
-            path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-        !why.empty()) {
-        throw PngError(why);
+void WritePng(const std::string& path, const PalettePicture& picture) {
+    const std::size_t colours = picture.palette.size() / 3u;
+    const auto pixels =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    if (picture.width <= 0 || picture.height <= 0 || picture.indices.size() != pixels ||
+        picture.palette.size() % 3u != 0 || colours == 0 || colours > 256 ||
+        std::any_of(picture.indices.begin(), picture.indices.end(),
+                    [colours](std::uint8_t i) { return i >= colours; })) {
+        throw PngError(path +
+                       ": the picture to write has no pixels, the wrong byte count or an "
+                       "index past its palette");
     }
+    // Indices are no gradient: rows go unfiltered.
+    std::vector<std::uint8_t> raw;
+    raw.reserve(pixels + static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        raw.push_back(0);
+        const auto row = picture.indices.begin() + static_cast<std::ptrdiff_t>(y) *
+                                                       static_cast<std::ptrdiff_t>(picture.width);
+        raw.insert(raw.end(), row, row + picture.width);
+    }
+    // Icons are written once per build: the smallest file is worth the time.
+    WriteChunks(path, picture.width, picture.height, 3, raw, picture.palette, 9);
 }
 
 RgbaPicture ReadPng(const std::string& path) {

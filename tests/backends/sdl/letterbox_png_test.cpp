@@ -5,6 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include "backends/sdl/letterbox.hpp"
 #include "backends/sdl/png_file.hpp"
@@ -80,6 +85,71 @@ TEST(PngFile, ErrorsNameTheFileAndTheCause) {
     EXPECT_THROW(backends::sdl::ReadPng(good), backends::sdl::PngError);
     backends::sdl::RgbaPicture wrong{2, 2, {1, 2, 3}};
     EXPECT_THROW(backends::sdl::WritePng(dir + "/wrong.png", wrong), backends::sdl::PngError);
+}
+
+}  // namespace
+
+namespace {
+
+// The chunk `type` of a PNG file's bytes (empty when it has none).
+std::vector<std::uint8_t> Chunk(const std::vector<std::uint8_t>& file, const std::string& type) {
+    std::size_t pos = 8;
+    while (pos + 12 <= file.size()) {
+        const std::uint32_t length = (std::uint32_t{file[pos]} << 24) |
+                                     (std::uint32_t{file[pos + 1]} << 16) |
+                                     (std::uint32_t{file[pos + 2]} << 8) | file[pos + 3];
+        if (std::string(file.begin() + static_cast<std::ptrdiff_t>(pos + 4),
+                        file.begin() + static_cast<std::ptrdiff_t>(pos + 8)) == type) {
+            return {file.begin() + static_cast<std::ptrdiff_t>(pos + 8),
+                    file.begin() + static_cast<std::ptrdiff_t>(pos + 8 + length)};
+        }
+        pos += 12 + length;
+    }
+    return {};
+}
+
+TEST(PngFile, PalettePicturesKeepTheirColoursAndIndicesAndBadOnesAreRefused) {
+    backends::sdl::PalettePicture picture;
+    picture.width = 3;
+    picture.height = 2;
+    picture.palette = {10, 20, 30, 200, 100, 50, 0, 255, 0};
+    picture.indices = {0, 1, 2, 2, 1, 0};
+    const std::string path = std::string(CC_TEST_OUT) + "/png_palette.png";
+    std::filesystem::create_directories(CC_TEST_OUT);
+    backends::sdl::WritePng(path, picture);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> header = Chunk(file, "IHDR");
+    ASSERT_EQ(header.size(), 13u);
+    EXPECT_EQ(header[8], 8);  // bits per index
+    EXPECT_EQ(header[9], 3);  // palette colour type
+    EXPECT_EQ(Chunk(file, "PLTE"), picture.palette);
+    const std::vector<std::uint8_t> packed = Chunk(file, "IDAT");
+    std::vector<std::uint8_t> rows(2 * (1 + 3));
+    uLongf size = rows.size();
+    ASSERT_EQ(uncompress(rows.data(), &size, packed.data(), packed.size()), Z_OK);
+    EXPECT_EQ(rows, (std::vector<std::uint8_t>{0, 0, 1, 2, 0, 2, 1, 0}));
+
+    struct Bad {
+        const char* why;
+        backends::sdl::PalettePicture picture;
+    };
+    backends::sdl::PalettePicture pastPalette = picture;
+    pastPalette.indices[4] = 3;
+    backends::sdl::PalettePicture noPalette = picture;
+    noPalette.palette.clear();
+    backends::sdl::PalettePicture tooMany = picture;
+    tooMany.palette.assign(257 * 3, 0);
+    backends::sdl::PalettePicture shortRows = picture;
+    shortRows.indices.pop_back();
+    for (const Bad& bad :
+         {Bad{"an index past the palette", pastPalette}, Bad{"no palette", noPalette},
+          Bad{"257 colours", tooMany}, Bad{"too few indices", shortRows}}) {
+        EXPECT_THROW(backends::sdl::WritePng(path + ".bad", bad.picture), backends::sdl::PngError)
+            << bad.why;
+        EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << bad.why;
+    }
 }
 
 }  // namespace

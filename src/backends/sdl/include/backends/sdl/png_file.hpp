@@ -1,6 +1,7 @@
 #pragma once
 // PNG files of RGBA pictures: the screenshot option writes them, the screenshot tests read
 // them back. Only 8-bit RGBA without interlacing is read, which is what `WritePng` writes.
+// The page's icons are written with a palette of at most 256 colours, a fifth of the bytes.
 
 #include <cstdint>
 #include <stdexcept>
@@ -23,6 +24,14 @@ struct RgbaPicture {
     }
 };
 
+/// An opaque picture as palette indices, one byte per pixel, top row first.
+struct PalettePicture {
+    int width = 0;                      ///< pixels
+    int height = 0;                     ///< pixels
+    std::vector<std::uint8_t> palette;  ///< 1 to 256 colours × 3: R, G, B
+    std::vector<std::uint8_t> indices;  ///< width × height, each below the palette's size
+};
+
 /// A PNG that cannot be written or read; the message names the file and the cause.
 class PngError : public std::runtime_error {
   public:
@@ -32,6 +41,8 @@ class PngError : public std::runtime_error {
 /// Writes `picture` to `path` as an 8-bit RGBA PNG, whole or not at all (an earlier file stays
 /// when it fails); throws `PngError`.
 void WritePng(const std::string& path, const RgbaPicture& picture);
+/// Writes `picture` to `path` as an 8-bit palette PNG, whole or not at all; throws `PngError`.
+void WritePng(const std::string& path, const PalettePicture& picture);
 /// Reads an 8-bit RGBA, non-interlaced PNG; throws `PngError` for anything else.
 RgbaPicture ReadPng(const std::string& path);
 

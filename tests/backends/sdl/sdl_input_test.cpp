@@ -266,11 +266,11 @@ TEST_F(SdlInputTest, ThePagesTextBoxLiesOverTheShownFieldAndItsTextReachesIt) {
     const std::optional<backends::sdl::FieldOnPage> placed =
         backends::sdl::FieldPlacement(*engine_, *window_);
     ASSERT_TRUE(placed.has_value());
-    // A 760 × 124 field centred at canvas (960, 620), y up: window pixels from the top-left.
+    // A 760 × 136 field centred at canvas (960, 628), y up: window pixels from the top-left.
     EXPECT_NEAR(placed->topLeft.x, 960.0f - 380.0f, 0.5f);
-    EXPECT_NEAR(placed->topLeft.y, 1080.0f - 620.0f - 62.0f, 0.5f);
+    EXPECT_NEAR(placed->topLeft.y, 1080.0f - 628.0f - 68.0f, 0.5f);
     EXPECT_NEAR(placed->size.x, 760.0f, 0.5f);
-    EXPECT_NEAR(placed->size.y, 124.0f, 0.5f);
+    EXPECT_NEAR(placed->size.y, 136.0f, 0.5f);
     EXPECT_EQ(placed->characterLimit, 12);
 
     input_->SetFieldText(*engine_, "Zo\xC3\xAB Bartholomew", true);

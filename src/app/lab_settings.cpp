@@ -1,6 +1,7 @@
 #include "app/lab_settings.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -56,16 +57,14 @@ void CheckField(const std::string& field, const std::string& where) {
 }  // namespace
 
 void ApplyBalance(const BalanceSetting& setting, cauldron::ContainerBalance& b) {
+    using cauldron::ContainerBalance;
     for (const auto& [field, value] : setting.values) {
-        std::int32_t* target = field == "MaxElements"       ? &b.MaxElements
-                               : field == "Health"          ? &b.Health
-                               : field == "SpawnStartFire"  ? &b.SpawnStartFire
-                               : field == "SpawnStartWater" ? &b.SpawnStartWater
-                               : field == "SpawnStartEarth" ? &b.SpawnStartEarth
-                               : field == "SpawnRatioFire"  ? &b.SpawnRatioFire
-                               : field == "SpawnRatioWater" ? &b.SpawnRatioWater
-                                                            : &b.SpawnRatioEarth;
-        *target = value;
+        // Fields were checked when the setting was read; an unknown one is a broken invariant.
+        const auto at = std::find(ContainerBalance::kFieldName.begin(),
+                                  ContainerBalance::kFieldName.end(), field);
+        assert(at != ContainerBalance::kFieldName.end());
+        b.*ContainerBalance::kField[static_cast<std::size_t>(
+               at - ContainerBalance::kFieldName.begin())] = value;
     }
 }
 

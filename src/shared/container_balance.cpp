@@ -43,14 +43,9 @@ void ContainerBalance::TakeKeptOnce() {
 }
 
 void ContainerBalance::Describe(host::TypeDescription<ContainerBalance>& d) {
-    d.Field("MaxElements", &ContainerBalance::MaxElements).Required().Range(5, 60);
-    d.Field("Health", &ContainerBalance::Health).Required().Range(1, 1000000);
-    d.Field("SpawnStartFire", &ContainerBalance::SpawnStartFire).Required().Range(0, 10);
-    d.Field("SpawnStartWater", &ContainerBalance::SpawnStartWater).Required().Range(0, 10);
-    d.Field("SpawnStartEarth", &ContainerBalance::SpawnStartEarth).Required().Range(0, 10);
-    d.Field("SpawnRatioFire", &ContainerBalance::SpawnRatioFire).Required().Range(0, 5);
-    d.Field("SpawnRatioWater", &ContainerBalance::SpawnRatioWater).Required().Range(0, 5);
-    d.Field("SpawnRatioEarth", &ContainerBalance::SpawnRatioEarth).Required().Range(0, 5);
+    for (std::size_t i = 0; i < kFields; ++i) {
+        d.Field(kFieldName[i], kField[i]).Required().Range(kRange[i][0], kRange[i][1]);
+    }
 }
 
 }  // namespace cauldron

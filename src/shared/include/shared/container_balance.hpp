@@ -42,6 +42,10 @@ class ContainerBalance : public host::Component {
         &ContainerBalance::SpawnStartFire,  &ContainerBalance::SpawnStartWater,
         &ContainerBalance::SpawnStartEarth, &ContainerBalance::SpawnRatioFire,
         &ContainerBalance::SpawnRatioWater, &ContainerBalance::SpawnRatioEarth};
+    /// Each field's name in scene files and on the lab's command line, in the order of `kField`.
+    static constexpr std::array<const char*, kFields> kFieldName = {
+        "MaxElements",     "Health",         "SpawnStartFire",  "SpawnStartWater",
+        "SpawnStartEarth", "SpawnRatioFire", "SpawnRatioWater", "SpawnRatioEarth"};
     /// The key each field is kept under between runs, in the order of `kField`.
     static constexpr std::array<const char*, kFields> kKeptKey = {
         "balance.MaxElements",     "balance.Health",          "balance.SpawnStartFire",

@@ -5,6 +5,7 @@
 #include "frontend/manager_balance.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/balance_ranges.hpp"
 
 namespace cauldron {
 
@@ -37,12 +38,18 @@ void GameSettings::Describe(host::TypeDescription<GameSettings>& d) {
     d.Field("FireStartText", &GameSettings::FireStartText).Required();
     d.Field("WaterStartText", &GameSettings::WaterStartText).Required();
     d.Field("EarthStartText", &GameSettings::EarthStartText).Required();
-    d.Field("FireSpawnRatio", &GameSettings::FireSpawnRatio).Range(0, 5);
-    d.Field("WaterSpawnRatio", &GameSettings::WaterSpawnRatio).Range(0, 5);
-    d.Field("EarthSpawnRatio", &GameSettings::EarthSpawnRatio).Range(0, 5);
-    d.Field("FireStartRatio", &GameSettings::FireStartRatio).Range(0, 10);
-    d.Field("WaterStartRatio", &GameSettings::WaterStartRatio).Range(0, 10);
-    d.Field("EarthStartRatio", &GameSettings::EarthStartRatio).Range(0, 10);
+    balance_range::Within(d.Field("FireSpawnRatio", &GameSettings::FireSpawnRatio),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("WaterSpawnRatio", &GameSettings::WaterSpawnRatio),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("EarthSpawnRatio", &GameSettings::EarthSpawnRatio),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("FireStartRatio", &GameSettings::FireStartRatio),
+                          balance_range::kSpawnStart);
+    balance_range::Within(d.Field("WaterStartRatio", &GameSettings::WaterStartRatio),
+                          balance_range::kSpawnStart);
+    balance_range::Within(d.Field("EarthStartRatio", &GameSettings::EarthStartRatio),
+                          balance_range::kSpawnStart);
 }
 
 }  // namespace cauldron

@@ -9,6 +9,7 @@
 #include "host/core/kept_values.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/balance_ranges.hpp"
 #include "shared/container_balance.hpp"
 
 namespace cauldron {
@@ -135,14 +136,21 @@ void ManagerBalance::Describe(host::TypeDescription<ManagerBalance>& d) {
     d.Field("WaterStartText", &ManagerBalance::WaterStartText).Required();
     d.Field("EarthStartText", &ManagerBalance::EarthStartText).Required();
     d.Method("ResetToDefaults", &ManagerBalance::ResetToDefaults);
-    d.Field("MaxElements", &ManagerBalance::MaxElements).Range(5, 60);
-    d.Field("Health", &ManagerBalance::Health).Range(1, 1000000);
-    d.Field("FireSpawnRatio", &ManagerBalance::FireSpawnRatio).Range(0, 5);
-    d.Field("WaterSpawnRatio", &ManagerBalance::WaterSpawnRatio).Range(0, 5);
-    d.Field("EarthSpawnRatio", &ManagerBalance::EarthSpawnRatio).Range(0, 5);
-    d.Field("FireStartRatio", &ManagerBalance::FireStartRatio).Range(0, 10);
-    d.Field("WaterStartRatio", &ManagerBalance::WaterStartRatio).Range(0, 10);
-    d.Field("EarthStartRatio", &ManagerBalance::EarthStartRatio).Range(0, 10);
+    balance_range::Within(d.Field("MaxElements", &ManagerBalance::MaxElements),
+                          balance_range::kMaxElements);
+    balance_range::Within(d.Field("Health", &ManagerBalance::Health), balance_range::kHealth);
+    balance_range::Within(d.Field("FireSpawnRatio", &ManagerBalance::FireSpawnRatio),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("WaterSpawnRatio", &ManagerBalance::WaterSpawnRatio),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("EarthSpawnRatio", &ManagerBalance::EarthSpawnRatio),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("FireStartRatio", &ManagerBalance::FireStartRatio),
+                          balance_range::kSpawnStart);
+    balance_range::Within(d.Field("WaterStartRatio", &ManagerBalance::WaterStartRatio),
+                          balance_range::kSpawnStart);
+    balance_range::Within(d.Field("EarthStartRatio", &ManagerBalance::EarthStartRatio),
+                          balance_range::kSpawnStart);
 }
 
 }  // namespace cauldron

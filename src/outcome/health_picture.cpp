@@ -6,6 +6,11 @@ namespace cauldron {
 
 int HealthPicture(std::int32_t damage, std::int32_t health, int pictures) {
     const std::int64_t last = std::max(pictures, 1) - 1;
+    if (health <= 0) {
+        // A match with no health to lose ends at the first hit on the first picture: the
+        // picture of the health, which is 0.
+        return 0;
+    }
     if (damage >= health) {
         return static_cast<int>(last);
     }

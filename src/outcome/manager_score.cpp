@@ -7,6 +7,7 @@
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "outcome/health_picture.hpp"
+#include "shared/balance_ranges.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
@@ -127,8 +128,8 @@ void ManagerScore::Describe(host::TypeDescription<ManagerScore>& d) {
     d.Field("banner", &ManagerScore::banner).Required();
     d.Field("images", &ManagerScore::images).Required();
     d.Field("tmp", &ManagerScore::tmp).Required();
-    d.Field("_damageP1", &ManagerScore::_damageP1).Range(0, 10);
-    d.Field("_damageP2", &ManagerScore::_damageP2).Range(0, 10);
+    balance_range::Within(d.Field("_damageP1", &ManagerScore::_damageP1), balance_range::kDamage);
+    balance_range::Within(d.Field("_damageP2", &ManagerScore::_damageP2), balance_range::kDamage);
     d.Method("EnableBanner", &ManagerScore::EnableBanner);
     d.Method("TournamentWin", &ManagerScore::TournamentWin);
 }

@@ -4,6 +4,7 @@
 #include "host/core/kept_values.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/balance_ranges.hpp"
 
 namespace cauldron {
 
@@ -12,8 +13,10 @@ host::Ref<ContainerBalance> ContainerBalance::Instance;
 namespace {
 
 // Each field's range, in the order of kField (as Describe checks scene values).
-constexpr std::array<std::array<std::int32_t, 2>, ContainerBalance::kFields> kRange = {
-    {{5, 60}, {1, 1000000}, {0, 10}, {0, 10}, {0, 10}, {0, 5}, {0, 5}, {0, 5}}};
+namespace range = balance_range;
+constexpr std::array<range::Bounds, ContainerBalance::kFields> kRange = {
+    range::kMaxElements, range::kHealth,     range::kSpawnStart, range::kSpawnStart,
+    range::kSpawnStart,  range::kSpawnRatio, range::kSpawnRatio, range::kSpawnRatio};
 
 }  // namespace
 
@@ -36,7 +39,7 @@ void ContainerBalance::TakeKeptOnce() {
     for (std::size_t i = 0; i < kFields; ++i) {
         // A kept value outside the range (a file edited by hand) is not taken.
         if (const std::optional<double> v = kept.Number(kKeptKey[i]);
-            v && *v >= kRange[i][0] && *v <= kRange[i][1]) {
+            v && *v >= kRange[i].min && *v <= kRange[i].max) {
             this->*kField[i] = static_cast<std::int32_t>(*v);
         }
     }
@@ -44,7 +47,7 @@ void ContainerBalance::TakeKeptOnce() {
 
 void ContainerBalance::Describe(host::TypeDescription<ContainerBalance>& d) {
     for (std::size_t i = 0; i < kFields; ++i) {
-        d.Field(kFieldName[i], kField[i]).Required().Range(kRange[i][0], kRange[i][1]);
+        range::Within(d.Field(kFieldName[i], kField[i]).Required(), kRange[i]);
     }
 }
 

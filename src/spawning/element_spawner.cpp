@@ -8,6 +8,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/balance_ranges.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_registry.hpp"
@@ -147,12 +148,18 @@ void ElementSpawner::Describe(host::TypeDescription<ElementSpawner>& d) {
     d.Field("defaultSpawnDelay", &ElementSpawner::defaultSpawnDelay)
         .Required()
         .Positive(host::limits::kSeconds);
-    d.Field("spawnRateFire", &ElementSpawner::spawnRateFire).Range(0, 5);
-    d.Field("spawnRateWater", &ElementSpawner::spawnRateWater).Range(0, 5);
-    d.Field("spawnRateEarth", &ElementSpawner::spawnRateEarth).Range(0, 5);
-    d.Field("startFire", &ElementSpawner::startFire).Range(0, 10);
-    d.Field("startWater", &ElementSpawner::startWater).Range(0, 10);
-    d.Field("startEarth", &ElementSpawner::startEarth).Range(0, 10);
+    balance_range::Within(d.Field("spawnRateFire", &ElementSpawner::spawnRateFire),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("spawnRateWater", &ElementSpawner::spawnRateWater),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("spawnRateEarth", &ElementSpawner::spawnRateEarth),
+                          balance_range::kSpawnRatio);
+    balance_range::Within(d.Field("startFire", &ElementSpawner::startFire),
+                          balance_range::kSpawnStart);
+    balance_range::Within(d.Field("startWater", &ElementSpawner::startWater),
+                          balance_range::kSpawnStart);
+    balance_range::Within(d.Field("startEarth", &ElementSpawner::startEarth),
+                          balance_range::kSpawnStart);
 }
 
 }  // namespace cauldron

@@ -102,9 +102,9 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
          "--set: \"Health=3\" is not Object/Component.field=value (for example \"Main "
          "Camera/MultipleTouch.launchSpeedFactor=5\")"},
         {"--headless --paired", "--paired belongs to the balance lab; add --lab"},
-        {"--headless --lab --balance MaxElements=99",
-         "--balance \"MaxElements=99\": MaxElements takes a whole number from 5 to 60, got "
-         "\"99\""},
+        {"--headless --lab --balance SpawnStartFire=1001",
+         "--balance \"SpawnStartFire=1001\": SpawnStartFire takes a whole number from -2147483648 "
+         "to 1000 (each start element is placed in the arena's first frame), got \"1001\""},
         {"--headless --lab --balance Lives=3",
          "--balance \"Lives=3\": unknown balance field \"Lives\"; use one of MaxElements, "
          "Health, SpawnStartFire, SpawnStartWater, SpawnStartEarth, SpawnRatioFire, "

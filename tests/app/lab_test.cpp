@@ -249,8 +249,9 @@ TEST(LabSettings, APathSetsAnyNumberOfTheArenaAndABadOneSaysWhatIsWrong) {
          "minDistance"},
         {"Container/ContainerBalance.Health=2.5",
          "x: Container/ContainerBalance.Health takes a whole number"},
-        {"Container/ContainerBalance.MaxElements=99",
-         "x: Container/ContainerBalance.MaxElements takes a whole number from 5 to 60, got 99"},
+        {"Container/ContainerBalance.SpawnStartFire=1001",
+         "x: Container/ContainerBalance.SpawnStartFire takes a whole number from -2147483648 to "
+         "1000 (each start element is placed in the arena's first frame), got 1001"},
     };
     for (const Case& c : arena) {
         try {
@@ -285,9 +286,11 @@ TEST(LabSettings, BadSettingsSayWhereAndWhat) {
         {R"({"settings": [], "matches": 3})", "f.json: matches: unknown entry"},
         {R"({"settings": [3]})", "f.json: settings[0]: expected an object, got 3"},
         {R"({"settings": [{}, {"MaxElements": "five"}]})",
-         "f.json: settings[1].MaxElements: expected a whole number from 5 to 60, got \"five\""},
-        {R"({"settings": [{"SpawnRatioFire": -1}]})",
-         "f.json: settings[0].SpawnRatioFire: expected a whole number from 0 to 5, got -1"},
+         "f.json: settings[1].MaxElements: expected a whole number from -2147483648 to 2147483647, "
+         "got \"five\""},
+        {R"({"settings": [{"Health": -1}]})",
+         "f.json: settings[0].Health: expected a whole number from 0 to 1000000000 (damage is "
+         "counted in 32 bits), got -1"},
         {R"({"settings": [{"Lives": 3}]})",
          "f.json: settings[0].Lives: unknown balance field \"Lives\""},
         {R"({"settings": [{"name": 7}]})",
@@ -298,7 +301,8 @@ TEST(LabSettings, BadSettingsSayWhereAndWhat) {
         {R"({"settings": [{"Health": 5, "Health": 1000000}]})",
          "f.json: line 1, column 29: \"Health\" is given twice in one object"},
         {R"({"settings": [{"MaxElements": 18446744073709551615}]})",
-         "f.json: settings[0].MaxElements: expected a whole number from 5 to 60, got "
+         "f.json: settings[0].MaxElements: expected a whole number from -2147483648 to 2147483647, "
+         "got "
          "18446744073709551615"},
         {R"({"settings": [{"name": ")" + std::string(61, 'n') + R"("}]})",
          "f.json: settings[0].name: expected a text of 1 to 60 characters, got \"nnnnn"},

@@ -42,7 +42,7 @@ TEST(HealthPicture, OutsideTheUsualRange) {
     } cases[] = {
         {"a strike past the health is the empty heart", 9, 5, 11, 10},
         {"negative damage is the full heart", -2, 5, 11, 0},
-        {"health 0 loses at once, empty", 0, 0, 11, 10},
+        {"health 0 loses at the first hit on the first picture", 1, 0, 11, 0},
         {"a long health just below the loss", 999, 1000, 11, 9},
         {"one picture is all there is", 3, 5, 1, 0},
         {"two pictures: full until the loss", 4, 5, 2, 0},

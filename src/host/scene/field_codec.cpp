@@ -17,12 +17,15 @@ std::string NumberRange::Text(bool whole) const {
         return kind;
     }
     char buf[96];
-    if (aboveMin) {
-        std::snprintf(buf, sizeof buf, "%s above %g up to %g", kind, min, max);
-    } else {
-        std::snprintf(buf, sizeof buf, "%s from %g to %g", kind, min, max);
+    // Whole numbers in full: "2147483647", not "2.14748e+09".
+    const char* form = whole ? (aboveMin ? "%s above %.0f up to %.0f" : "%s from %.0f to %.0f")
+                             : (aboveMin ? "%s above %g up to %g" : "%s from %g to %g");
+    std::snprintf(buf, sizeof buf, form, kind, min, max);
+    std::string text = buf;
+    if (why != nullptr) {
+        text += std::string(" (") + why + ")";
     }
-    return buf;
+    return text;
 }
 
 namespace codec {

@@ -13,6 +13,9 @@ struct NumberRange {
     double max = static_cast<double>(std::numeric_limits<float>::max());   ///< highest value
     bool aboveMin = false;  ///< `min` itself is refused (for "above 0")
     bool stated = false;    ///< the field's description gave this range
+    /// Why `max` is where it is, when it bounds what the game can carry rather than what the
+    /// rules mean ("each start element is placed in the first frame"); shown in the message.
+    const char* why = nullptr;
 
     /// True when `v` is finite and within the range.
     bool Contains(double v) const { return v == v && v <= max && (aboveMin ? v > min : v >= min); }

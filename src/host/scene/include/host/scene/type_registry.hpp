@@ -146,6 +146,12 @@ class TypeDescription {
     TypeDescription& Range(double min, double max) { return SetRange(min, max, false); }
     /// The field added last (a number, or numbers) takes values above 0 up to `max`.
     TypeDescription& Positive(double max) { return SetRange(0.0, max, true); }
+    /// Says why the range of the field added last ends where it does (a bound of what the
+    /// game can carry); the error for a value beyond it shows it. `why` must outlive the type.
+    TypeDescription& Because(const char* why) {
+        fields_.back().range.why = why;
+        return *this;
+    }
     /// The field added last must fit the owner's other fields: `rule` returns why it does not
     /// (a name among the owner's own list, say), or empty. Checked once all fields are read.
     TypeDescription& Fits(std::function<std::string(const C&)> rule) {

@@ -1,5 +1,6 @@
 #include "app/lab_main.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,18 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
             err << "error: " << e.what() << '\n';
             return 2;
         }
+    }
+    const std::size_t settings = std::max<std::size_t>(1, options.settings.size());
+    if (settings > kMaxLabSettings) {
+        err << "error: " << settings << " balance settings; the lab compares at most "
+            << kMaxLabSettings << " at once\n";
+        return 2;
+    }
+    if (static_cast<long long>(settings) * cl.matches > kMaxLabMatches) {
+        err << "error: " << settings << " settings of " << cl.matches
+            << " matches is more than the " << kMaxLabMatches
+            << " matches one lab plays; give fewer settings or --matches\n";
+        return 2;
     }
     options.matches = cl.matches;
     options.seed = cl.seed;

@@ -167,6 +167,11 @@ std::vector<BalanceSetting> ParseBalanceFile(const std::string& text, const std:
     if (list.empty()) {
         throw LabSettingsError(name + ": settings: the list is empty; give at least one setting");
     }
+    if (list.size() > kMaxLabSettings) {
+        throw LabSettingsError(name + ": settings: " + std::to_string(list.size()) +
+                               " settings; the lab compares at most " +
+                               std::to_string(kMaxLabSettings) + " at once");
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = name + ": settings[" + std::to_string(i) + "]";
         const json& entry = list[i];

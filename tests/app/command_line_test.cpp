@@ -282,6 +282,37 @@ TEST(CommandLine, TheLabRefusesABadBalanceFileBeforePlayingAndPrintsItsTableOthe
     EXPECT_NE(r.out.find("\"name\": \"short\""), std::string::npos) << r.out;
 }
 
+TEST(CommandLine, TheLabRefusesMoreThanItsBoundBeforePlaying) {
+    std::string many = R"({"settings": [)";
+    for (int i = 0; i < 101; ++i) {
+        many += std::string(i == 0 ? "" : ", ") + "{}";
+    }
+    const fs::path hundredAndOne = WriteScript("lab-101.json", many + "]}");
+    std::string balances;
+    for (int i = 0; i < 20; ++i) {
+        balances += " --balance Health=" + std::to_string(i % 10 + 1);
+    }
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--balance-file '" + hundredAndOne.string() + "'",
+         "error: " + hundredAndOne.string() +
+             ": settings: 101 settings; the lab compares at most 100 at once\n"},
+        {"--matches 100000" + balances,
+         "error: 20 settings of 100000 matches is more than the 1000000 matches one lab plays; "
+         "give fewer settings or --matches\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 60));
+        const Result r = RunGame("--headless --lab " + c.args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(CommandLine, TheLabsTableIsTheSameOnOneCoreAndOnSeveral) {
     // Worker processes start with a copy of the parent's unwritten output: none of it may
     // come out twice.

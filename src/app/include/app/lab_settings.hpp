@@ -3,6 +3,7 @@
 // the rest keep the arena scene's own. They come from the command line (`Health=8,MaxElements=30`)
 // or from a small JSON file (`{"settings": [{"name": "long", "Health": 10}, ...]}`).
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -37,6 +38,12 @@ struct BalanceSetting {
 
 /// Sets the values `setting` names on the balance record `b`.
 void ApplyBalance(const BalanceSetting& setting, cauldron::ContainerBalance& b);
+/// Most settings one lab compares: a table a person can read.
+inline constexpr std::size_t kMaxLabSettings = 100;
+/// Most matches one lab plays, over all settings (about a day of one core's time at the
+/// longest matches).
+inline constexpr long long kMaxLabMatches = 1000000;
+
 /// The balance fields a setting may name, in the record's order.
 const std::vector<std::string>& BalanceFieldNames();
 /// Parses "Field=Value,Field=Value" (an empty text is the default balance); a field with a

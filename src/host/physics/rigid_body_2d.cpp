@@ -41,6 +41,7 @@ RigidBody2D::~RigidBody2D() {
 }
 
 void RigidBody2D::Describe(TypeDescription<RigidBody2D>& d) {
+    d.CountsToward("bodies", limits::kSceneBodies);
     d.Field("bodyType", &RigidBody2D::type_);
     d.Field("mass", &RigidBody2D::mass_).Positive(limits::kMass);
     d.Field("linearDamping", &RigidBody2D::damping_).Range(0.0, 1000.0);
@@ -262,6 +263,7 @@ void Collider2D::Awake() {
 }
 
 void CircleCollider2D::Describe(TypeDescription<CircleCollider2D>& d) {
+    d.CountsToward("colliders", limits::kSceneColliders);
     d.Field("radius", &CircleCollider2D::radius).Positive(limits::kSize);
     d.Field("offset", &CircleCollider2D::offset).Range(-limits::kSize, limits::kSize);
     d.Field("friction", &CircleCollider2D::friction).Range(0.0, 1.0);
@@ -270,6 +272,7 @@ void CircleCollider2D::Describe(TypeDescription<CircleCollider2D>& d) {
 }
 
 void BoxCollider2D::Describe(TypeDescription<BoxCollider2D>& d) {
+    d.CountsToward("colliders", limits::kSceneColliders);
     d.Field("size", &BoxCollider2D::size).Positive(limits::kSize);
     d.Field("offset", &BoxCollider2D::offset).Range(-limits::kSize, limits::kSize);
     d.Field("friction", &BoxCollider2D::friction).Range(0.0, 1.0);

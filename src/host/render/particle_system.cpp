@@ -104,6 +104,9 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Describe(TypeDescription<ParticleSystem>& d) {
+    d.CountsToward("particle systems", limits::kSceneParticleSystems);
+    d.AddsTo("particles", limits::kSceneParticles,
+             [](const ParticleSystem& p) { return static_cast<double>(p.maxParticles); });
     d.Field("sprite", &ParticleSystem::sprite);
     d.Field("burst", &ParticleSystem::burst).Range(0, limits::kCount);
     d.Field("rate", &ParticleSystem::rate).Range(0.0, limits::kRate);

@@ -1,6 +1,8 @@
 #include "host/scene/scene_loader.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
@@ -278,7 +280,16 @@ class CheckContext final : public LoadContext {
     std::shared_ptr<const SceneSpec> scene_;
 };
 
-void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
+/// How much of each scene total (objects, bodies, particles) the file holds so far.
+using Totals = std::map<std::string, double, std::less<>>;
+
+std::string Count(double n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", n);
+    return buf;
+}
+
+void CheckFields(const ComponentSpec& spec, const LoadContext& ctx, Totals& totals) {
     const auto probe = spec.type->create();
     for (const auto& [key, value] : spec.fields->value.items()) {
         const FieldInfo* field = spec.type->FindField(key);
@@ -304,14 +315,28 @@ void CheckFields(const ComponentSpec& spec, const LoadContext& ctx) {
             }
         }
     }
+    for (const SceneTotal& t : spec.type->totals) {
+        double& sum = totals[t.kind];
+        sum += t.amount ? t.amount(*probe) : 1.0;
+        if (sum > t.limit) {
+            ctx.Fail(spec.path, "with this " + spec.type->name + " the scene holds more than " +
+                                    Count(t.limit) + " " + t.kind +
+                                    ", the most a scene may hold (each frame's cost grows with "
+                                    "them)");
+        }
+    }
 }
 
-void CheckObjectTree(const ObjectSpec& o, const LoadContext& ctx) {
+void CheckObjectTree(const ObjectSpec& o, const LoadContext& ctx, Totals& totals) {
+    if (++totals["objects"] > kMaxSceneObjects) {
+        ctx.Fail(o.path, "the scene holds more than " + std::to_string(kMaxSceneObjects) +
+                             " objects, the most a scene may hold");
+    }
     for (const auto& c : o.components) {
-        CheckFields(c, ctx);
+        CheckFields(c, ctx, totals);
     }
     for (const auto& child : o.children) {
-        CheckObjectTree(child, ctx);
+        CheckObjectTree(child, ctx, totals);
     }
 }
 
@@ -448,11 +473,13 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
         reader.Fail("objects", "missing (a scene needs a list of objects, which may be empty)");
     }
     const CheckContext ctx(types, assets, file, scene);
+    // Templates count once: how many copies play at a time is the game's rules' to bound.
+    Totals totals;
     for (const auto& o : scene->objects) {
-        CheckObjectTree(o, ctx);
+        CheckObjectTree(o, ctx, totals);
     }
     for (const auto& [name, t] : scene->templates) {
-        CheckObjectTree(t, ctx);
+        CheckObjectTree(t, ctx, totals);
     }
     return scene;
 }

@@ -141,3 +141,54 @@ TEST(SceneLimits, OnlyRegularFilesOfBoundedSizeAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A scene of `count` objects each holding `components` (JSON text), the last one `last`.
+std::string Many(int count, const std::string& components, const std::string& last = "") {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < count; ++i) {
+        s += std::string(i == 0 ? "" : ", ") + R"({"name": "O)" + std::to_string(i) +
+             R"(", "components": [)" + (i + 1 == count && !last.empty() ? last : components) + "]}";
+    }
+    return s + "]}";
+}
+
+TEST(SceneLimits, TotalsWhoseCostGrowsEachFrameAreBounded) {
+    const std::string body = R"({"type": "RigidBody2D"})";
+    const std::string circle = R"({"type": "CircleCollider2D", "radius": 0.5})";
+    const std::string box = R"({"type": "BoxCollider2D", "size": [1, 1]})";
+    const std::string sparks = R"({"type": "ParticleSystem", "maxParticles": 62})";
+    struct Case {
+        const char* what;
+        std::string atLimit;  ///< loads
+        std::string over;     ///< one more than the limit
+        std::string message;
+    };
+    const Case cases[] = {
+        {"bodies", Many(64, body), Many(65, body),
+         "bad.json: objects[64].components[0]: with this RigidBody2D the scene holds more than 64 "
+         "bodies, the most a scene may hold (each frame's cost grows with them)"},
+        {"colliders of both kinds", Many(64, circle + ", " + box), Many(65, circle + ", " + box),
+         "bad.json: objects[64].components[0]: with this CircleCollider2D the scene holds more "
+         "than 128 colliders, the most a scene may hold (each frame's cost grows with them)"},
+        {"particle systems", Many(64, sparks), Many(65, sparks),
+         "bad.json: objects[64].components[0]: with this ParticleSystem the scene holds more than "
+         "64 particle systems, the most a scene may hold (each frame's cost grows with them)"},
+        {"particles", Many(2, R"({"type": "ParticleSystem", "maxParticles": 2000})"),
+         Many(2, R"({"type": "ParticleSystem", "maxParticles": 2000})",
+              R"({"type": "ParticleSystem", "maxParticles": 2001})"),
+         "bad.json: objects[1].components[0]: with this ParticleSystem the scene holds more than "
+         "4000 particles, the most a scene may hold (each frame's cost grows with them)"},
+        {"objects", Many(4000, ""), Many(4001, ""),
+         "bad.json: objects[4000]: the scene holds more than 4000 objects, the most a scene may "
+         "hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorOf(c.atLimit), "(no error)");
+        EXPECT_EQ(ErrorOf(c.over), c.message);
+    }
+}
+
+}  // namespace

@@ -50,6 +50,17 @@ inline constexpr double kRate = 1000.0;
 inline constexpr double kOrder = 10000.0;
 /// Largest screen coordinate or size of a control, in pixels.
 inline constexpr double kPixels = 100000.0;
+// Totals of a whole scene file whose cost each frame grows with them (faster than their
+// number when they overlap): the largest accepted scene, all of them at one spot, still plays
+// at 60 frames a second (bench/scene_totals_bench.cpp).
+/// Most rigid bodies a scene file may hold.
+inline constexpr double kSceneBodies = 64.0;
+/// Most colliders (circles and boxes) a scene file may hold.
+inline constexpr double kSceneColliders = 128.0;
+/// Most particle systems a scene file may hold.
+inline constexpr double kSceneParticleSystems = 64.0;
+/// Most particles alive at once over all particle systems of a scene file (their maxParticles).
+inline constexpr double kSceneParticles = 4000.0;
 }  // namespace limits
 
 }  // namespace host

@@ -23,6 +23,9 @@ struct SceneSpec;
 
 /// Deepest nesting of objects (a root object is level 1) a scene file may use.
 inline constexpr int kMaxObjectDepth = 32;
+/// Most objects (children and templates included) a scene file may hold; the component types
+/// whose cost grows faster bound their own totals (`SceneTotal`: bodies, colliders, particles).
+inline constexpr int kMaxSceneObjects = 4000;
 
 /// Parses and checks scene text; `file` names it in messages. Throws `SceneError`.
 std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::string& text,

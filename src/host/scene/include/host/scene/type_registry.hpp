@@ -100,8 +100,18 @@ std::type_index RecordOf() {
 
 }  // namespace codec
 
+/// A total over a whole scene file whose cost each frame grows with it (bodies, particles):
+/// each component of a type adds `amount` of itself to the total `kind`, which a scene may
+/// hold at most `limit` of.
+struct SceneTotal {
+    std::string kind;                                ///< "bodies", in messages
+    double limit = 0.0;                              ///< most a scene may hold
+    std::function<double(const Component&)> amount;  ///< 1 per component when null
+};
+
 struct ComponentType {
     std::string name;
+    std::vector<SceneTotal> totals;  ///< the scene totals this type counts toward
     std::type_index type{typeid(void)};
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
@@ -127,8 +137,9 @@ template <class C>
 class TypeDescription {
   public:
     explicit TypeDescription(std::vector<FieldInfo>& fields,
-                             std::map<std::string, MethodInfo, std::less<>>* methods)
-        : fields_(fields), methods_(methods) {}
+                             std::map<std::string, MethodInfo, std::less<>>* methods,
+                             std::vector<SceneTotal>* totals = nullptr)
+        : fields_(fields), methods_(methods), totals_(totals) {}
 
     /// A field read straight into `member` (of C or a base of C); optional unless
     /// `Required()` follows.
@@ -160,6 +171,22 @@ class TypeDescription {
         };
         return *this;
     }
+    /// Each component of this type counts 1 toward the scene total `kind` ("bodies"), of which
+    /// a scene file may hold at most `limit`.
+    TypeDescription& CountsToward(std::string kind, double limit) {
+        totals_->push_back({std::move(kind), limit, nullptr});
+        return *this;
+    }
+    /// Each component adds `amount` of itself (once its fields are read) to the scene total
+    /// `kind` ("particles"), of which a scene file may hold at most `limit`.
+    TypeDescription& AddsTo(std::string kind, double limit,
+                            std::function<double(const C&)> amount) {
+        totals_->push_back(
+            {std::move(kind), limit, [amount = std::move(amount)](const Component& c) {
+                 return amount(static_cast<const C&>(c));
+             }});
+        return *this;
+    }
     /// A method an event in scene data may call, with no argument or one.
     TypeDescription& Method(std::string name, void (C::*method)());
     template <class A>
@@ -174,6 +201,7 @@ class TypeDescription {
 
     std::vector<FieldInfo>& fields_;
     std::map<std::string, MethodInfo, std::less<>>* methods_;
+    std::vector<SceneTotal>* totals_;
 };
 
 class TypeRegistry {
@@ -307,7 +335,7 @@ void TypeRegistry::Add(std::string name) {
     type->type = std::type_index(typeid(C));
     type->create = [] { return MakeComponent<C>(); };
     type->prototype = std::make_unique<C>();
-    TypeDescription<C> d(type->fields, &type->methods);
+    TypeDescription<C> d(type->fields, &type->methods, &type->totals);
     C::Describe(d);
     componentsByType_[type->type] = type.get();
     components_[std::move(name)] = std::move(type);

@@ -2,7 +2,7 @@
 // frame) with 100, 300 and 1000 dynamic bodies bouncing in four walls, beside the bare Box2D
 // step of the same bodies, so that the engine's own cost per frame reads as a ratio.
 // The bare world is a copy of the engine's bodies, stepped by the engine's rules.
-// Target: engine frame at most 1.02 × the bare step at every size.
+// Target: engine frame at most 1.01 × the bare step at every size, printed beside the ratio.
 
 #include <algorithm>
 #include <chrono>
@@ -175,6 +175,7 @@ void BM_EngineOverBare(benchmark::State& state) {
     }
     state.counters["ratio"] =
         static_cast<double>(engineTime.count()) / static_cast<double>(bareTime.count());
+    state.counters["target_ratio"] = 1.01;
     // How far the two worlds drifted apart (world units): near zero means they simulated the
     // same bodies, so the ratio compares like with like.
     const std::vector<b2Vec2> a = engine.Positions();

@@ -270,8 +270,11 @@ void BM_HeadlessMatch(benchmark::State& state) {
                                           std::to_string(seed), "--input", script};
     std::vector<std::string> match = common;
     match.insert(match.end(), {"--until-scene", "2"});
+    // The start and the reading of the whole script, without the match: the run ends at frame 0,
+    // when the arena it starts in is loaded. `--frames 1` would refuse the script, whose touches
+    // lie past a one-frame run.
     std::vector<std::string> startOnly = common;
-    startOnly.insert(startOnly.end(), {"--frames", "1"});
+    startOnly.insert(startOnly.end(), {"--until-scene", "1"});
     // Untimed: how many frames the match lasts, from its trace.
     const std::string trace = OutFile("storm_" + std::to_string(seed) + ".trace");
     std::vector<std::string> traced = match;

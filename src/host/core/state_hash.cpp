@@ -83,6 +83,23 @@ std::uint64_t StateRecord::Hash() const {
     return z ^ (z >> 31);
 }
 
+namespace {
+
+// False when `object` or one of its ancestors holds a component that asks to be left out (a
+// control only some builds show).
+bool InStateHash(const Object& object) {
+    for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            if (!c->InStateHash()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void RecordState(const Engine& engine, StateRecord& record) {
     record.Part("engine");
     record.Int("played", engine.Frame());
@@ -93,6 +110,9 @@ void RecordState(const Engine& engine, StateRecord& record) {
     }
     record.Part("objects");
     for (const Object* o : engine.Objects()) {
+        if (!InStateHash(*o)) {
+            continue;
+        }
         record.Item(o->Id(), o->name);
         record.Text("tag", o->tag);
         record.Int("parent", o->Parent() != nullptr ? o->Parent()->Id() : 0);

@@ -102,3 +102,35 @@ TEST(StateHash, EachPartOfTheStateChangesTheHashAndItsTextNamesTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A control only some builds show: it asks to stay out of the hash.
+class OnlyInSomeBuilds : public host::Component {
+  public:
+    bool InStateHash() const override { return false; }
+};
+
+}  // namespace
+
+TEST(StateHash, AnObjectWhoseComponentOptsOutIsLeftOutWithAllBelowIt) {
+    Harness a;
+    Harness b;
+    BuildArena(a);
+    BuildArena(b);
+    for (Harness* h : {&a, &b}) {
+        host::Object& button = h->engine().CreateObject("Button");
+        button.AddComponent<OnlyInSomeBuilds>();
+        h->engine().CreateObject("Label").SetParent(&button);
+    }
+    a.Run(1);
+    b.Run(1);
+    // One build hides the control and its label; the other shows them.
+    a.engine().Find("Button")->SetActive(false);
+    EXPECT_EQ(host::StateHash(a.engine()), host::StateHash(b.engine()));
+    EXPECT_EQ(host::StateText(a.engine()).find("Button"), std::string::npos);
+    EXPECT_EQ(host::StateText(a.engine()).find("Label"), std::string::npos);
+    // An ordinary object hidden in one run only still changes it.
+    a.engine().Find("Wall")->SetActive(false);
+    EXPECT_NE(host::StateHash(a.engine()), host::StateHash(b.engine()));
+}

@@ -27,6 +27,11 @@ class ManagerOnline : public host::Component {
 
     /// Claims `Instance`; hides the button where online play is not offered.
     void Awake() override;
+    /// False: the button is shown in one build and hidden in another, so the state hash, which
+    /// every build must compute alike, leaves it out.
+    bool InStateHash() const override {
+        return false;
+    }
     /// The button's action: asks for an online match.
     void PlayOnline();
     /// True once after each `PlayOnline` (the app takes the request to the page).

@@ -68,6 +68,9 @@ class Component {
     virtual void OnActiveChanged() {}
     /// Runs when the engine's audio mix (bus levels, mute) changed; read `Engine::GetAudioMix`.
     virtual void OnAudioMixChanged() {}
+    /// False leaves this component's object and all below it out of `host::StateHash`: for a
+    /// control that one build shows and another does not, which is no part of the match.
+    virtual bool InStateHash() const { return true; }
 
     /// False skips `Update` (and drawing, for renderers).
     bool enabled = true;

@@ -96,7 +96,9 @@ test('a wrong code, a full room and an old page each get a message that says wha
 });
 
 test('bad messages close only the socket that sent them, with a reason', async (t) => {
-  const r = await relay(t);
+  // "far ahead" sends 602 frames at once: more than the default burst allows with the
+  // handshake's messages, so the flood rule (a test of its own) is widened here.
+  const r = await relay(t, { burst: 5000 });
   const cases = [
     ['not JSON', '{"t":', /not JSON/],
     ['binary', Buffer.from([1, 2, 3]), /binary/],

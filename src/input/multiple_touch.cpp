@@ -25,16 +25,6 @@ void PlaySound(const std::string& clip) {
     }
 }
 
-ElementController& ControllerOf(const host::Object& element) {
-    ElementController* controller = element.GetComponent<ElementController>();
-    if (controller == nullptr) {
-        throw std::runtime_error("the registered element \"" + element.name +
-                                 "\" has no ElementController; elements must be copies of the "
-                                 "element template");
-    }
-    return *controller;
-}
-
 }  // namespace
 
 void MultipleTouch::Awake() {
@@ -100,7 +90,7 @@ void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
     if (found == nullptr) {
         return;
     }
-    const ElementController& controller = ControllerOf(*found);
+    const ElementController& controller = ElementRegistry::ControllerOf(*found);
     if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
         // An ice wall cannot be taken; only this touch is refused, the frame's other touches
         // are handled as usual.

@@ -15,16 +15,6 @@ host::Ref<ElementRegistry> ElementRegistry::Instance;
 
 namespace {
 
-ElementController& ControllerOf(const host::Object& element) {
-    ElementController* controller = element.GetComponent<ElementController>();
-    if (controller == nullptr) {
-        throw std::runtime_error("the registered element \"" + element.name +
-                                 "\" has no ElementController; elements must be copies of the "
-                                 "element template");
-    }
-    return *controller;
-}
-
 // Exact equality, read from the end: element names share their start ("Element12",
 // "Element13"), so a scan of the registry mostly tells them apart at the first character read.
 bool SameName(const std::string& a, const std::string& b) {
@@ -48,11 +38,11 @@ host::Object& ElementRegistry::GetElementByName(const std::string& elementName) 
 }
 
 void ElementRegistry::ActivateSpecialEffect(const std::string& elementName) {
-    ControllerOf(GetElementByName(elementName)).SetSpecialEffectActive(true);
+    ElementRegistry::ControllerOf(GetElementByName(elementName)).SetSpecialEffectActive(true);
 }
 
 void ElementRegistry::ModifySpecialEffect(const std::string& elementName, int modifier) {
-    ElementController& controller = ControllerOf(GetElementByName(elementName));
+    ElementController& controller = ElementRegistry::ControllerOf(GetElementByName(elementName));
     controller.SetSpecialEffectModifier(controller.SpecialEffectModifier() + modifier);
 }
 
@@ -87,6 +77,16 @@ void ElementRegistry::RemoveElement(const std::string& elementName) {
 
 void ElementRegistry::Describe(host::TypeDescription<ElementRegistry>& d) {
     d.Field("elements", &ElementRegistry::elements);
+}
+
+ElementController& ElementRegistry::ControllerOf(const host::Object& element) {
+    ElementController* controller = element.GetComponent<ElementController>();
+    if (controller == nullptr) {
+        throw std::runtime_error("the registered element \"" + element.name +
+                                 "\" has no ElementController; elements must be copies of the "
+                                 "element template");
+    }
+    return *controller;
 }
 
 }  // namespace cauldron

@@ -18,6 +18,8 @@ class TypeDescription;
 
 namespace cauldron {
 
+class ElementController;
+
 class ElementRegistry : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
@@ -29,6 +31,12 @@ class ElementRegistry : public host::Component {
 
     /// Claims `Instance`.
     void Awake() override;
+
+    /// The controller of a registered `element`, or an error saying elements are copies of the
+
+    /// element template.
+
+    static ElementController& ControllerOf(const host::Object& element);
 
     /// The one registered element named `elementName`; throws `ElementNotRegistered`.
     host::Object& GetElementByName(const std::string& elementName) const;

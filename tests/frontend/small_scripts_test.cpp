@@ -10,6 +10,7 @@
 #include "host/ui/canvas.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "hud/quit_button.hpp"
 #include "scenarios/menu/menu_run.hpp"
 #include "shared/dont_destroy.hpp"

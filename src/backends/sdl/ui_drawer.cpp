@@ -11,11 +11,11 @@
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/ui/button.hpp"
-#include "host/ui/canvas.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/input_field.hpp"
 #include "host/ui/slider.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 
 namespace backends::sdl {
 

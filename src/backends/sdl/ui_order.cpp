@@ -11,6 +11,7 @@
 #include "host/ui/input_field.hpp"
 #include "host/ui/slider.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 
 namespace backends::sdl {
 

@@ -8,6 +8,7 @@
 
 #include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
 

@@ -10,8 +10,8 @@
 
 #include "arena_plan.hpp"
 #include "host/render/sprite_renderer.hpp"
-#include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "match_plan.hpp"
 #include "screenshot_fixture.hpp"
 #include "shared/element_controller.hpp"

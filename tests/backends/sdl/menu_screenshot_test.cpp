@@ -6,6 +6,7 @@
 #include "host/ui/button.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "host/media/video_player.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "match_plan.hpp"
 #include "outcome/manager_score.hpp"
 #include "screenshot_fixture.hpp"

@@ -13,6 +13,7 @@
 #include "host/ui/canvas.hpp"
 #include "host/ui/slider.hpp"
 #include "host/ui/text_label.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "host/render/particle_system.hpp"
 #include "host/scene/scene_spec.hpp"
 #include "host/ui/canvas.hpp"
+#include "host/ui/ui_rect.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
 #include "scenarios/arena/arena_fixture.hpp"

@@ -3,7 +3,6 @@
 // of a 1920 × 1080 reference screen (origin bottom-left, y up); backends scale it to the window.
 
 #include "host/core/component.hpp"
-#include "host/core/vec.hpp"
 
 namespace host {
 
@@ -16,15 +15,6 @@ class Canvas : public Component {
     static constexpr float kReferenceWidth = 1920.0f;   ///< canvas pixels
     static constexpr float kReferenceHeight = 1080.0f;  ///< canvas pixels
     static void Describe(TypeDescription<Canvas>& d);
-};
-
-/// The rectangle of a UI object: centred on the object's position, in canvas pixels.
-class UiRect : public Component {
-  public:
-    Vec2 size{100.0f, 100.0f};  ///< width and height, canvas pixels
-    /// True when canvas point `p` lies inside the rectangle.
-    bool Contains(Vec2 p) const;
-    static void Describe(TypeDescription<UiRect>& d);
 };
 
 }  // namespace host

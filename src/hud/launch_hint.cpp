@@ -22,13 +22,14 @@ float Ease(float t, float from, float to) {
 }  // namespace
 
 void LaunchHint::Start() {
-    // A match that ended has taught the players already: the hint is for the run's first.
+    // A match that ended has taught the players already: the hint is for the run's first. The
+    // menu's demo teaches nobody: only a match the players played counts.
     const ContainerWinner* record = ContainerWinner::Instance.Get();
     // Nobody needs to teach the computer.
     const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
     const bool computer =
         opponent != nullptr && opponent->PlaysSide(playerOne ? Side::player1 : Side::player2);
-    if ((record != nullptr && record->winner != ContainerWinner::Winner::None) || computer) {
+    if ((record != nullptr && record->playersMatchEnded) || computer) {
         GetObject().SetActive(false);
         return;
     }

@@ -9,6 +9,7 @@
 #include "outcome/health_picture.hpp"
 #include "shared/balance_ranges.hpp"
 #include "shared/container_balance.hpp"
+#include "shared/container_opponent.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
 #include "shared/manager_audio.hpp"
@@ -83,6 +84,10 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     ShowSprite(image, value, health);
     winnerRecord.winner =
         playerOne ? ContainerWinner::Winner::PlayerB : ContainerWinner::Winner::PlayerA;
+    const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+    if (opponent == nullptr || !opponent->Demo) {
+        winnerRecord.playersMatchEnded = true;
+    }
     if (tournament) {
         TournamentWin(std::move(text));
     } else {

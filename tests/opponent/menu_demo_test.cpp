@@ -1,7 +1,8 @@
 // The menu's side of playing alone: the single-match panel's choice reaches every arena of the
 // run, a rematch included, and never a tournament match; an untouched menu starts the demo after
 // 30 s, any input before that waits the 30 s again, a person's touch in the demo starts a match
-// against the computer, and a demo match that ends goes back to the menu and the next demo.
+// against the computer, and a demo match that ends goes back to the menu and the next demo,
+// without counting as the person's first match.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,13 @@ TEST(MenuDemo, ADemoMatchThatEndsGoesBackToTheMenuAndTheNextDemoStarts) {
     run.Step();
     EXPECT_TRUE(cauldron::ContainerOpponent::Instance->Demo);
     EXPECT_TRUE(run.Shown("DemoCanvas/TapToPlay"));
+
+    // The demo's result was nobody's match: the person's first match still teaches the launch.
+    run.StepTouches({{0, {960.0f, 540.0f}, host::TouchPhase::Began}});
+    run.Step();
+    InArena(run);
+    EXPECT_FALSE(cauldron::ContainerOpponent::Instance->Demo);
+    EXPECT_TRUE(run.Shown("Canvas/HintP1")) << "the first real match after a demo";
 }
 
 TEST(MenuDemo, AnyInputWaitsTheThirtySecondsAgain) {

@@ -73,6 +73,7 @@ TEST(LaunchHint, AMatchAfterAFinishedOneStartsWithoutHints) {
     ArenaRun run(app::BuildList().at(1));
     run.Step();
     cauldron::ContainerWinner::Instance->winner = cauldron::ContainerWinner::Winner::PlayerB;
+    cauldron::ContainerWinner::Instance->playersMatchEnded = true;
     run.engine.LoadScene(1);
     run.Run(2);
     EXPECT_FALSE(Shown(run, "Canvas/HintP1"));

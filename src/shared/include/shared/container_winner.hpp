@@ -24,6 +24,9 @@ class ContainerWinner : public host::Component {
 
     Winner winner = Winner::None;  ///< winner of the last match that ended
     bool tournament = false;       ///< true while the game runs a tournament
+    /// A match between this run's players has ended; the menu's demo does not count, so the
+    /// first real match after a demo still teaches the launch.
+    bool playersMatchEnded = false;
 
     /// Claims `Instance` (a duplicate destroys its object), then sets `winner` to `None`.
     void Awake() override;

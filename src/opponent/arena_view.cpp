@@ -13,14 +13,20 @@
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_registry.hpp"
+#include "shared/goal.hpp"
 
 namespace cauldron {
 
 namespace {
 
-host::Vec2 CentreOf(host::Engine& engine, const char* name, host::Vec2 fallback) {
-    const host::Object* o = engine.Find(name);
-    return o != nullptr ? o->Position().XY() : fallback;
+// The goal `side` defends: the first object, in creation order, whose `Goal` names that side.
+const host::Object* GoalOf(host::Engine& engine, Side side) {
+    for (const host::Object* o : engine.Objects()) {
+        if (const auto* goal = o->GetComponent<Goal>(); goal != nullptr && goal->side == side) {
+            return o;
+        }
+    }
+    return nullptr;
 }
 
 bool Shown(const host::Ref<host::Object>& o) {
@@ -50,10 +56,13 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
     v.side = side;
     v.forward = side == Side::player1 ? 1.0f : -1.0f;
     const bool one = side == Side::player1;
-    v.ownGoal = CentreOf(engine, one ? "GoalP1" : "GoalP2", {-8.4f * v.forward, 0.0f});
-    v.rivalGoal = CentreOf(engine, one ? "GoalP2" : "GoalP1", {8.4f * v.forward, 0.0f});
-    if (const host::Object* goal = engine.Find("GoalP1")) {
-        if (const auto* box = goal->GetComponent<host::BoxCollider2D>()) {
+    const host::Object* ownGoal = GoalOf(engine, side);
+    const host::Object* rivalGoal = GoalOf(engine, one ? Side::player2 : Side::player1);
+    v.ownGoal = ownGoal != nullptr ? ownGoal->Position().XY() : host::Vec2{-8.4f * v.forward, 0.0f};
+    v.rivalGoal =
+        rivalGoal != nullptr ? rivalGoal->Position().XY() : host::Vec2{8.4f * v.forward, 0.0f};
+    if (rivalGoal != nullptr) {
+        if (const auto* box = rivalGoal->GetComponent<host::BoxCollider2D>()) {
             v.goalHalfSize = box->size * 0.5f;
         }
     }

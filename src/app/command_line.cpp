@@ -4,8 +4,7 @@
 #include <limits>
 #include <set>
 
-#include "host/scene/object_path.hpp"
-
+#include "app/lab.hpp"
 #include "host/scene/object_path.hpp"
 
 namespace app {
@@ -34,7 +33,8 @@ std::string Usage() {
            "       cauldron-clash --headless --lab [--matches N] [--balance F=V,...]...\n"
            "                      [--balance-file F] [--set Object/Component.field=V]...\n"
            "                      [--levels A[,B] | --human P --levels B] [--swap | --paired]\n"
-           "                      [--time-limit S] [--seed N] [--jobs N] [--json] [--record DIR]\n"
+           "                      [--time-limit S] [--seed N] [--jobs N] [--series N] [--json]\n"
+           "                      [--record DIR]\n"
            "  --headless        run without a window, 1/60 s per frame\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --scene I         start in scene I of the build list (0 menu, 1 arena, 2 winner,\n"
@@ -83,6 +83,9 @@ std::string Usage() {
            "                    default 600)\n"
            "  --jobs N          play the matches on N cores at once (1 to 1024; default every\n"
            "                    core); the figures are the same for any N\n"
+           "  --series N        each seed starts N matches in a row (2 to 20), as one player's\n"
+           "                    evening: the adaptive computer carries its place on the ladder\n"
+           "                    from match to match; the table adds A's wins by match number\n"
            "  --json            write the lab's figures as JSON instead of a table\n"
            "  --record DIR      write each match's touches to DIR as an input script that\n"
            "                    replays it: --scene 1 --seed (its seed) --input (the script)\n";
@@ -170,6 +173,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, int sceneCoun
             labFlag = flag;
         } else if (flag == "--jobs") {
             cl.jobs = ParseNumber<int>(flag, value(), 1, 1024, "a whole number 1 to 1024");
+            labFlag = flag;
+        } else if (flag == "--series") {
+            cl.series = ParseNumber<int>(flag, value(), 2, kMaxSeries, "a whole number 2 to 20");
             labFlag = flag;
         } else if (flag == "--balance") {
             const std::string& pairs = value();

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "app/game_types.hpp"
 #include "app/lab_scene.hpp"
 #include "app/lab_workers.hpp"
+#include "backends/replay/stop_signal.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/core/state_hash.hpp"
@@ -158,11 +160,63 @@ std::string RecordPath(const LabOptions& options, const std::string& setting, st
            std::to_string(sideOfA) + ".jsonl";
 }
 
+// Pads `cells` into columns under `head`: the first reads from the left, the figures line up on
+// the right. Widths count characters as they show ("≥" and "–" are one each, three bytes in
+// UTF-8).
+void WriteColumns(const std::vector<std::string>& head,
+                  const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
+    const auto shown = [](const std::string& text) {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    std::vector<std::size_t> width(head.size());
+    for (std::size_t c = 0; c < head.size(); ++c) {
+        width[c] = shown(head[c]);
+        for (const auto& row : rows) {
+            width[c] = std::max(width[c], shown(row[c]));
+        }
+    }
+    const auto line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::string pad(width[c] - shown(cells[c]), ' ');
+            out << (c == 0 ? cells[c] + pad : "  " + pad + cells[c]);
+        }
+        out << '\n';
+    };
+    line(head);
+    for (const auto& row : rows) {
+        line(row);
+    }
+}
+
+// How A fared at each place of the series, and where the adaptive computer started it.
+void WriteSeriesTable(const LabOptions& options, const std::vector<SettingSummary>& summaries,
+                      std::ostream& out) {
+    out << "\nBy place in the series of " << options.series
+        << " matches (the adaptive computer starts each where the last left it; ladder place: "
+           "easy 0, normal 1, hard 2, expert 3; margin: the winner's lead in damage):\n";
+    std::vector<std::vector<std::string>> rows;
+    for (const SettingSummary& s : summaries) {
+        for (std::size_t k = 0; k < s.rounds.size(); ++k) {
+            const RoundSummary& r = s.rounds[k];
+            rows.push_back(
+                {s.name, std::to_string(k + 1), std::to_string(r.played),
+                 r.decided > 0 ? Percent(r.aWinRate) : "-",
+                 Fixed(r.aWinLow * 100.0f, 0) + "–" + Fixed(r.aWinHigh * 100.0f, 0) + " %",
+                 Fixed(r.skillMedian, 2), Fixed(r.marginMean, 1)});
+        }
+    }
+    WriteColumns({"setting", "match", "played", "A wins", "95 % interval", "ladder place median",
+                  "margin mean"},
+                 rows, out);
+}
+
 }  // namespace
 
 MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
                          const LabOptions& options, std::uint64_t seed, int sideOfA,
-                         const std::string& recordAs) {
+                         const std::string& recordAs, float skill) {
     host::EngineConfig config;
     config.types = &GameTypes();
     config.assets = GameAssets();
@@ -193,6 +247,8 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
     Seat(who, sideOfA, options.players[0]);
     Seat(who, 3 - sideOfA, options.players[1]);
     who.SwappedStreams = sideOfA == 2;
+    who.AdaptiveSkill = skill;
+    r.skillBefore = skill;
     // The players' hands, to time the stretches between their launches.
     std::vector<host::Ref<cauldron::ComputerPlayer>> hands;
     for (host::Object* o : engine.Objects()) {
@@ -234,6 +290,7 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
     }
     r.longestIdle = static_cast<float>(longest) * host::Engine::kDeltaTime;
     r.stateHash = host::StateHash(engine);
+    r.skillAfter = who.AdaptiveSkill;
     if (!recordAs.empty()) {
         WriteRecording(recordAs, script);
     }
@@ -242,6 +299,9 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
         return r;
     }
     r.seconds = static_cast<float>(engine.Frame()) * host::Engine::kDeltaTime;
+    if (const cauldron::ManagerScore* score = cauldron::ManagerScore::Instance.Get()) {
+        r.margin = std::abs(score->DamageP1() - score->DamageP2());
+    }
     r.winner =
         cauldron::ContainerWinner::Instance->winner == cauldron::ContainerWinner::Winner::PlayerA
             ? 1
@@ -292,6 +352,37 @@ SettingSummary Summarise(const std::string& name, std::vector<MatchResult> resul
     const int total = death + energy;
     s.deathShare = total > 0 ? static_cast<float>(death) / static_cast<float>(total) : 0.0f;
     s.energyShare = total > 0 ? static_cast<float>(energy) / static_cast<float>(total) : 0.0f;
+    int rounds = 0;
+    for (const MatchResult& r : results) {
+        rounds = std::max(rounds, r.round + 1);
+    }
+    for (int k = 0; k < rounds; ++k) {
+        RoundSummary round;
+        std::vector<float> skills;
+        int margins = 0;
+        for (const MatchResult& r : results) {
+            if (r.round != k) {
+                continue;
+            }
+            ++round.played;
+            skills.push_back(r.skillBefore);
+            if (r.winner != 0) {
+                ++round.decided;
+                round.aWins += r.AWon() ? 1 : 0;
+                margins += r.margin;
+            }
+        }
+        std::sort(skills.begin(), skills.end());
+        round.skillMedian = Percentile(skills, 0.5f);
+        round.aWinRate = round.decided > 0
+                             ? static_cast<float>(round.aWins) / static_cast<float>(round.decided)
+                             : 0.5f;
+        std::tie(round.aWinLow, round.aWinHigh) = Wilson(round.aWins, round.decided);
+        round.marginMean = round.decided > 0
+                               ? static_cast<float>(margins) / static_cast<float>(round.decided)
+                               : 0.0f;
+        s.rounds.push_back(round);
+    }
     s.results = std::move(results);
     return s;
 }
@@ -309,21 +400,40 @@ std::vector<SettingSummary> RunLab(const LabOptions& options) {
     }
     const std::size_t sides = options.paired ? 2 : 1;
     const std::size_t perSetting = static_cast<std::size_t>(options.matches) * sides;
-    const std::vector<MatchResult> all =
-        PlayAcross<MatchResult>(settings.size() * perSetting, options.jobs, [&](std::size_t task) {
+    const auto length = static_cast<std::size_t>(std::clamp(options.series, 1, kMaxSeries));
+    // One task is one series (a single match without series): its matches follow each other,
+    // each starting the adaptive computer where the one before left it.
+    static_assert(std::is_trivially_copyable_v<MatchResult>, "results cross processes as bytes");
+    std::vector<MatchResult> all(settings.size() * perSetting * length);
+    PlayAcross(
+        settings.size() * perSetting, options.jobs, sizeof(MatchResult) * length,
+        [&](std::size_t task, void* out) {
             const std::size_t match = task % perSetting;
             const bool turned = (match % sides == 1) != options.swap;
-            const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(match / sides);
             const int sideOfA = turned ? 2 : 1;
-            return PlayLabMatch(
-                arenas[task / perSetting], options, seed, sideOfA,
-                RecordPath(options, settings[task / perSetting].name, seed, sideOfA));
-        });
+            auto* results = static_cast<MatchResult*>(out);
+            float skill = 1.0f;
+            for (std::size_t k = 0; k < length; ++k) {
+                const std::uint64_t seed =
+                    options.seed + static_cast<std::uint64_t>(match / sides) +
+                    static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(options.matches);
+                MatchResult r = PlayLabMatch(
+                    arenas[task / perSetting], options, seed, sideOfA,
+                    RecordPath(options, settings[task / perSetting].name, seed, sideOfA), skill);
+                r.round = static_cast<int>(k);
+                skill = r.skillAfter;
+                results[k] = r;
+                if (backends::replay::StopSignal() != 0) {
+                    break;  // the rest of the series is not played
+                }
+            }
+        },
+        all.data());
     std::vector<SettingSummary> out;
     for (std::size_t s = 0; s < settings.size(); ++s) {
-        const auto first = all.begin() + static_cast<std::ptrdiff_t>(s * perSetting);
+        const auto first = all.begin() + static_cast<std::ptrdiff_t>(s * perSetting * length);
         std::vector<MatchResult> played;
-        std::copy_if(first, first + static_cast<std::ptrdiff_t>(perSetting),
+        std::copy_if(first, first + static_cast<std::ptrdiff_t>(perSetting * length),
                      std::back_inserter(played), [](const MatchResult& r) { return r.played; });
         out.push_back(Summarise(settings[s].name, std::move(played), options.timeLimit));
     }
@@ -336,6 +446,10 @@ void WriteLabTable(const LabOptions& options, const std::vector<SettingSummary>&
         << " B, seeds " << options.seed << " to "
         << options.seed + static_cast<std::uint64_t>(options.matches) - 1 << ", "
         << SidesText(options) << ", time limit " << Fixed(options.timeLimit, 0) << " s\n";
+    if (options.series > 1) {
+        out << "Each seed starts a series of " << options.series
+            << " matches in a row; the figures below count them all.\n";
+    }
     for (const FieldSet& f : options.sets) {
         std::ostringstream v;
         v << f.value;
@@ -360,30 +474,9 @@ void WriteLabTable(const LabOptions& options, const std::vector<SettingSummary>&
                         std::to_string(s.side2Wins), Percent(s.deathShare),
                         Percent(s.energyShare)});
     }
-    // Widths in characters as they show ("≥" and "–" are one each, three bytes in UTF-8).
-    const auto shown = [](const std::string& text) {
-        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
-    };
-    std::vector<std::size_t> width(head.size());
-    for (std::size_t c = 0; c < head.size(); ++c) {
-        width[c] = shown(head[c]);
-        for (const auto& row : rows) {
-            width[c] = std::max(width[c], shown(row[c]));
-        }
-    }
-    const auto line = [&](const std::vector<std::string>& cells) {
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const std::string pad(width[c] - shown(cells[c]), ' ');
-            // The setting's name reads from the left, the figures line up on the right.
-            out << (c == 0 ? cells[c] + pad : "  " + pad + cells[c]);
-        }
-        out << '\n';
-    };
-    line(head);
-    for (const auto& row : rows) {
-        line(row);
+    WriteColumns(head, rows, out);
+    if (options.series > 1) {
+        WriteSeriesTable(options, summaries, out);
     }
 }
 
@@ -396,6 +489,7 @@ void WriteLabJson(const LabOptions& options, const std::vector<SettingSummary>& 
     doc["players"] = {options.players[0].Name(), options.players[1].Name()};
     doc["sides"] = options.paired ? "paired" : options.swap ? "swapped" : "plain";
     doc["timeLimit"] = options.timeLimit;
+    doc["series"] = options.series;
     doc["sets"] = json::object();
     for (const FieldSet& f : options.sets) {
         doc["sets"][f.path] = f.value;
@@ -416,6 +510,18 @@ void WriteLabJson(const LabOptions& options, const std::vector<SettingSummary>& 
         e["idle"] = {{"median", s.idleMedian}, {"max", s.idleMax}, {"stalls", s.stalls}};
         e["wins"] = {{"side1", s.side1Wins}, {"side2", s.side2Wins}};
         e["damageShare"] = {{"death", s.deathShare}, {"energy", s.energyShare}};
+        e["rounds"] = json::array();
+        for (const RoundSummary& r : s.rounds) {
+            e["rounds"].push_back({{"played", r.played},
+                                   {"aWins",
+                                    {{"rate", r.aWinRate},
+                                     {"low", r.aWinLow},
+                                     {"high", r.aWinHigh},
+                                     {"a", r.aWins},
+                                     {"decided", r.decided}}},
+                                   {"skillMedian", r.skillMedian},
+                                   {"marginMean", r.marginMean}});
+        }
         // The state each match ended in: the same seeds give the same list in every build.
         e["stateHashes"] = json::array();
         for (const MatchResult& r : s.results) {

@@ -46,6 +46,7 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     options.sets = cl.sets;
     options.timeLimit = cl.timeLimit;
     options.jobs = cl.jobs;
+    options.series = cl.series;
     options.recordDir = cl.recordDir.value_or("");
     if (!options.recordDir.empty()) {
         std::error_code failed;
@@ -74,7 +75,7 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "stopped by " << backends::replay::StopSignalName(signal) << " after " << played
             << " of "
             << summaries.size() * static_cast<std::size_t>(options.matches) *
-                   (options.paired ? 2u : 1u)
+                   (options.paired ? 2u : 1u) * static_cast<std::size_t>(options.series)
             << " matches; the figures below are of the matches played\n";
     }
     if (cl.json) {

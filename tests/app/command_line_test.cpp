@@ -118,6 +118,9 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThemAndExitTwo) {
          "--time-limit takes whole seconds 1 to 3600, got \"0\""},
         {"--headless --lab --jobs 0", "--jobs takes a whole number 1 to 1024, got \"0\""},
         {"--headless --jobs 2", "--jobs belongs to the balance lab; add --lab"},
+        {"--headless --lab --series 1", "--series takes a whole number 2 to 20, got \"1\""},
+        {"--headless --lab --series 21", "--series takes a whole number 2 to 20, got \"21\""},
+        {"--headless --series 3", "--series belongs to the balance lab; add --lab"},
         {"--headless --scene-file /no/such.json --scene-file " CC_SOURCE_DIR
          "/data/scenes/demo.json",
          "\"--scene-file\" is given twice; give it once"},

@@ -197,6 +197,39 @@ TEST(Lab, WithPairedSeedsEachSeedIsPlayedWithAOnEitherSideAndAMirrorIsEven) {
     EXPECT_GE(s.aWinHigh, 0.5f);
 }
 
+// A series is one player's run of matches: each starts the adaptive computer where the one
+// before left it, and against a beginner it walks down the ladder.
+TEST(Lab, ASeriesCarriesTheAdaptivePlaceFromMatchToMatchAndItsFirstMatchesAreAPlainRun) {
+    app::LabOptions o;
+    o.matches = 8;
+    o.paired = true;
+    o.jobs = 4;
+    o.players = {app::LabPlayer{cauldron::OpponentLevel::normal, cauldron::HumanProfile::sloppy},
+                 app::LabPlayer{cauldron::OpponentLevel::adaptive}};
+    const app::SettingSummary plain = app::RunLab(o).at(0);
+    o.series = 5;
+    const app::SettingSummary s = app::RunLab(o).at(0);
+    ASSERT_EQ(s.results.size(), 16u * 5u);
+    ASSERT_EQ(s.rounds.size(), 5u);
+    for (std::size_t series = 0; series < 16; ++series) {
+        SCOPED_TRACE("series " + std::to_string(series));
+        const app::MatchResult* first = &s.results[series * 5];
+        EXPECT_EQ(first->stateHash, plain.results[series].stateHash);
+        EXPECT_FLOAT_EQ(first->skillBefore, 1.0f);
+        for (int k = 1; k < 5; ++k) {
+            EXPECT_EQ(first[k].round, k);
+            EXPECT_EQ(first[k].sideOfA, first->sideOfA);
+            EXPECT_FLOAT_EQ(first[k].skillBefore, first[k - 1].skillAfter);
+        }
+    }
+    EXPECT_FLOAT_EQ(s.rounds[0].skillMedian, 1.0f);
+    EXPECT_LT(s.rounds[4].skillMedian, 0.5f) << "it wins early and steps down for the beginner";
+    std::ostringstream out;
+    app::WriteLabTable(o, {s}, out);
+    EXPECT_NE(out.str().find("By place in the series of 5 matches"), std::string::npos)
+        << out.str();
+}
+
 TEST(LabSettings, APathSetsAnyNumberOfTheArenaAndABadOneSaysWhatIsWrong) {
     const app::BalanceSetting s = app::ParseBalancePairs(
         "Health=2,Main Camera/MultipleTouch.launchSpeedFactor=4.5", "--balance");

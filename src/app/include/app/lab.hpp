@@ -31,6 +31,8 @@ struct LabPlayer {
 
 /// A stretch this long without a launch of one side counts as a stall, seconds.
 inline constexpr float kStallSeconds = 10.0f;
+/// Most matches one series plays (`LabOptions::series`).
+inline constexpr int kMaxSeries = 20;
 
 /// What the lab plays.
 struct LabOptions {
@@ -43,6 +45,10 @@ struct LabOptions {
     bool paired = false;       ///< each seed is played twice, A on either side
     float timeLimit = 600.0f;  ///< game seconds after which a match is called off
     int jobs = 1;              ///< worker processes; the figures do not depend on it
+    /// Matches each seed plays in a row, as one player's run of matches: the adaptive computer
+    /// carries its place on the ladder from one to the next. Match k (from 0) of series i plays
+    /// seed + i + k × matches, so the first matches are those of a plain run. 1: single matches.
+    int series = 1;
     /// When set, the folder each match's touches go to as an input script,
     /// "<setting>-<seed>-side<A's side>.jsonl", that replays the match with two players'
     /// fingers: `--scene 1 --seed <seed> --input` it (with the setting's `--balance`).
@@ -59,8 +65,26 @@ struct MatchResult {
     float longestIdle = 0.0f;     ///< longest stretch one side went without a launch, seconds
     bool played = false;          ///< false for a match a stop signal kept from being played
     std::uint64_t stateHash = 0;  ///< `host::StateHash` when the match ended: equal in every build
+    int margin = 0;               ///< the winner's lead in damage at the end (0 for a timeout)
+    int round = 0;                ///< its place in its series, from 0
+    /// The adaptive computer's place on the ladder (easy 0 … expert 3) at the match's start,
+    /// and where the result moved it for the next match of the series.
+    float skillBefore = 1.0f;
+    float skillAfter = 1.0f;
     /// True when player A won.
     bool AWon() const { return winner != 0 && winner == sideOfA; }
+};
+
+/// The figures of one place in the lab's series: all the matches played k-th.
+struct RoundSummary {
+    int played = 0;
+    int decided = 0;
+    int aWins = 0;
+    float aWinRate = 0.5f;     ///< A's share of the decided matches, 0–1 (0.5 when none)
+    float aWinLow = 0.0f;      ///< lower end of its 95 % (Wilson) interval, 0–1
+    float aWinHigh = 1.0f;     ///< upper end, 0–1
+    float skillMedian = 1.0f;  ///< median place on the ladder the adaptive computer started at
+    float marginMean = 0.0f;   ///< mean of the winner's lead in damage, decided matches
 };
 
 /// One setting's figures.
@@ -84,16 +108,18 @@ struct SettingSummary {
     int stalls = 0;           ///< matches with an idle stretch of `kStallSeconds` or more
     int side1Wins = 0;
     int side2Wins = 0;
-    float deathShare = 0.0f;   ///< share of all damage dealt by death, 0–1
-    float energyShare = 0.0f;  ///< share of all damage dealt by energy, 0–1
+    float deathShare = 0.0f;           ///< share of all damage dealt by death, 0–1
+    float energyShare = 0.0f;          ///< share of all damage dealt by energy, 0–1
+    std::vector<RoundSummary> rounds;  ///< by place in the series (one entry without series)
 };
 
-/// Plays one match of `arena` with `seed`, player A on side `sideOfA` (1 or 2); with a
-/// `recordAs` path, writes the match's touches there as an input script. Throws
-/// `std::runtime_error` when that file cannot be written.
+/// Plays one match of `arena` with `seed`, player A on side `sideOfA` (1 or 2), the adaptive
+/// computer starting at ladder place `skill`; with a `recordAs` path, writes the match's
+/// touches there as an input script. Throws `std::runtime_error` when that file cannot be
+/// written.
 MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
                          const LabOptions& options, std::uint64_t seed, int sideOfA,
-                         const std::string& recordAs = "");
+                         const std::string& recordAs = "", float skill = 1.0f);
 /// Plays one match of `setting` (its arena made for it) with `seed`, A on side 1. Throws
 /// `LabSettingsError` for a bad setting.
 MatchResult PlayLabMatch(const BalanceSetting& setting, const LabOptions& options,

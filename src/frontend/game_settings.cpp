@@ -15,14 +15,21 @@ void GameSettings::Awake() {
     host::ClaimSingleton(Instance, *this);
 }
 
-void GameSettings::Update() {
+void GameSettings::Start() {
     // The same whole-number rule as the balance screen.
-    ManagerBalance::Mirror(*FireSpawnRatioSlider, FireSpawnRatio, *FireSpawnText);
-    ManagerBalance::Mirror(*WaterSpawnRatioSlider, WaterSpawnRatio, *WaterSpawnText);
-    ManagerBalance::Mirror(*EarthSpawnRatioSlider, EarthSpawnRatio, *EarthSpawnText);
-    ManagerBalance::Mirror(*FireStartRatioSlider, FireStartRatio, *FireStartText);
-    ManagerBalance::Mirror(*WaterStartRatioSlider, WaterStartRatio, *WaterStartText);
-    ManagerBalance::Mirror(*EarthStartRatioSlider, EarthStartRatio, *EarthStartText);
+    const auto listen = [this](host::Ref<host::Slider>& slider, std::int32_t& number,
+                               host::Ref<host::TextLabel>& label) {
+        ManagerBalance::Mirror(*slider, number, *label);
+        slider->onValueChanged.AddListener(*this, [&slider, &number, &label](float) {
+            ManagerBalance::Mirror(*slider, number, *label);
+        });
+    };
+    listen(FireSpawnRatioSlider, FireSpawnRatio, FireSpawnText);
+    listen(WaterSpawnRatioSlider, WaterSpawnRatio, WaterSpawnText);
+    listen(EarthSpawnRatioSlider, EarthSpawnRatio, EarthSpawnText);
+    listen(FireStartRatioSlider, FireStartRatio, FireStartText);
+    listen(WaterStartRatioSlider, WaterStartRatio, WaterStartText);
+    listen(EarthStartRatioSlider, EarthStartRatio, EarthStartText);
 }
 
 void GameSettings::Describe(host::TypeDescription<GameSettings>& d) {

@@ -1,6 +1,8 @@
 #include "frontend/manager_balance.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -37,66 +39,84 @@ void ManagerBalance::Mirror(const host::Slider& slider, std::int32_t& value,
     label.SetText(std::to_string(value));
 }
 
+namespace {
+
+/// One control of the screen: its slider, its number and its label, in the record's field
+/// order (`ContainerBalance::kField`), so that field i of the record is row i here.
+struct Row {
+    host::Ref<host::Slider> ManagerBalance::*slider;
+    std::int32_t ManagerBalance::*number;
+    host::Ref<host::TextLabel> ManagerBalance::*label;
+};
+
+constexpr std::array<Row, ContainerBalance::kFields> kRows = {{
+    {&ManagerBalance::MaxElementSlider, &ManagerBalance::MaxElements,
+     &ManagerBalance::MaxElementsText},
+    {&ManagerBalance::HealthSlider, &ManagerBalance::Health, &ManagerBalance::HealthText},
+    {&ManagerBalance::FireStartRatioSlider, &ManagerBalance::FireStartRatio,
+     &ManagerBalance::FireStartText},
+    {&ManagerBalance::WaterStartRatioSlider, &ManagerBalance::WaterStartRatio,
+     &ManagerBalance::WaterStartText},
+    {&ManagerBalance::EarthStartRatioSlider, &ManagerBalance::EarthStartRatio,
+     &ManagerBalance::EarthStartText},
+    {&ManagerBalance::FireSpawnRatioSlider, &ManagerBalance::FireSpawnRatio,
+     &ManagerBalance::FireSpawnText},
+    {&ManagerBalance::WaterSpawnRatioSlider, &ManagerBalance::WaterSpawnRatio,
+     &ManagerBalance::WaterSpawnText},
+    {&ManagerBalance::EarthSpawnRatioSlider, &ManagerBalance::EarthSpawnRatio,
+     &ManagerBalance::EarthSpawnText},
+}};
+
+}  // namespace
+
 void ManagerBalance::Awake() {
     host::ClaimSingleton(Instance, *this);
 }
 
 void ManagerBalance::Start() {
-    ContainerBalance* record = ContainerBalance::Instance.Get();
-    if (record == nullptr) {
-        return;  // nothing in force yet: the scene's positions stand
+    // Listening from the first frame on: a player's move, a script's and the "Defaults" button
+    // all reach a slider as a change.
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        (this->*kRows[i].slider)->onValueChanged.AddListener(*this, [this, i](float) { Show(i); });
     }
-    // The balance chosen in an earlier run, the first time the screen opens in this one.
-    record->TakeKeptOnce();
-    MaxElementSlider->SetValue(static_cast<float>(record->MaxElements));
-    HealthSlider->SetValue(static_cast<float>(record->Health));
-    FireStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartFire));
-    WaterStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartWater));
-    EarthStartRatioSlider->SetValue(static_cast<float>(record->SpawnStartEarth));
-    FireSpawnRatioSlider->SetValue(static_cast<float>(record->SpawnRatioFire));
-    WaterSpawnRatioSlider->SetValue(static_cast<float>(record->SpawnRatioWater));
-    EarthSpawnRatioSlider->SetValue(static_cast<float>(record->SpawnRatioEarth));
-    Update();
+    ShowRecord();
+}
+
+void ManagerBalance::ShowRecord() {
+    if (ContainerBalance* record = ContainerBalance::Instance.Get()) {
+        // The balance chosen in an earlier run, the first time the screen opens in this one.
+        record->TakeKeptOnce();
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            (this->*kRows[i].slider)
+                ->SetValue(static_cast<float>(record->*ContainerBalance::kField[i]));
+        }
+    }
+    // Without a record the scene's positions stand. A slider already at the record's value
+    // reported no change, so every row is shown once here.
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        Show(i);
+    }
+}
+
+void ManagerBalance::Show(std::size_t row) {
+    const Row& r = kRows[row];
+    Mirror(*(this->*r.slider), this->*r.number, *(this->*r.label));
+    // Kept for the next run; a value that did not change writes nothing.
+    host::KeptValues& kept = GetEngine().Kept();
+    if (kept.Enabled()) {
+        kept.Set(ContainerBalance::kKeptKey[row], static_cast<double>(this->*r.number));
+    }
 }
 
 void ManagerBalance::CopyToRecord() {
-    // A slider moved in this very frame has not been mirrored yet.
-    Update();
     ContainerBalance* record = ContainerBalance::Instance.Get();
     if (record == nullptr) {
         throw std::runtime_error(
             "the balance screen found no ContainerBalance to write to; the "
             "menu scene needs one on its \"Container\" object");
     }
-    record->MaxElements = MaxElements;
-    record->Health = Health;
-    record->SpawnStartFire = FireStartRatio;
-    record->SpawnStartWater = WaterStartRatio;
-    record->SpawnStartEarth = EarthStartRatio;
-    record->SpawnRatioFire = FireSpawnRatio;
-    record->SpawnRatioWater = WaterSpawnRatio;
-    record->SpawnRatioEarth = EarthSpawnRatio;
-}
-
-void ManagerBalance::Update() {
-    Mirror(*MaxElementSlider, MaxElements, *MaxElementsText);
-    Mirror(*HealthSlider, Health, *HealthText);
-    Mirror(*FireSpawnRatioSlider, FireSpawnRatio, *FireSpawnText);
-    Mirror(*WaterSpawnRatioSlider, WaterSpawnRatio, *WaterSpawnText);
-    Mirror(*EarthSpawnRatioSlider, EarthSpawnRatio, *EarthSpawnText);
-    Mirror(*FireStartRatioSlider, FireStartRatio, *FireStartText);
-    Mirror(*WaterStartRatioSlider, WaterStartRatio, *WaterStartText);
-    Mirror(*EarthStartRatioSlider, EarthStartRatio, *EarthStartText);
-    host::KeptValues& kept = GetEngine().Kept();
-    if (kept.Enabled()) {
-        // In the record's field order (ContainerBalance::kKeptKey); a value that did not change
-        // writes nothing.
-        const std::int32_t values[ContainerBalance::kFields] = {
-            MaxElements,     Health,         FireStartRatio,  WaterStartRatio,
-            EarthStartRatio, FireSpawnRatio, WaterSpawnRatio, EarthSpawnRatio};
-        for (std::size_t i = 0; i < ContainerBalance::kFields; ++i) {
-            kept.Set(ContainerBalance::kKeptKey[i], static_cast<double>(values[i]));
-        }
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        record->*ContainerBalance::kField[i] = this->*kRows[i].number;
     }
 }
 
@@ -108,7 +128,7 @@ void ManagerBalance::ResetToDefaults() {
     for (std::size_t i = 0; i < ContainerBalance::kFields; ++i) {
         record->*ContainerBalance::kField[i] = record->Defaults()[i];
     }
-    Start();
+    ShowRecord();
 }
 
 void ManagerBalance::StartMatch(host::Engine& engine) {

@@ -116,6 +116,22 @@ TEST(ManagerBalance, SlidersKeepToTheirRangesAndWholeNumbers) {
     EXPECT_EQ(ManagerBalance::Instance->FireSpawnRatio, 3);
 }
 
+TEST(ManagerBalance, ALabelFollowsItsSliderAtTheChangeNotAtTheNextFrame) {
+    MenuRun run;
+    run.Run(1);
+    // Set from code between frames: only a listener on the slider can show it before the next
+    // frame runs.
+    run.Get<host::Slider>(kBalance + "HealthSlider").SetValue(7.0f);
+    EXPECT_EQ(ManagerBalance::Instance->Health, 7);
+    EXPECT_EQ(run.Text(kBalance + "HealthText"), "7");
+    run.Get<host::Slider>("Canvas/PanelGameSettings/FireSpawnRatioSlider").SetValue(3.0f);
+    EXPECT_EQ(run.Text("Canvas/PanelGameSettings/FireSpawnText"), "3");
+    // "Defaults" moves the sliders back, and the labels with them.
+    ManagerBalance::Instance->ResetToDefaults();
+    EXPECT_EQ(ManagerBalance::Instance->Health, 5);
+    EXPECT_EQ(run.Text(kBalance + "HealthText"), "5");
+}
+
 TEST(GameSettings, AMovedSliderChangesOnlyItsOwnLabel) {
     MenuRun run;
     run.Run(1);

@@ -1,6 +1,6 @@
 #pragma once
 // A second settings panel: six sliders (start counts and spawn weights of the three base
-// kinds) mirrored every frame into six whole numbers and six labels. Nothing else reads them.
+// kinds), each shown as a whole number and on a label as it changes. Nothing else reads them.
 
 #include <cstdint>
 
@@ -37,8 +37,9 @@ class GameSettings : public host::Component {
 
     /// Claims `Instance` (a duplicate destroys its object).
     void Awake() override;
-    /// Reads every slider into its number, then writes every number into its label.
-    void Update() override;
+    /// Shows every slider on its label, and listens to them: a change is truncated into its
+    /// number and shown on its label (`ManagerBalance::Mirror`).
+    void Start() override;
 
     static void Describe(host::TypeDescription<GameSettings>& d);
 

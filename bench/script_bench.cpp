@@ -1,6 +1,8 @@
 // Reading an input script: a storm of four fingers dragging every frame for ten minutes of
 // game time (36,000 frames, about 144,000 lines), parsed into events and handed to a player,
-// as a headless run does before its first frame. Reported per line.
+// as a headless run does before its first frame. Reported per line. Target: the whole storm read
+// in at most 1000 ms, so that the longest script a match makes starts within a second
+// (`target_ms`, printed beside the time).
 
 #include <sstream>
 #include <string>
@@ -37,6 +39,7 @@ void BM_ParseStormScript(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines));
     state.counters["lines"] = static_cast<double>(lines);
+    state.counters["target_ms"] = 1000.0;
 }
 BENCHMARK(BM_ParseStormScript)->Arg(36000)->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,7 @@ TEST(InputScript, EachBadLineNamesItsLineAndWhatIsWrong) {
     };
     const Case cases[] = {
         {"not json",
-         "not valid JSON: parse error at line 1, column 2: syntax error while parsing value - "
+         "malformed JSON: parse error at column 2: syntax error while parsing value - "
          "invalid literal; last read: 'no'"},
         {"[1, 2]", "each line must be a JSON object, got [1,2]"},
         {R"({"click": "A"})", "every event needs \"frame\""},
@@ -88,6 +88,10 @@ TEST(InputScript, EachBadLineNamesItsLineAndWhatIsWrong) {
          "an event has exactly one of \"touch\", \"click\", \"text\", \"slider\", \"pointer\", "
          "\"key\""},
         {R"({"frame": 1, "click": "A", "frames": 2})", "unknown field \"frames\""},
+        // A touch's finger is inside the touch; beside it the key means nothing.
+        {R"({"frame": 1, "finger": 1, "touch": {"finger": 0, "phase": "began", "world": [0, 0]}})",
+         "unknown field \"finger\""},
+        {R"({"frame": 1, "click": "A", "finger": 1})", "unknown field \"finger\""},
         {R"({"frame": 1, "touch": 3})", "\"touch\" must be an object, got 3"},
         {R"({"frame": 1, "touch": {"phase": "began", "world": [0, 0]}})",
          "a touch needs \"finger\""},
@@ -147,10 +151,12 @@ TEST(InputScript, HostileLinesGetOneShortMessage) {
     };
     const Case cases[] = {
         {"a duplicate key", R"({"frame": 1, "click": "A", "frame": 2})",
-         "\"frame\" is given twice"},
+         "at column 28: \"frame\" is given twice in one object; give each key once"},
         {"a duplicate touch key",
          R"({"frame": 1, "touch": {"finger": 0, "finger": 1, "phase": "began", "world": [0, 0]}})",
-         "\"finger\" is given twice in the touch"},
+         "at column 37: \"finger\" is given twice in one object; give each key once"},
+        {"a byte-order mark on a later line", "\xEF\xBB\xBF{\"frame\": 1, \"click\": \"A\"}",
+         "a byte-order mark starts this line; only the file may start with one"},
         {"a NUL byte", std::string("{\"frame\": 1, \"click\": \"A\"}\0{\"frame\": 2}", 36),
          "a NUL byte at column 27; a script is text"},
         {"a trailing '/' in a path", R"({"frame": 1, "click": "Canvas/Button/"})",
@@ -158,12 +164,12 @@ TEST(InputScript, HostileLinesGetOneShortMessage) {
         {"an empty name in a path", R"({"frame": 1, "pointer": "down", "target": "/Canvas"})",
          "\"target\": an object path starts with a name, not with '/', got \"/Canvas\""},
         {"a number too large for a double", R"({"frame": 1, "slider": "S", "value": 1e999})",
-         "not valid JSON: at column 38: number overflow parsing '1e999'"},
+         "malformed JSON: at column 38: number overflow parsing '1e999'"},
         {"a point too large for a float",
          R"({"frame": 1, "touch": {"finger": 0, "phase": "began", "screen": [3e38, -3e39]}})",
          "\"screen\"[1] is out of range: -3e+39"},
         {"deep nesting", "{\"frame\": 1, \"x\": " + std::string(100000, '['),
-         "not valid JSON: at column 35: nested more than 16 levels deep"},
+         "malformed JSON: at column 34: nested more than 16 levels deep"},
         {"a huge unknown key", "{\"frame\": 1, \"click\": \"A\", \"" + huge + "\": 1}",
          "unknown field \"xxxxxxxxxxxxxxxxxxxxxxxxxxx...xxxxxxxxxxxxxxxxxxxxxxxxxxxx\""},
         {"a huge value of the wrong kind", "{\"frame\": 1, \"click\": [\"" + huge + "\"]}",

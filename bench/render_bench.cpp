@@ -5,9 +5,12 @@
 //   cauldrons and interface, at 1920 × 1080: the draw per frame, median of repetitions, beside
 //   its target (software: at most 8 ms, the static layer holding floor, walls and cauldrons);
 // - our drawing of 300 moving elements with their glows over the floor beside a bare SDL loop
-//   that draws the very same quads (the pixels of both frames are compared: `differing_pixels`
-//   must be 0), the two taking turns in blocks of frames in one window so that the machine's
-//   load falls on both alike; their ratio is our cost over SDL's;
+//   that draws the very same quads, the two taking turns in blocks of frames in one window so
+//   that the machine's load falls on both alike; their ratio is our cost over SDL's. The pixels
+//   of both frames are compared: with a GPU `differing_pixels` must be 0; with the software
+//   renderer ours come from sized copies, which SDL blends by a faster path that rounds down,
+//   so `largest_difference` (of a colour channel, in 1/255, through 600 overlapping blends)
+//   says how far apart they are;
 // - one engine frame of that scene, for scale.
 //
 // Every drawn frame ends with a one-pixel read-back, which waits until the renderer has really
@@ -374,13 +377,20 @@ void DrawOverBare(benchmark::State& state, const char* rendererName) {
     bare.Draw(frame);
     const std::vector<Uint32> theirs = ReadFrame(r);
     long differing = 0;
+    int largest = 0;
     for (std::size_t i = 0; i < ours.size(); ++i) {
         differing += ours[i] != theirs[i] ? 1 : 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int a = static_cast<int>((ours[i] >> shift) & 0xffu);
+            const int b = static_cast<int>((theirs[i] >> shift) & 0xffu);
+            largest = std::max(largest, std::abs(a - b));
+        }
     }
     state.counters["ours_ms_median"] = Median(oursMs);
     state.counters["bare_ms_median"] = Median(bareMs);
     state.counters["ratio"] = Median(oursMs) / Median(bareMs);
     state.counters["differing_pixels"] = static_cast<double>(differing);
+    state.counters["largest_difference"] = largest;
     state.counters["sprites"] = 2 * kElements + 1;
 }
 

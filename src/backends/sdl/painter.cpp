@@ -11,11 +11,6 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-void Tint(SDL_Texture* texture, host::Color c) {
-    SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(c.a));
-}
-
 }  // namespace
 
 SDL_Color ToSdlColor(host::Color c) {
@@ -27,16 +22,21 @@ SDL_FRect Painter::RectFromCentre(host::Vec2 centre, host::Vec2 size) const {
     return {topLeft.x, topLeft.y, size.x * box_.scale, size.y * box_.scale};
 }
 
+void Painter::Copy(SDL_Texture* texture, const SDL_FRect& dst, const CopyLook& look) const {
+    if (copies_ != nullptr) {
+        copies_->Draw(texture, dst, look);
+        return;
+    }
+    DrawTexture(renderer_, texture, dst, look);
+}
+
 void Painter::Texture(const SpriteTexture& sprite, const SDL_FRect& dst, host::Color tint,
                       bool flipX, bool flipY) const {
-    Tint(sprite.texture, tint);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) {
-        SDL_RenderCopyF(renderer_, sprite.texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, sprite.texture, nullptr, &dst, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-    }
+    CopyLook look;
+    look.mod = ToSdlColor(tint);
+    look.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (flipY ? SDL_FLIP_VERTICAL : 0));
+    Copy(sprite.texture, dst, look);
 }
 
 void Painter::NineSlice(const SpriteTexture& sprite, const SDL_FRect& dst, host::Color tint,
@@ -45,7 +45,8 @@ void Painter::NineSlice(const SpriteTexture& sprite, const SDL_FRect& dst, host:
         Texture(sprite, dst, tint);
         return;
     }
-    Tint(sprite.texture, tint);
+    CopyLook look;
+    look.mod = ToSdlColor(tint);
     const int b = sprite.border;
     const float out = std::min({static_cast<float>(b) * borderScale, dst.w * 0.5f, dst.h * 0.5f});
     const int srcX[4] = {0, b, sprite.width - b, sprite.width};
@@ -54,12 +55,11 @@ void Painter::NineSlice(const SpriteTexture& sprite, const SDL_FRect& dst, host:
     const float dstY[4] = {dst.y, dst.y + out, dst.y + dst.h - out, dst.y + dst.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect s{srcX[col], srcY[row], srcX[col + 1] - srcX[col],
-                             srcY[row + 1] - srcY[row]};
+            look.src = {srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
             const SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col],
                               dstY[row + 1] - dstY[row]};
-            if (s.w > 0 && s.h > 0 && d.w > 0.0f && d.h > 0.0f) {
-                SDL_RenderCopyF(renderer_, sprite.texture, &s, &d);
+            if (look.src.w > 0 && look.src.h > 0 && d.w > 0.0f && d.h > 0.0f) {
+                Copy(sprite.texture, d, look);
             }
         }
     }
@@ -67,8 +67,10 @@ void Painter::NineSlice(const SpriteTexture& sprite, const SDL_FRect& dst, host:
 
 void Painter::TexturePart(const SpriteTexture& sprite, const SDL_Rect& src, const SDL_FRect& dst,
                           host::Color tint) const {
-    Tint(sprite.texture, tint);
-    SDL_RenderCopyF(renderer_, sprite.texture, &src, &dst);
+    CopyLook look;
+    look.src = src;
+    look.mod = ToSdlColor(tint);
+    Copy(sprite.texture, dst, look);
 }
 
 void Painter::Fill(const SDL_FRect& dst, host::Color color) const {

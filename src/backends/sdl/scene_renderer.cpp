@@ -57,7 +57,8 @@ SceneRenderer::SceneRenderer(Window& window, const host::AssetProvider& catalogu
     : window_(window),
       catalogue_(catalogue),
       sprites_(window.Renderer(), catalogue),
-      text_(window.Renderer(), CC_FONT_FILE),
+      copies_(window.Renderer()),
+      text_(window.Renderer(), CC_FONT_FILE, copies_),
       world_(sprites_),
       ui_(sprites_, text_),
       titles_(sprites_, text_) {}
@@ -83,7 +84,7 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     const Letterbox box = window_.CurrentLetterbox();
-    const Painter painter(r, box);
+    const Painter painter(r, box, &copies_);
     // Nothing is drawn on the bars, however far a sprite reaches past the screen's edge.
     const SDL_Rect clip{static_cast<int>(std::lround(box.offset.x)),
                         static_cast<int>(std::lround(box.offset.y)),
@@ -108,6 +109,8 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
         ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5);
     }
     SDL_RenderSetClipRect(r, nullptr);
+    // Copies first: a line the text painter forgets now was not drawn in this frame either.
+    copies_.EndFrame();
     text_.EndFrame();
 }
 

@@ -47,8 +47,8 @@ void ForgetUnused(Map& map) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile, SizedCopies& copies)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), copies_(copies) {}
 
 TTF_Font* TextPainter::Font(int size, bool bold, int outline) {
     const auto key = std::make_tuple(size, bold, outline);
@@ -152,10 +152,11 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
     const bool turned = style.quarterTurns != 0;
     const SDL_FRect layout =
         turned ? SDL_FRect{cx - box.h * 0.5f, cy - box.w * 0.5f, box.h, box.w} : box;
-    const double angle = 90.0 * style.quarterTurns;
-    const auto blit = [&](SDL_Texture* texture, const SDL_FRect& upright) {
+    const auto blit = [&](SDL_Texture* texture, const SDL_FRect& upright, SDL_Color mod) {
+        CopyLook look;
+        look.mod = mod;
         if (!turned) {
-            SDL_RenderCopyF(renderer_, texture, nullptr, &upright);
+            copies_.Draw(texture, upright, look);
             return;
         }
         // Clockwise on the screen (y down): (x, y) goes to (-y, x); anticlockwise to (y, -x).
@@ -165,7 +166,8 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
         const float py = style.quarterTurns > 0 ? dx : -dx;
         const SDL_FRect dst{cx + px - upright.w * 0.5f, cy + py - upright.h * 0.5f, upright.w,
                             upright.h};
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        look.quarterTurns = style.quarterTurns > 0 ? 1 : -1;
+        copies_.Draw(texture, dst, look);
     };
     const Fitted& fitted = Fit(text, wanted, style.bold, layout.w);
     const int size = fitted.size;
@@ -186,9 +188,7 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
                 if (style.shadow) {
                     const SDL_FRect shadow{x + size * 0.06f, y + size * 0.08f, w,
                                            static_cast<float>(line->height)};
-                    SDL_SetTextureColorMod(line->fill.get(), 0, 0, 0);
-                    SDL_SetTextureAlphaMod(line->fill.get(), ToByte(alpha * 0.6f));
-                    blit(line->fill.get(), shadow);
+                    blit(line->fill.get(), shadow, {0, 0, 0, ToByte(alpha * 0.6f)});
                 }
                 if (line->outline) {
                     const float o = static_cast<float>(line->outlinePixels);
@@ -197,13 +197,11 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
                     SDL_QueryTexture(line->outline.get(), nullptr, nullptr, &ow, &oh);
                     const SDL_FRect back{x - o, y - o, static_cast<float>(ow),
                                          static_cast<float>(oh)};
-                    SDL_SetTextureAlphaMod(line->outline.get(), ToByte(alpha * 0.85f));
-                    blit(line->outline.get(), back);
+                    blit(line->outline.get(), back, {255, 255, 255, ToByte(alpha * 0.85f)});
                 }
-                SDL_SetTextureColorMod(line->fill.get(), ToByte(style.color.r),
-                                       ToByte(style.color.g), ToByte(style.color.b));
-                SDL_SetTextureAlphaMod(line->fill.get(), ToByte(alpha));
-                blit(line->fill.get(), {x, y, w, static_cast<float>(line->height)});
+                blit(line->fill.get(), {x, y, w, static_cast<float>(line->height)},
+                     {ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b),
+                      ToByte(alpha)});
             }
         }
         y += lineHeight;

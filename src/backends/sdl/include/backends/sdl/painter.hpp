@@ -1,11 +1,13 @@
 #pragma once
 // Drawing primitives in output pixels shared by the world, the interface and the title
 // sequences: tinted and nine-sliced textures, filled rectangles, coloured triangle lists.
+// Textures go through the frame's sized copies where there are any (the software renderer).
 
 #include <vector>
 
 #include "backends/sdl/letterbox.hpp"
 #include "backends/sdl/sdl_handles.hpp"
+#include "backends/sdl/sized_copies.hpp"
 #include "backends/sdl/sprite_textures.hpp"
 #include "host/core/vec.hpp"
 
@@ -16,7 +18,9 @@ SDL_Color ToSdlColor(host::Color c);
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, const Letterbox& box) : renderer_(renderer), box_(box) {}
+    /// Draws with `renderer` into `box`; textures through `copies` when not null.
+    Painter(SDL_Renderer* renderer, const Letterbox& box, SizedCopies* copies = nullptr)
+        : renderer_(renderer), box_(box), copies_(copies) {}
 
     /// The renderer drawn with.
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -42,8 +46,11 @@ class Painter {
                    SDL_Texture* texture = nullptr) const;
 
   private:
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, const CopyLook& look) const;
+
     SDL_Renderer* renderer_;
     Letterbox box_;
+    SizedCopies* copies_;
 };
 
 }  // namespace backends::sdl

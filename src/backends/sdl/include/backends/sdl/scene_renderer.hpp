@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/sized_copies.hpp"
 #include "backends/sdl/sprite_textures.hpp"
 #include "backends/sdl/text_painter.hpp"
 #include "backends/sdl/title_sequence.hpp"
@@ -46,6 +47,7 @@ class SceneRenderer {
     Window& window_;
     const host::AssetProvider& catalogue_;
     SpriteTextures sprites_;
+    SizedCopies copies_;
     TextPainter text_;
     WorldDrawer world_;
     UiDrawer ui_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_handles.hpp"
+#include "backends/sdl/sized_copies.hpp"
 #include "host/core/vec.hpp"
 
 namespace backends::sdl {
@@ -30,8 +31,9 @@ struct TextStyle {
 
 class TextPainter {
   public:
-    /// Opens nothing yet; fonts of `fontFile` are opened per size on first use.
-    TextPainter(SDL_Renderer* renderer, std::string fontFile);
+    /// Opens nothing yet; fonts of `fontFile` are opened per size on first use. Lines are
+    /// drawn through `copies`.
+    TextPainter(SDL_Renderer* renderer, std::string fontFile, SizedCopies& copies);
 
     /// Draws `text` (lines split at "\n") inside `box` (output pixels), centred vertically;
     /// too wide, the whole label is drawn smaller (down to `kSmallestTextScale` of its size),
@@ -69,6 +71,7 @@ class TextPainter {
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
+    SizedCopies& copies_;
     std::map<std::tuple<int, bool, int>, FontHandle> fonts_;
     std::map<std::tuple<std::string, int, bool>, Line> lines_;
     std::map<std::tuple<std::string, int, bool, int>, Fitted> fitted_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "backends/sdl/ui_order.hpp"
 #include "host/core/engine.hpp"
@@ -18,10 +20,33 @@ namespace backends::sdl {
 
 namespace {
 
+// One renderer the drawer knows, as its own type: each is told apart once, when the frame's
+// renderers are collected, and drawn by its own `Paint`.
+using Renderer = std::variant<const host::SpriteRenderer*, const host::LineRenderer*,
+                              const host::TrailRenderer*, const host::ParticleSystem*>;
+
+// One enabled renderer of the frame and its sorting order.
 struct Item {
     int order = 0;
-    const host::Component* component = nullptr;
+    Renderer renderer;
 };
+
+/// `c` as one of the renderers the world drawer knows, with its sorting order, or nothing.
+std::optional<Item> ItemOf(const host::Component& c) {
+    if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(&c)) {
+        return Item{sr->sortingOrder, sr};
+    }
+    if (const auto* lr = dynamic_cast<const host::LineRenderer*>(&c)) {
+        return Item{lr->sortingOrder, lr};
+    }
+    if (const auto* tr = dynamic_cast<const host::TrailRenderer*>(&c)) {
+        return Item{tr->sortingOrder, tr};
+    }
+    if (const auto* ps = dynamic_cast<const host::ParticleSystem*>(&c)) {
+        return Item{ps->sortingOrder, ps};
+    }
+    return std::nullopt;
+}
 
 host::Color Lerp(host::Color a, host::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
@@ -38,6 +63,16 @@ struct View {
         const host::Vec3 s = camera.WorldToScreenPoint(world);
         return box.ToOutput({s.x, s.y});
     }
+};
+
+// What a renderer is painted with: the frame's view and painter, the sprites, and the vertex
+// and index lists the drawer reuses between frames (empty when a `Paint` starts).
+struct Brush {
+    const View& view;
+    const Painter& painter;
+    SpriteTextures& sprites;
+    std::vector<SDL_Vertex>& vertices;
+    std::vector<int>& indices;
 };
 
 SDL_Vertex Vertex(host::Vec2 p, host::Color c, host::Vec2 uv = {}) {
@@ -116,6 +151,93 @@ std::optional<SpriteDraw> DrawOf(const host::SpriteRenderer& sr, const View& vie
     return draw;
 }
 
+void Paint(const host::SpriteRenderer& sr, const Brush& b) {
+    if (const std::optional<SpriteDraw> draw = DrawOf(sr, b.view, b.sprites)) {
+        draw->Paint(b.painter);
+    }
+}
+
+void Paint(const host::LineRenderer& lr, const Brush& b) {
+    if (lr.positions.empty()) {
+        return;
+    }
+    std::vector<host::Vec2> points;
+    std::vector<float> along{0.0f};
+    for (const host::Vec3& p : lr.positions) {
+        points.push_back(b.view.Point(p));
+        if (points.size() > 1) {
+            along.push_back(along.back() +
+                            host::Vec2::Distance(points[points.size() - 2], points.back()));
+        }
+    }
+    const float total = along.back();
+    std::vector<float> halfWidths;
+    std::vector<host::Color> colors;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float t = total > 0.0f
+                            ? along[i] / total
+                            : static_cast<float>(i) /
+                                  static_cast<float>(std::max<std::size_t>(points.size() - 1, 1));
+        halfWidths.push_back((lr.startWidth + (lr.endWidth - lr.startWidth) * t) *
+                             b.view.pixelsPerUnit * 0.5f);
+        colors.push_back(Lerp(lr.startColor, lr.endColor, t));
+    }
+    AddStrip(b.vertices, b.indices, points, halfWidths, colors);
+    if (lr.numCapVertices > 0) {
+        AddDisc(b.vertices, b.indices, points.front(), halfWidths.front(), colors.front());
+        AddDisc(b.vertices, b.indices, points.back(), halfWidths.back(), colors.back());
+    }
+    b.painter.Triangles(b.vertices, b.indices);
+}
+
+void Paint(const host::TrailRenderer& tr, const Brush& b) {
+    const auto& recorded = tr.Points();
+    if (recorded.size() < 2) {
+        return;
+    }
+    std::vector<host::Vec2> points;
+    std::vector<float> halfWidths;
+    std::vector<host::Color> colors;
+    const float last = static_cast<float>(recorded.size() - 1);
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        // Oldest first: thin and clear at the tail, full width and colour at the object.
+        const float t = static_cast<float>(i) / last;
+        points.push_back(b.view.Point(recorded[i].position));
+        halfWidths.push_back((tr.endWidth + (tr.startWidth - tr.endWidth) * t) *
+                             b.view.pixelsPerUnit * 0.5f);
+        colors.push_back({tr.color.r, tr.color.g, tr.color.b, tr.color.a * t});
+    }
+    AddStrip(b.vertices, b.indices, points, halfWidths, colors);
+    b.painter.Triangles(b.vertices, b.indices);
+}
+
+void Paint(const host::ParticleSystem& ps, const Brush& b) {
+    if (ps.Particles().empty()) {
+        return;
+    }
+    const SpriteTexture* tex =
+        b.sprites.Get(ps.sprite ? std::string_view(ps.sprite.name) : "particle_dot");
+    if (tex == nullptr) {
+        return;
+    }
+    for (const host::ParticleSystem::Particle& p : ps.Particles()) {
+        const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+        const float half = (ps.size.x + (ps.size.y - ps.size.x) * t) * b.view.pixelsPerUnit * 0.5f;
+        if (half <= 0.0f) {
+            continue;
+        }
+        const host::Color color = Lerp(ps.startColor, ps.endColor, t);
+        const host::Vec2 centre = b.view.Point(p.position);
+        const int base = static_cast<int>(b.vertices.size());
+        b.vertices.push_back(Vertex(centre + host::Vec2{-half, -half}, color, {0.0f, 0.0f}));
+        b.vertices.push_back(Vertex(centre + host::Vec2{half, -half}, color, {1.0f, 0.0f}));
+        b.vertices.push_back(Vertex(centre + host::Vec2{half, half}, color, {1.0f, 1.0f}));
+        b.vertices.push_back(Vertex(centre + host::Vec2{-half, half}, color, {0.0f, 1.0f}));
+        b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    b.painter.Triangles(b.vertices, b.indices, tex->texture);
+}
+
 }  // namespace
 
 void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
@@ -138,14 +260,8 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
             if (!c->enabled) {
                 continue;
             }
-            if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(c.get())) {
-                items.push_back({sr->sortingOrder, sr});
-            } else if (const auto* lr = dynamic_cast<const host::LineRenderer*>(c.get())) {
-                items.push_back({lr->sortingOrder, lr});
-            } else if (const auto* tr = dynamic_cast<const host::TrailRenderer*>(c.get())) {
-                items.push_back({tr->sortingOrder, tr});
-            } else if (const auto* ps = dynamic_cast<const host::ParticleSystem*>(c.get())) {
-                items.push_back({ps->sortingOrder, ps});
+            if (const std::optional<Item> item = ItemOf(*c)) {
+                items.push_back(*item);
             }
         }
     }
@@ -156,11 +272,11 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
     bottom_.clear();
     std::size_t first = 0;
     for (; first < items.size(); ++first) {
-        const auto* sr = dynamic_cast<const host::SpriteRenderer*>(items[first].component);
+        const auto* const* sr = std::get_if<const host::SpriteRenderer*>(&items[first].renderer);
         if (sr == nullptr) {
             break;
         }
-        if (const std::optional<SpriteDraw> draw = DrawOf(*sr, view, sprites_)) {
+        if (const std::optional<SpriteDraw> draw = DrawOf(**sr, view, sprites_)) {
             bottom_.push_back(*draw);
         }
     }
@@ -171,93 +287,11 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
         bottom_[i].Paint(painter);
     }
 
+    const Brush brush{view, painter, sprites_, vertices_, indices_};
     for (std::size_t index = first; index < items.size(); ++index) {
-        const host::Component* c = items[index].component;
         vertices_.clear();
         indices_.clear();
-        if (const auto* sr = dynamic_cast<const host::SpriteRenderer*>(c)) {
-            if (const std::optional<SpriteDraw> draw = DrawOf(*sr, view, sprites_)) {
-                draw->Paint(painter);
-            }
-        } else if (const auto* lr = dynamic_cast<const host::LineRenderer*>(c)) {
-            if (lr->positions.empty()) {
-                continue;
-            }
-            std::vector<host::Vec2> points;
-            std::vector<float> along{0.0f};
-            for (const host::Vec3& p : lr->positions) {
-                points.push_back(view.Point(p));
-                if (points.size() > 1) {
-                    along.push_back(along.back() +
-                                    host::Vec2::Distance(points[points.size() - 2], points.back()));
-                }
-            }
-            const float total = along.back();
-            std::vector<float> halfWidths;
-            std::vector<host::Color> colors;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const float t =
-                    total > 0.0f
-                        ? along[i] / total
-                        : static_cast<float>(i) /
-                              static_cast<float>(std::max<std::size_t>(points.size() - 1, 1));
-                halfWidths.push_back((lr->startWidth + (lr->endWidth - lr->startWidth) * t) *
-                                     view.pixelsPerUnit * 0.5f);
-                colors.push_back(Lerp(lr->startColor, lr->endColor, t));
-            }
-            AddStrip(vertices_, indices_, points, halfWidths, colors);
-            if (lr->numCapVertices > 0) {
-                AddDisc(vertices_, indices_, points.front(), halfWidths.front(), colors.front());
-                AddDisc(vertices_, indices_, points.back(), halfWidths.back(), colors.back());
-            }
-            painter.Triangles(vertices_, indices_);
-        } else if (const auto* tr = dynamic_cast<const host::TrailRenderer*>(c)) {
-            const auto& recorded = tr->Points();
-            if (recorded.size() < 2) {
-                continue;
-            }
-            std::vector<host::Vec2> points;
-            std::vector<float> halfWidths;
-            std::vector<host::Color> colors;
-            const float last = static_cast<float>(recorded.size() - 1);
-            for (std::size_t i = 0; i < recorded.size(); ++i) {
-                // Oldest first: thin and clear at the tail, full width and colour at the object.
-                const float t = static_cast<float>(i) / last;
-                points.push_back(view.Point(recorded[i].position));
-                halfWidths.push_back((tr->endWidth + (tr->startWidth - tr->endWidth) * t) *
-                                     view.pixelsPerUnit * 0.5f);
-                colors.push_back({tr->color.r, tr->color.g, tr->color.b, tr->color.a * t});
-            }
-            AddStrip(vertices_, indices_, points, halfWidths, colors);
-            painter.Triangles(vertices_, indices_);
-        } else if (const auto* ps = dynamic_cast<const host::ParticleSystem*>(c)) {
-            if (ps->Particles().empty()) {
-                continue;
-            }
-            const SpriteTexture* tex =
-                sprites_.Get(ps->sprite ? std::string_view(ps->sprite.name) : "particle_dot");
-            if (tex == nullptr) {
-                continue;
-            }
-            for (const host::ParticleSystem::Particle& p : ps->Particles()) {
-                const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-                const float half =
-                    (ps->size.x + (ps->size.y - ps->size.x) * t) * view.pixelsPerUnit * 0.5f;
-                if (half <= 0.0f) {
-                    continue;
-                }
-                const host::Color color = Lerp(ps->startColor, ps->endColor, t);
-                const host::Vec2 centre = view.Point(p.position);
-                const int base = static_cast<int>(vertices_.size());
-                vertices_.push_back(Vertex(centre + host::Vec2{-half, -half}, color, {0.0f, 0.0f}));
-                vertices_.push_back(Vertex(centre + host::Vec2{half, -half}, color, {1.0f, 0.0f}));
-                vertices_.push_back(Vertex(centre + host::Vec2{half, half}, color, {1.0f, 1.0f}));
-                vertices_.push_back(Vertex(centre + host::Vec2{-half, half}, color, {0.0f, 1.0f}));
-                indices_.insert(indices_.end(),
-                                {base, base + 1, base + 2, base, base + 2, base + 3});
-            }
-            painter.Triangles(vertices_, indices_, tex->texture);
-        }
+        std::visit([&](const auto* renderer) { Paint(*renderer, brush); }, items[index].renderer);
     }
 }
 

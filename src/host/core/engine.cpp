@@ -195,8 +195,14 @@ void Engine::ApplyUiActions(const std::vector<UiAction>& actions) {
 
 void Engine::DeliverContacts() {
     // Objects are freed only at the end of the frame, so both sides of every contact of this
-    // step are alive here.
+    // step are alive here. A contact is one event that both sides hear, even when the first
+    // side's handler destroys one of them. An object destroyed by an earlier contact has left
+    // the world, though: its later contacts of the step are not delivered, so an element used
+    // up by one contact (crafted, exploded) does not act again in the next.
     for (const Simulation::Contact& contact : simulation_->TakeContacts()) {
+        if (contact.a->IsDestroyRequested() || contact.b->IsDestroyRequested()) {
+            continue;
+        }
         for (const auto& [self, other] :
              {std::pair{contact.a, contact.b}, std::pair{contact.b, contact.a}}) {
             // By index and up to the count at the start: a handler may add listeners, which

@@ -1,6 +1,7 @@
-// Contacts: queued during the physics step and delivered after it to both objects; an object
-// already marked for destruction still gets its contact; a destroyed body leaves the world at
-// the end of the frame; a step moves each body's object and what hangs below it.
+// Contacts: queued during the physics step and delivered after it to both objects; both sides
+// hear a contact whose first side destroys them, but an object destroyed by one contact hears
+// none of its later ones; a destroyed body leaves the world at the end of the frame; a step
+// moves each body's object and what hangs below it.
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,10 @@ TEST(Contacts, BothSidesHearOfAContactAfterTheStep) {
     EXPECT_EQ(h.Matching("built on contact"), (Lines{frame + " A built on contact with B: added"}));
 }
 
-TEST(Contacts, AnObjectAlreadyMarkedForDestructionStillGetsItsContacts) {
-    // C sits between A and B touching both; A's contact destroys both parties at once, yet B's
-    // side and C's other contact are delivered in the same frame.
+TEST(Contacts, AContactThatDestroysBothSidesReachesBothButTheirLaterContactsNone) {
+    // C sits between A and B touching both, so one step begins two contacts. The first one C
+    // hears destroys C and its partner at once: the partner still hears that contact, but C's
+    // other contact is dropped, so the object at its far side hears nothing and stays.
     Harness h;
     host::Engine& e = h.engine();
     AddBall(h, "A", {-0.9f, 0.0f}, BodyType::Static);
@@ -85,17 +87,18 @@ TEST(Contacts, AnObjectAlreadyMarkedForDestructionStillGetsItsContacts) {
         }
     };
     c.AddComponent<Destroyer>();
-    const int bodies = host::PhysicsWorld::Of(e).BodyCount();
-    ASSERT_EQ(bodies, 3);
+    ASSERT_EQ(host::PhysicsWorld::Of(e).BodyCount(), 3);
     h.Clear();
     e.Step({});
 
     Lines contacts = h.Matching("Contact");
     std::sort(contacts.begin(), contacts.end());
-    EXPECT_EQ(contacts,
-              (Lines{"0 A.Contact C", "0 B.Contact C", "0 C.Contact A", "0 C.Contact B"}));
-    EXPECT_EQ(host::PhysicsWorld::Of(e).BodyCount(), 0) << "all three went at the end of the frame";
-    EXPECT_TRUE(e.Objects().empty());
+    // The physics picks which of the two contacts comes first.
+    ASSERT_EQ(e.Objects().size(), 1u) << "C and the partner of its first contact went";
+    const std::string kept = e.Objects()[0]->name;
+    const std::string gone = kept == "A" ? "B" : "A";
+    EXPECT_EQ(contacts, (Lines{"0 " + gone + ".Contact C", "0 C.Contact " + gone}));
+    EXPECT_EQ(host::PhysicsWorld::Of(e).BodyCount(), 1) << "two went at the end of the frame";
 }
 
 TEST(Contacts, ADestroyedBodyLeavesTheWorldAtTheEndOfTheFrame) {

@@ -7,7 +7,8 @@
 //      components added during the last frame) and UI actions (clicks, typed text, sliders,
 //      pointer events) are applied;
 //   2. physics steps once (1/60 s); then the begin-contacts queued during the step are
-//      delivered one at a time, each to both objects (first A with B, then B with A);
+//      delivered one at a time, each to both objects (first A with B, then B with A); a
+//      contact of an object destroyed by an earlier contact of the step is dropped;
 //   3. `Start` for components created since the last frame, in creation order (components
 //      of hidden objects wait until their object is shown);
 //   4. `Update` of every enabled component of an active object, in creation order;

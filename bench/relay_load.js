@@ -74,7 +74,7 @@ async function step(url, rooms, seconds) {
   let delivered = 0;
   phones.forEach((p, i) => {
     const partner = i ^ 1;
-    p.messages = [];
+    p.keep = false;
     p.onMessage = (m) => {
       if (m.t === 'in') {
         const key = `${partner}:${m.f}`;

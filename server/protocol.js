@@ -31,6 +31,11 @@ const BUILD_ID = /^[0-9a-f]{8,64}$/;
 const TOKEN = /^[0-9a-f]{32}$/;
 const HASH = /^[0-9a-f]{1,32}$/;
 
+// The message a match sends sixty times a second from each phone, exactly as the game writes
+// it: read without the general JSON parser, which is most of what the relay spends on a frame.
+// Anything else (other spacing, field order, escapes) goes the general way, with the same result.
+const IN_TEXT = /^\{"t":"in","f":(0|[1-9]\d{0,14}),"d":"([0-9bmec,;]*)"\}$/;
+
 class BadMessage extends Error {}
 
 function fail(what) {
@@ -87,9 +92,14 @@ function parseClientMessage(data, isBinary) {
   if (data.length > MAX_MESSAGE_BYTES) {
     fail(`message of ${data.length} bytes; at most ${MAX_MESSAGE_BYTES}`);
   }
+  const text = data.toString('utf8');
+  const fast = IN_TEXT.exec(text);
+  if (fast) {
+    return checkTouches({ t: 'in', f: Number(fast[1]), d: fast[2] });
+  }
   let m;
   try {
-    m = JSON.parse(data.toString('utf8'));
+    m = JSON.parse(text);
   } catch (e) {
     fail('not JSON');
   }
@@ -130,15 +140,10 @@ function parseClientMessage(data, isBinary) {
       return { t: m.t, n: m.n };
     case 'in':
       frame();
-      if (typeof m.d !== 'string' || (m.d !== '' && !TOUCH_CODE.test(m.d))) {
+      if (typeof m.d !== 'string') {
         fail(`"in" of frame ${m.f}: "d" is not a frame's touches`);
       }
-      for (const t of decodeTouches(m.d)) {
-        if (t.x > SCREEN_WIDTH || t.y > SCREEN_HEIGHT) {
-          fail(`"in" of frame ${m.f}: the point (${t.x}, ${t.y}) is outside the screen`);
-        }
-      }
-      return { t: m.t, f: m.f, d: m.d };
+      return checkTouches({ t: m.t, f: m.f, d: m.d });
     case 'hash':
       frame();
       if (m.f % HASH_INTERVAL !== 0 || typeof m.h !== 'string' || !HASH.test(m.h)) {
@@ -154,6 +159,22 @@ function parseClientMessage(data, isBinary) {
       fail(`unknown kind "${String(m.t).slice(0, 16)}"`);
   }
   return null;
+}
+
+// An "in" message's touches: the code's form and every point on the screen.
+function checkTouches(m) {
+  if (m.d === '') {
+    return m;
+  }
+  if (!TOUCH_CODE.test(m.d)) {
+    fail(`"in" of frame ${m.f}: "d" is not a frame's touches`);
+  }
+  for (const t of decodeTouches(m.d)) {
+    if (t.x > SCREEN_WIDTH || t.y > SCREEN_HEIGHT) {
+      fail(`"in" of frame ${m.f}: the point (${t.x}, ${t.y}) is outside the screen`);
+    }
+  }
+  return m;
 }
 
 // A frame's touch code as a list of {finger, phase, x, y}.

@@ -53,7 +53,7 @@ class Relay {
   // Takes a new WebSocket (from the `ws` package).
   accept(socket) {
     const peer = { socket, room: null, side: -1, tokens: this.options.burst, refilled: Date.now(),
-      outbox: [], sendAt: 0, timer: null, closed: false };
+      outbox: [], sendAt: 0, timer: null, closed: false, corked: false };
     socket.on('message', (data, isBinary) => this.receive(peer, data, isBinary));
     socket.on('close', () => this.dropped(peer));
     socket.on('error', () => {});
@@ -69,12 +69,16 @@ class Relay {
   // --- sending --------------------------------------------------------------------------------
 
   send(peer, message) {
+    this.sendText(peer, JSON.stringify(message));
+  }
+
+  sendText(peer, text) {
     if (!peer || peer.closed) {
       return;
     }
-    const text = JSON.stringify(message);
     const { delayMs, jitterMs } = this.options;
     if (delayMs === 0 && jitterMs === 0) {
+      this.cork(peer);
       peer.socket.send(text);
       return;
     }
@@ -83,6 +87,23 @@ class Relay {
     peer.sendAt = at;
     peer.outbox.push({ at, text });
     this.flushLater(peer);
+  }
+
+  // Holds a socket's writes until the current event is handled, so that messages for one phone
+  // that arrive together (a backlog read at once when the relay is busy) leave in one write:
+  // a write to a socket costs far more than the bytes, and this keeps a busy relay from
+  // falling further behind. An idle relay sends each message as soon as it came.
+  cork(peer) {
+    const tcp = peer.socket._socket;  // the TCP socket under the WebSocket (ws 8)
+    if (peer.corked || !tcp || typeof tcp.cork !== 'function') {
+      return;
+    }
+    peer.corked = true;
+    tcp.cork();
+    process.nextTick(() => {
+      peer.corked = false;
+      tcp.uncork();
+    });
   }
 
   flushLater(peer) {
@@ -379,7 +400,9 @@ class Relay {
           `${this.options.maxAheadFrames} frames ahead of the other phone`);
     }
     mine.push(m.d);
-    this.send(room.peers[1 - side], { t: 'in', s: side, f: m.f, d: m.d });
+    // Written out rather than stringified: the touches are checked to need no escapes, and
+    // this runs for every frame of every phone.
+    this.sendText(room.peers[1 - side], `{"t":"in","s":${side},"f":${m.f},"d":"${m.d}"}`);
   }
 
   hash(room, peer, m) {

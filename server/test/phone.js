@@ -9,6 +9,9 @@ class Phone {
     this.ws = new WebSocket(url);
     this.messages = [];
     this.waiters = [];
+    // False: messages go to `onMessage` only, none is kept for `next` (the load test's phones,
+    // which would otherwise keep every frame of the match).
+    this.keep = true;
     this.closed = new Promise((resolve) => {
       this.ws.on('close', (code, reason) => resolve({ code, reason: reason.toString() }));
     });
@@ -21,8 +24,10 @@ class Phone {
       if (this.onMessage) {
         this.onMessage(m);
       }
-      this.messages.push(m);
-      this.waiters = this.waiters.filter((w) => !w());
+      if (this.keep) {
+        this.messages.push(m);
+        this.waiters = this.waiters.filter((w) => !w());
+      }
     });
     this.open = new Promise((resolve, reject) => {
       this.ws.once('open', resolve);

@@ -141,6 +141,40 @@ test('bad messages close only the socket that sent them, with a reason', async (
   assert.equal((await bystanders.guest.next('in')).d, '0b10,10');
 });
 
+test('an "in" reads the same in the game\'s own form and in any other JSON spelling', () => {
+  // The game's exact text takes a shortcut past the JSON parser: each case is that text and
+  // the same message spelt otherwise, which goes the general way; both must agree.
+  const read = (text) => {
+    try {
+      return protocol.parseClientMessage(Buffer.from(text), false);
+    } catch (e) {
+      return `refused: ${e.message}`;
+    }
+  };
+  const cases = [
+    ['{"t":"in","f":0,"d":""}', '{ "t": "in", "f": 0, "d": "" }', { t: 'in', f: 0, d: '' }],
+    ['{"t":"in","f":1234,"d":"0b12,34;1m1920,1080"}', '{"d":"0b12,34;1m1920,1080","f":1234,"t":"in"}',
+      { t: 'in', f: 1234, d: '0b12,34;1m1920,1080' }],
+    ['{"t":"in","f":3,"d":"0b1921,5"}', '{"t":"in", "f":3,"d":"0b1921,5"}', /outside the screen/],
+    ['{"t":"in","f":3,"d":"0b5,1081"}', '{"t":"in","f":3.0,"d":"0b5,1081"}', /outside the screen/],
+    ['{"t":"in","f":3,"d":"0b5;"}', '{"t":"in","f":3,"d":"\\u00300b5;"}', /not a frame's touches/],
+    ['{"t":"in","f":3,"d":";;"}', '{"t":"in","f":3,"d":";;" }', /not a frame's touches/],
+  ];
+  for (const [exact, spelt, want] of cases) {
+    for (const text of [exact, spelt]) {
+      const got = read(text);
+      if (want instanceof RegExp) {
+        assert.match(String(got), want, text);
+      } else {
+        assert.deepEqual(got, want, text);
+      }
+    }
+  }
+  // Not the game's form at all: a leading zero is not JSON, a negative frame not a frame.
+  assert.match(String(read('{"t":"in","f":01,"d":""}')), /not JSON/);
+  assert.match(String(read('{"t":"in","f":-1,"d":""}')), /frame number/);
+});
+
 test('a flood closes the socket', async (t) => {
   const r = await relay(t, { rate: 50, burst: 100 });
   const { host, guest } = await match(r);

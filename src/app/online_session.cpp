@@ -95,10 +95,14 @@ bool OnlineSession::Step(backends::replay::GameRun& run,
     if (steps_.NeedsLocal()) {
         // What the player did since the last frame goes into the last frame owed; the frames
         // before it (at the start, or after catching up) are empty.
-        const std::string code = EncodeTouches(fingers_.Take(live().touches));
+        const std::vector<TouchEvent> events = fingers_.Take(live().touches);
+        const std::string code = EncodeTouches(events);
         while (steps_.NeedsLocal()) {
             const bool last = steps_.NextLocal() == steps_.Next() + steps_.Delay();
             const long frame = steps_.AddLocal(last ? code : "");
+            if (last) {
+                NoteSent(events, frame);
+            }
             send_("{\"t\":\"in\",\"f\":" + std::to_string(frame) + ",\"d\":\"" +
                   (last ? code : "") + "\"}");
         }
@@ -127,6 +131,17 @@ bool OnlineSession::Step(backends::replay::GameRun& run,
         send_("{\"t\":\"over\"}");
     }
     return true;
+}
+
+void OnlineSession::NoteSent(const std::vector<TouchEvent>& events, long frame) {
+    for (const TouchEvent& e : events) {
+        SentFinger& f = sent_.at(static_cast<std::size_t>(e.finger));
+        if (e.phase == host::TouchPhase::Began) {
+            f = {true, frame, e.x, e.y};
+        } else if (e.phase == host::TouchPhase::Ended || e.phase == host::TouchPhase::Canceled) {
+            f.down = false;
+        }
+    }
 }
 
 void OnlineSession::Receive(long frame, std::string code) {

@@ -178,4 +178,10 @@ std::vector<TouchEvent> LocalFingers::Take(const std::vector<host::Touch>& touch
     return events;
 }
 
+int LocalFingers::NumberOf(int windowId) const {
+    const auto it =
+        std::find_if(down_.begin(), down_.end(), [&](const Down& d) { return d.id == windowId; });
+    return it != down_.end() ? it->number : -1;
+}
+
 }  // namespace app

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "app/match_setup.hpp"
+#include "app/own_bands.hpp"
 #include "app/run_options.hpp"
 #include "assets/catalogue.hpp"
 #include "backends/sdl/png_file.hpp"
@@ -306,7 +308,11 @@ bool WindowRun::PlayFrame() {
     }
     {
         const host::FrameTimer::Scope timed(run_->Engine().Timer(), host::FrameTimer::Phase::Draw);
-        renderer_->Draw(run_->Engine(), Seconds(now - start_));
+        // Online, this phone's own bands follow the finger now, not a few frames later.
+        const std::vector<backends::sdl::LineStandIn> bands =
+            OnlinePlaying() ? OwnBands(*online_, input_->Held())
+                            : std::vector<backends::sdl::LineStandIn>{};
+        renderer_->Draw(run_->Engine(), Seconds(now - start_), bands);
         SDL_RenderPresent(window_->Renderer());
     }
     // Typing the page sent and no step has taken yet would be undone by the field's old text.

@@ -42,15 +42,11 @@ void Gesture::UpdateLineRenderer(host::Vec3 fingerPosition) {
     host::LineRenderer& band = *lrElement;
     band.SetPosition(0, element->Position());
     band.SetPosition(1, fingerPosition);
-    const MultipleTouch& registry = *MultipleTouch::Instance;
-    band.startWidth = registry.startWidth;
-    band.endWidth = registry.endWidth;
-    // The band takes the colour of the half where the pull began: whose shot it is shows.
-    const host::Color side = posOrigin.x < 0.0f ? registry.bandColorP1 : registry.bandColorP2;
-    if (side.a > 0.0f) {
-        band.startColor = side;
-        band.endColor = {side.r * 0.7f, side.g * 0.7f, side.b * 0.7f, side.a};
-    }
+    const BandLook look = MultipleTouch::Instance->LookOf(band, posOrigin.x < 0.0f);
+    band.startWidth = look.startWidth;
+    band.endWidth = look.endWidth;
+    band.startColor = look.startColor;
+    band.endColor = look.endColor;
 }
 
 void Gesture::AttractToOrigin() {

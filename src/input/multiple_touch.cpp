@@ -42,8 +42,7 @@ void MultipleTouch::Awake() {
 void MultipleTouch::Update() {
     ReleaseLostGestures();
     for (const host::Touch& touch : GetEngine().GetInput().Touches()) {
-        const host::Vec2 xy = GetTouchPosition(touch.position);
-        const host::Vec3 world{xy.x, xy.y, 0.0f};
+        const host::Vec3 world = WorldPoint(touch.position);
         if (touch.phase == host::TouchPhase::Began) {
             TakeElement(touch.fingerId, world);
         } else if (touch.phase == host::TouchPhase::Moved) {
@@ -71,29 +70,32 @@ bool MultipleTouch::OnFingersHalf(int fingerId, const host::Object& element) con
     return (fingerId < sideFingers) == (element.Position().x < 0.0f);
 }
 
-void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
+host::Object* MultipleTouch::ElementInReach(int fingerId, host::Vec3 world) const {
     // The earliest-placed free element in reach, not the nearest: list order decides.
-    host::Object* found = nullptr;
     const ElementRegistry* registry = ElementRegistry::Instance.Get();
     if (registry == nullptr) {
-        return;
+        return nullptr;
     }
     for (const host::Ref<host::Object>& entry : registry->elements) {
         host::Object* candidate = entry.Get();
         if (candidate != nullptr &&
             host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
             OnFingersHalf(fingerId, *candidate) && !ElementHasGesture(*candidate)) {
-            found = candidate;
-            break;
+            const ElementController& controller = ElementRegistry::ControllerOf(*candidate);
+            // An ice wall cannot be taken, and the touch takes nothing else instead.
+            if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
+                return nullptr;
+            }
+            return candidate;
         }
     }
+    return nullptr;
+}
+
+void MultipleTouch::TakeElement(int fingerId, host::Vec3 world) {
+    // Only this touch can be refused; the frame's other touches are handled as usual.
+    host::Object* found = ElementInReach(fingerId, world);
     if (found == nullptr) {
-        return;
-    }
-    const ElementController& controller = ElementRegistry::ControllerOf(*found);
-    if (controller.Element() == Recipe::Elements::ice && controller.SpecialEffectActive()) {
-        // An ice wall cannot be taken; only this touch is refused, the frame's other touches
-        // are handled as usual.
         return;
     }
     auto gesture = std::make_shared<Gesture>(fingerId, *found, world, world);
@@ -129,15 +131,27 @@ void MultipleTouch::Release(const std::shared_ptr<Gesture>& gesture, host::Vec3 
     PlaySound(energy ? "Electric_Launch" : "Spring");
 }
 
-host::Vec2 MultipleTouch::GetTouchPosition(host::Vec2 touchPosition) const {
+host::Vec3 MultipleTouch::WorldPoint(host::Vec2 screen) const {
     const host::Camera* camera = GetObject().GetComponent<host::Camera>();
     if (camera == nullptr) {
         throw std::runtime_error("MultipleTouch on \"" + GetObject().name +
                                  "\" needs a Camera on the same object to place touches; put "
                                  "it on the arena's camera object");
     }
-    const host::Vec3 screen{touchPosition.x, touchPosition.y, GetObject().Position().z};
-    return camera->ScreenToWorldPoint(screen).XY();
+    const host::Vec2 xy =
+        camera->ScreenToWorldPoint({screen.x, screen.y, GetObject().Position().z}).XY();
+    return {xy.x, xy.y, 0.0f};
+}
+
+BandLook MultipleTouch::LookOf(const host::LineRenderer& band, bool leftHalf) const {
+    BandLook look{startWidth, endWidth, band.startColor, band.endColor};
+    // The band takes the colour of the half where the pull began: whose shot it is shows.
+    const host::Color side = leftHalf ? bandColorP1 : bandColorP2;
+    if (side.a > 0.0f) {
+        look.startColor = side;
+        look.endColor = {side.r * 0.7f, side.g * 0.7f, side.b * 0.7f, side.a};
+    }
+    return look;
 }
 
 bool MultipleTouch::ElementHasGesture(const host::Object& element) const {

@@ -16,10 +16,14 @@
 #include "app/game_types.hpp"
 #include "app/lockstep.hpp"
 #include "app/match_setup.hpp"
+#include "app/online_session.hpp"
+#include "app/own_bands.hpp"
 #include "app/touch_code.hpp"
 #include "backends/replay/game_run.hpp"
 #include "backends/replay/headless_runner.hpp"
 #include "host/render/camera.hpp"
+#include "host/render/line_renderer.hpp"
+#include "input/multiple_touch.hpp"
 #include "shared/element_registry.hpp"
 
 namespace {
@@ -375,6 +379,83 @@ TEST(OnlineMatch, EachPlayersFingersTakeOnlyTheirOwnHalfsElements) {
         run.Step();
         EXPECT_EQ(trace.str().find("sound Stretch") != std::string::npos, ownHalf) << trace.str();
     }
+}
+
+TEST(OwnBands, APullShowsAtTheLiveFingerFromTouchDownToLift) {
+    const host::Vec2 start = ElementsAtFrame20()[0];
+    std::ostringstream trace;
+    std::ostringstream err;
+    backends::replay::GameRun run(
+        Config(kSeed), ArenaOptions(backends::replay::InputScript{"online", {}}), trace, err);
+    run.Start();
+    app::OnlineStart begin;
+    begin.side = 0;
+    begin.delay = kDelay;
+    app::OnlineSession session(begin, [](const std::string&) {});
+    long theirs = 0;
+    // One frame with the window's touches `touches`; the other phone sends nothing.
+    const auto step = [&](std::vector<host::Touch> touches) {
+        while (theirs <= session.Steps().Next()) {
+            session.Receive(theirs++, "");
+        }
+        ASSERT_TRUE(session.Step(run, [&] {
+            host::FrameInput in;
+            in.touches = std::move(touches);
+            return in;
+        }));
+    };
+    while (session.Steps().Next() < 20) {
+        step({});
+    }
+    const cauldron::MultipleTouch& touch = *cauldron::MultipleTouch::Instance;
+    const auto world = [&](host::Vec2 screen) { return touch.WorldPoint(screen); };
+    const host::Vec2 pulled{start.x - 90.0f, start.y};
+    const host::Vec2 further{start.x - 150.0f, start.y - 40.0f};
+
+    // Down, not yet sent: the band of the element it will take runs to the finger at once.
+    auto bands = app::OwnBands(session, {{5, start, TouchPhase::Began}});
+    ASSERT_EQ(bands.size(), 1u);
+    const host::LineRenderer* line = bands[0].line;
+    EXPECT_TRUE(bands[0].shown);
+    EXPECT_LE(host::Vec3::Distance(bands[0].from, world(start)), touch.minDistance);
+    EXPECT_EQ(bands[0].to, world(start));
+    EXPECT_FALSE(line->enabled);  // the match has not taken it
+
+    // Sent for frame 20 + D; pulled back meanwhile, the band follows.
+    step({{5, start, TouchPhase::Began}});
+    EXPECT_EQ(session.Sent(0).began, 20 + kDelay);
+    bands = app::OwnBands(session, {{5, pulled, TouchPhase::Stationary}});
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].line, line);
+    EXPECT_EQ(bands[0].to, world(pulled));
+
+    // The match takes it D frames later; the band runs to the live finger, not where the
+    // match has the finger yet.
+    step({{5, pulled, TouchPhase::Moved}});
+    while (session.Steps().Next() <= 20 + kDelay) {
+        step({});
+    }
+    ASSERT_EQ(touch.gestures.size(), 1u);
+    EXPECT_TRUE(line->enabled);
+    bands = app::OwnBands(session, {{5, further, TouchPhase::Stationary}});
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].line, line);
+    EXPECT_TRUE(bands[0].shown);
+    EXPECT_EQ(bands[0].to, world(further));
+    EXPECT_NE(line->positions.back(), world(further));
+
+    // Lifted: the band is gone at once, though the match lets go D frames later.
+    step({{5, further, TouchPhase::Ended}});
+    bands = app::OwnBands(session, {});
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_FALSE(bands[0].shown);
+    EXPECT_EQ(touch.gestures.size(), 1u);
+    for (int f = 0; f < kDelay; ++f) {
+        step({});
+    }
+    EXPECT_TRUE(touch.gestures.empty());
+    EXPECT_TRUE(app::OwnBands(session, {}).empty());
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

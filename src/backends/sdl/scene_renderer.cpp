@@ -79,7 +79,8 @@ void SceneRenderer::DrawCountdown(int number) {
     text_.Draw(std::to_string(number), band, style);
 }
 
-void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
+void SceneRenderer::Draw(const host::Engine& engine, double seconds,
+                         std::span<const LineStandIn> standIns) {
     SDL_Renderer* r = window_.Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -104,7 +105,7 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds) {
             titles_.Draw(shown, video->Time(), painter);
         }
     } else {
-        world_.Draw(engine, painter);
+        world_.Draw(engine, painter, standIns);
         // The caret shows for half a second, then hides for half a second.
         ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5);
     }

@@ -333,6 +333,18 @@ void SdlInput::Handle(const SDL_Event& e, host::Engine& engine) {
     }
 }
 
+std::vector<host::Touch> SdlInput::Held() const {
+    std::vector<host::Touch> held;
+    for (const Finger& f : fingers_) {
+        if (!f.ended && !f.canceled) {
+            held.push_back(
+                {f.id, f.position,
+                 f.beganPending ? host::TouchPhase::Began : host::TouchPhase::Stationary});
+        }
+    }
+    return held;
+}
+
 host::FrameInput SdlInput::TakeFrame() {
     host::FrameInput in;
     // The engine learns which touch the pointer is, so a finger the game holds drives no

@@ -1,9 +1,11 @@
 #include "backends/sdl/world_drawer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -22,8 +24,10 @@ namespace {
 
 // One renderer the drawer knows, as its own type: each is told apart once, when the frame's
 // renderers are collected, and drawn by its own `Paint`.
-using Renderer = std::variant<const host::SpriteRenderer*, const host::LineRenderer*,
-                              const host::TrailRenderer*, const host::ParticleSystem*>;
+// A line with a stand-in is painted as the stand-in says.
+using Renderer =
+    std::variant<const host::SpriteRenderer*, const host::LineRenderer*, const host::TrailRenderer*,
+                 const host::ParticleSystem*, const LineStandIn*>;
 
 // One enabled renderer of the frame and its sorting order.
 struct Item {
@@ -157,13 +161,16 @@ void Paint(const host::SpriteRenderer& sr, const Brush& b) {
     }
 }
 
-void Paint(const host::LineRenderer& lr, const Brush& b) {
-    if (lr.positions.empty()) {
+// A band through `positions`, its width and colour running from the first point to the last;
+// `caps` rounds its ends.
+void PaintLine(std::span<const host::Vec3> positions, float startWidth, float endWidth,
+               host::Color startColor, host::Color endColor, bool caps, const Brush& b) {
+    if (positions.empty()) {
         return;
     }
     std::vector<host::Vec2> points;
     std::vector<float> along{0.0f};
-    for (const host::Vec3& p : lr.positions) {
+    for (const host::Vec3& p : positions) {
         points.push_back(b.view.Point(p));
         if (points.size() > 1) {
             along.push_back(along.back() +
@@ -178,16 +185,28 @@ void Paint(const host::LineRenderer& lr, const Brush& b) {
                             ? along[i] / total
                             : static_cast<float>(i) /
                                   static_cast<float>(std::max<std::size_t>(points.size() - 1, 1));
-        halfWidths.push_back((lr.startWidth + (lr.endWidth - lr.startWidth) * t) *
-                             b.view.pixelsPerUnit * 0.5f);
-        colors.push_back(Lerp(lr.startColor, lr.endColor, t));
+        halfWidths.push_back((startWidth + (endWidth - startWidth) * t) * b.view.pixelsPerUnit *
+                             0.5f);
+        colors.push_back(Lerp(startColor, endColor, t));
     }
     AddStrip(b.vertices, b.indices, points, halfWidths, colors);
-    if (lr.numCapVertices > 0) {
+    if (caps) {
         AddDisc(b.vertices, b.indices, points.front(), halfWidths.front(), colors.front());
         AddDisc(b.vertices, b.indices, points.back(), halfWidths.back(), colors.back());
     }
     b.painter.Triangles(b.vertices, b.indices);
+}
+
+void Paint(const host::LineRenderer& lr, const Brush& b) {
+    PaintLine(lr.positions, lr.startWidth, lr.endWidth, lr.startColor, lr.endColor,
+              lr.numCapVertices > 0, b);
+}
+
+// A stand-in keeps its line's caps; the points and look are its own.
+void Paint(const LineStandIn& s, const Brush& b) {
+    const std::array<host::Vec3, 2> ends{s.from, s.to};
+    PaintLine(ends, s.startWidth, s.endWidth, s.startColor, s.endColor, s.line->numCapVertices > 0,
+              b);
 }
 
 void Paint(const host::TrailRenderer& tr, const Brush& b) {
@@ -238,9 +257,19 @@ void Paint(const host::ParticleSystem& ps, const Brush& b) {
     b.painter.Triangles(b.vertices, b.indices, tex->texture);
 }
 
+const LineStandIn* StandInFor(const host::Component& c, std::span<const LineStandIn> all) {
+    for (const LineStandIn& s : all) {
+        if (s.line == &c) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
+void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter,
+                       std::span<const LineStandIn> standIns) {
     const Letterbox& box = painter.Box();
     const SDL_FRect screen{box.offset.x, box.offset.y, kLogicalWidth * box.scale,
                            kLogicalHeight * box.scale};
@@ -257,6 +286,13 @@ void WorldDrawer::Draw(const host::Engine& engine, const Painter& painter) {
             continue;
         }
         for (const auto& c : o->Components()) {
+            if (const LineStandIn* standIn = StandInFor(*c, standIns)) {
+                // Shown even while the line is disabled (a pull the match has yet to take).
+                if (standIn->shown) {
+                    items.push_back({standIn->line->sortingOrder, standIn});
+                }
+                continue;
+            }
             if (!c->enabled) {
                 continue;
             }

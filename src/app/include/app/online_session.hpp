@@ -5,6 +5,7 @@
 // compare, and "over" once the match has ended here. A phone that reconnects (or reloads) is
 // given the whole input log in its start message and replays it from the seed.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,15 @@ struct OnlineStart {
 /// Reads the relay's start message (JSON); throws `OnlineStartError`.
 OnlineStart ParseOnlineStart(std::string_view json);
 
+/// One of this phone's fingers as this phone has sent it (its number, 0-9, reused once it
+/// lifted): the frames its events play in come `Delay()` frames after the player made them.
+struct SentFinger {
+    bool down = false;  ///< its last event sent was a touch-down or a move
+    long began = -1;    ///< the frame its touch-down plays in
+    int downX = 0;      ///< touch-down point, screen pixels from the left
+    int downY = 0;      ///< touch-down point, screen pixels from the bottom
+};
+
 /// The state hash is sent after every frame that is a multiple of this.
 inline constexpr long kHashInterval = 60;
 
@@ -65,10 +75,18 @@ class OnlineSession {
     bool Over() const { return over_; }
     /// The lockstep's state.
     const Lockstep& Steps() const { return steps_; }
+    /// This phone's finger `number` (0-9) as sent.
+    const SentFinger& Sent(int number) const { return sent_.at(static_cast<std::size_t>(number)); }
+    /// This phone's number (0-9) of the window's finger `windowId` once sent, or -1.
+    int NumberOf(int windowId) const { return fingers_.NumberOf(windowId); }
 
   private:
+    // Notes what this phone's `events`, played in `frame`, do to its fingers.
+    void NoteSent(const std::vector<TouchEvent>& events, long frame);
+
     Lockstep steps_;
     LocalFingers fingers_;
+    std::array<SentFinger, kFingersPerPhone> sent_;
     Send send_;
     std::optional<long> nudgeAt_;
     bool over_ = false;

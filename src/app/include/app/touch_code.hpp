@@ -50,6 +50,8 @@ class LocalFingers {
     /// after a reconnect ends with them down): the next `Take` lifts them (canceled) first,
     /// and no new finger takes their numbers in that frame.
     void CancelAtNext(std::vector<TouchEvent> down) { cancels_ = std::move(down); }
+    /// The number (0-9) of the window's finger `windowId` while it is down and sent, or -1.
+    int NumberOf(int windowId) const;
 
   private:
     struct Down {

@@ -11,6 +11,7 @@
 #include "host/core/object.hpp"
 #include "host/core/ref.hpp"
 #include "host/core/vec.hpp"
+#include "host/render/line_renderer.hpp"
 #include "input/gesture.hpp"
 
 namespace host {
@@ -19,6 +20,14 @@ class TypeDescription;
 }
 
 namespace cauldron {
+
+/// How a band is drawn: the loop's widths, the colours of the half where the pull began.
+struct BandLook {
+    float startWidth = 0.1f;  ///< world units at the element
+    float endWidth = 0.1f;    ///< world units at the finger
+    host::Color startColor;   ///< colour at the element
+    host::Color endColor;     ///< colour at the finger
+};
 
 class MultipleTouch : public host::Component {
   public:
@@ -48,11 +57,19 @@ class MultipleTouch : public host::Component {
 
     /// Drops the gesture holding `element`, if any; the band is left as it is.
     void RemoveGesture(const host::Object& element);
+    /// The element a finger `fingerId` going down at `world` would take now (the earliest-placed
+    /// free one in reach on the finger's half, never an ice wall), or null.
+    host::Object* ElementInReach(int fingerId, host::Vec3 world) const;
+    /// How `band` is drawn for a pull that began on the left half (`leftHalf`) or the right;
+    /// `band`'s own colours where this loop gives its half none.
+    BandLook LookOf(const host::LineRenderer& band, bool leftHalf) const;
+    /// The world point under screen pixel `screen` (origin bottom-left), through the camera on
+    /// this object; throws when there is none.
+    host::Vec3 WorldPoint(host::Vec2 screen) const;
 
     static void Describe(host::TypeDescription<MultipleTouch>& d);
 
   private:
-    host::Vec2 GetTouchPosition(host::Vec2 touchPosition) const;
     bool ElementHasGesture(const host::Object& element) const;
     // True when `fingerId` may take `element` under `sideFingers`.
     bool OnFingersHalf(int fingerId, const host::Object& element) const;

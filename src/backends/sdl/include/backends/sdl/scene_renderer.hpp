@@ -2,6 +2,7 @@
 // Draws one frame of the engine's scene into the window: the world, the user interface over
 // it, letterbox bars around it and, while a video player plays, its title sequence over all.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ class SceneRenderer {
     /// Draws with `window`'s renderer; sprites and fonts are loaded on first use.
     SceneRenderer(Window& window, const host::AssetProvider& catalogue);
 
-    /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink.
-    /// Does not present it.
-    void Draw(const host::Engine& engine, double seconds);
+    /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink;
+    /// lines with a stand-in are drawn as it says (see `LineStandIn`). Does not present it.
+    void Draw(const host::Engine& engine, double seconds,
+              std::span<const LineStandIn> standIns = {});
     /// The sprite cache (the renderer benchmark warms it).
     SpriteTextures& Sprites() { return sprites_; }
     /// Draws `number` large over the middle of the frame just drawn (the countdown before

@@ -31,6 +31,9 @@ class SdlInput {
     void Handle(const SDL_Event& event, host::Engine& engine);
     /// The input of the next engine frame; what happened since the last call.
     host::FrameInput TakeFrame();
+    /// The fingers down now and where they are now, without taking them: phase `Began` for
+    /// those the next frame starts, `Stationary` for the rest.
+    std::vector<host::Touch> Held() const;
     /// Sets the whole text of the field a player types into now (see `ShownField`) and, with
     /// `submit`, confirms it: the browser page's own text box sends what is typed there.
     void SetFieldText(host::Engine& engine, const std::string& text, bool submit);

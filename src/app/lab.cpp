@@ -480,10 +480,23 @@ void WriteLabTable(const LabOptions& options, const std::vector<SettingSummary>&
     }
 }
 
+std::size_t PlannedMatches(const LabOptions& options) {
+    // No setting given plays the arena's own balance: one setting.
+    const std::size_t settings = std::max<std::size_t>(1, options.settings.size());
+    return settings * static_cast<std::size_t>(options.matches) * (options.paired ? 2u : 1u) *
+           static_cast<std::size_t>(options.series);
+}
+
 void WriteLabJson(const LabOptions& options, const std::vector<SettingSummary>& summaries,
-                  std::ostream& out) {
+                  std::ostream& out, const std::optional<LabStop>& stop) {
     using nlohmann::json;
     json doc;
+    // First, so that a reader sees at once whether the figures are of the whole lab.
+    doc["stopped"] = nullptr;
+    if (stop.has_value()) {
+        doc["stopped"] = {
+            {"signal", stop->signal}, {"played", stop->played}, {"planned", stop->planned}};
+    }
     doc["matches"] = options.matches;
     doc["seed"] = options.seed;
     doc["players"] = {options.players[0].Name(), options.players[1].Name()};

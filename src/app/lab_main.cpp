@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -67,19 +68,17 @@ int RunLabGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "error: " << e.what() << '\n';  // a recording that could not be written
         return 2;
     }
+    std::optional<LabStop> stop;
     if (const int signal = backends::replay::StopSignal(); signal != 0) {
-        std::size_t played = 0;
+        stop = LabStop{backends::replay::StopSignalName(signal), 0, PlannedMatches(options)};
         for (const SettingSummary& s : summaries) {
-            played += s.results.size();
+            stop->played += s.results.size();
         }
-        err << "stopped by " << backends::replay::StopSignalName(signal) << " after " << played
-            << " of "
-            << summaries.size() * static_cast<std::size_t>(options.matches) *
-                   (options.paired ? 2u : 1u) * static_cast<std::size_t>(options.series)
+        err << "stopped by " << stop->signal << " after " << stop->played << " of " << stop->planned
             << " matches; the figures below are of the matches played\n";
     }
     if (cl.json) {
-        WriteLabJson(options, summaries, out);
+        WriteLabJson(options, summaries, out, stop);
     } else {
         WriteLabTable(options, summaries, out);
     }

@@ -75,6 +75,7 @@ TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
     std::ostringstream out;
     app::WriteLabJson(o, s, out);
     const nlohmann::json j = nlohmann::json::parse(out.str());
+    EXPECT_TRUE(j.contains("stopped") && j["stopped"].is_null()) << "the lab ran to its end";
     EXPECT_EQ(j["matches"], 4);
     EXPECT_EQ(j["players"], nlohmann::json::array({"normal", "normal"}));
     EXPECT_EQ(j["settings"][1]["aWins"]["a"], s[1].aWins);

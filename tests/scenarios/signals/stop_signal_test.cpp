@@ -1,7 +1,8 @@
 // Runs cut short by SIGTERM or SIGINT, each in a child process: the trace written so far is
 // whole and the same as an uncut run of as many frames, a screenshot run writes no picture and
-// leaves an earlier file alone, the lab prints the figures of the matches it played; each exits
-// 128 + the signal's number with one line that says so.
+// leaves an earlier file alone, the lab prints the figures of the matches it played (its JSON
+// says it was stopped, after how many of its matches); each exits 128 + the signal's number
+// with one line that says so.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -233,6 +236,27 @@ TEST(StopSignal, TheLabPrintsTheFiguresOfTheMatchesItPlayed) {
         const long limited = cell("timeouts");
         EXPECT_EQ(side1 + side2 + limited, played) << f.out;
     }
+}
+
+TEST(StopSignal, TheLabsJsonSaysItWasStoppedAfterHowManyOfItsMatches) {
+    Child child("lab-json", {"--headless", "--lab", "--matches", "100000", "--jobs", "2",
+                             "--balance", "Health=3", "--balance", "Health=4", "--json"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const Finished f = child.Stop(SIGINT);
+    EXPECT_EQ(f.exit, 130) << f.err;
+    const nlohmann::json j = nlohmann::json::parse(f.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << f.out;
+    ASSERT_TRUE(j["stopped"].is_object()) << f.out;
+    EXPECT_EQ(j["stopped"]["signal"], "SIGINT");
+    EXPECT_EQ(j["stopped"]["planned"], 200000) << "two settings of 100000 matches";
+    long played = 0;
+    for (const nlohmann::json& setting : j["settings"]) {
+        played += setting["played"].get<long>();
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_EQ(j["stopped"]["played"], played);
+    EXPECT_EQ(f.err, "stopped by SIGINT after " + std::to_string(played) +
+                         " of 200000 matches; the figures below are of the matches played\n");
 }
 
 }  // namespace

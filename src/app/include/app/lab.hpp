@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -133,8 +134,17 @@ std::vector<SettingSummary> RunLab(const LabOptions& options);
 /// Writes the table a person reads.
 void WriteLabTable(const LabOptions& options, const std::vector<SettingSummary>& summaries,
                    std::ostream& out);
-/// Writes the same figures as one JSON object, for tools.
+/// How a lab cut short by a signal ended.
+struct LabStop {
+    std::string signal;       ///< "SIGINT" or "SIGTERM"
+    std::size_t played = 0;   ///< matches played, over every setting
+    std::size_t planned = 0;  ///< matches the lab was to play (`PlannedMatches`)
+};
+/// Matches the lab of `options` plays over all its settings, when it runs to the end.
+std::size_t PlannedMatches(const LabOptions& options);
+/// Writes the same figures as one JSON object, for tools; its "stopped" is null for a lab that
+/// ran to the end, otherwise {"signal", "played", "planned"} from `stop`.
 void WriteLabJson(const LabOptions& options, const std::vector<SettingSummary>& summaries,
-                  std::ostream& out);
+                  std::ostream& out, const std::optional<LabStop>& stop = std::nullopt);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "host/core/object.hpp"
 #include "host/core/object_assembly.hpp"
 #include "host/core/simulation.hpp"
+#include "host/scene/object_path.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
 #include "host/scene/scene_spec.hpp"
@@ -650,7 +651,8 @@ void Engine::Trace(TraceKind kind, std::string_view text) {
 }
 
 void Engine::ReportError(std::string_view where, const std::exception& e) {
-    log_.Log("Error in " + std::string(where) + ": " + e.what());
+    // Names and messages may quote what a file held: the line stays one line of valid text.
+    log_.Log(Printable("Error in " + std::string(where) + ": " + e.what()));
 }
 
 void Engine::DrawDebugLine(Vec3 from, Vec3 to, Color color, float seconds) {

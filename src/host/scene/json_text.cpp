@@ -188,7 +188,8 @@ void Write(const json& j, std::string& out, std::size_t limit) {
             }
             out += first ? "" : ",";
             first = false;
-            out += json(key.size() > limit ? key.substr(0, limit) : key).dump();
+            out += json(key.size() > limit ? key.substr(0, limit) : key)
+                       .dump(-1, ' ', false, json::error_handler_t::replace);
             out += ':';
             Write(item, out, limit);
         }
@@ -208,7 +209,12 @@ std::string ShortJson(const json& j, std::size_t limit) {
     std::string out;
     Write(j, out, limit);
     if (out.size() > limit) {
-        out = out.substr(0, limit - 3) + "...";
+        // Back to the start of a character, so that the cut leaves valid UTF-8.
+        std::size_t end = limit - 3;
+        while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        out = out.substr(0, end) + "...";
     }
     return out;
 }

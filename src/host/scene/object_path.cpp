@@ -1,5 +1,7 @@
 #include "host/scene/object_path.hpp"
 
+#include <algorithm>
+
 namespace host {
 
 std::string ObjectPathProblem(std::string_view path) {
@@ -18,16 +20,128 @@ std::string ObjectPathProblem(std::string_view path) {
     return {};
 }
 
+namespace {
+
+/// The length of the well-formed UTF-8 sequence at the start of `text` (1 to 4 bytes), or 0
+/// when it starts with a byte no such sequence begins with: a stray continuation byte, an
+/// overlong form, a surrogate, a code point past U+10FFFF or a sequence cut short.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the range the second byte must lie in
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+/// `text` as pieces that each print whole: a character as it is, a control character or a byte
+/// that is not UTF-8 as an escape ("\n", "\x1B", "\xFF"). A message then stays one line of
+/// valid text whatever bytes it quotes, and a cut between pieces never splits a character.
+std::vector<std::string> PrintablePieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = SequenceLength(text.substr(i));
+        if (length > 1 || (length == 1 && c >= 0x20 && c != 0x7F)) {
+            pieces.emplace_back(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        if (c == '\n') {
+            pieces.emplace_back("\\n");
+        } else if (c == '\r') {
+            pieces.emplace_back("\\r");
+        } else if (c == '\t') {
+            pieces.emplace_back("\\t");
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            pieces.push_back(std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF]);
+        }
+        ++i;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const std::string& p : PrintablePieces(text)) {
+        shown += p;
+    }
+    return shown;
+}
+
 std::string Shortened(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return std::string(text);
+    limit = std::max<std::size_t>(limit, 3);
+    // Every byte prints as one character or more, so a text longer than this is cut whatever it
+    // holds, and only its two ends need to be looked at.
+    const std::size_t window = 4 * limit + 4;
+    std::vector<std::string> head;
+    std::vector<std::string> tail;
+    if (text.size() <= window) {
+        head = PrintablePieces(text);
+        std::size_t size = 0;
+        for (const std::string& p : head) {
+            size += p.size();
+        }
+        if (size <= limit) {
+            return Printable(text);
+        }
+        tail = head;
+    } else {
+        head = PrintablePieces(text.substr(0, window));
+        // The window may start inside a character: its continuation bytes are not shown.
+        std::string_view end = text.substr(text.size() - window);
+        for (int i = 0;
+             i < 3 && !end.empty() && (static_cast<unsigned char>(end[0]) & 0xC0) == 0x80; ++i) {
+            end.remove_prefix(1);
+        }
+        tail = PrintablePieces(end);
     }
     // Both ends stay: the start says where, the end says which item.
-    const std::size_t head = (limit - 3) / 2;
-    const std::size_t tail = limit - 3 - head;
-    std::string cut(text.substr(0, head));
+    const std::size_t headRoom = (limit - 3) / 2;
+    std::size_t tailRoom = limit - 3 - headRoom;
+    std::string cut;
+    for (const std::string& p : head) {
+        if (cut.size() + p.size() > headRoom) {
+            break;
+        }
+        cut += p;
+    }
     cut.append("...");
-    cut.append(text.substr(text.size() - tail));
+    std::size_t from = tail.size();
+    while (from > 0 && tail[from - 1].size() <= tailRoom) {
+        tailRoom -= tail[from - 1].size();
+        --from;
+    }
+    for (std::size_t i = from; i < tail.size(); ++i) {
+        cut += tail[i];
+    }
     return cut;
 }
 

@@ -24,9 +24,10 @@ using scene_json::Wrap;
 
 namespace {
 
+// The file's name for messages: its last part, as `Shortened` shows it.
 std::string FileName(const std::string& path) {
     const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return Shortened(slash == std::string::npos ? path : path.substr(slash + 1), 100);
 }
 
 /// Where an object's parent puts it: world position and scale from the root down.
@@ -39,8 +40,8 @@ struct Placement {
 
 class StructureReader {
   public:
-    StructureReader(const TypeRegistry& types, std::string file)
-        : types_(types), file_(std::move(file)) {}
+    StructureReader(const TypeRegistry& types, const std::string& file)
+        : types_(types), file_(Shortened(file, 100)) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         throw SceneError(file_ + ": " + Shortened(path) + ": " + what);

@@ -167,6 +167,20 @@ TEST(FrameOrder, AnExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(h.lines, expected);
 }
 
+TEST(FrameOrder, AnErrorLineIsOneLineOfValidTextWhateverItQuotes) {
+    // A name from a scene file may hold a line break (spelt "\n" in JSON) and a message may
+    // quote bytes that are not UTF-8; neither may split the trace line or reach a terminal raw.
+    Harness h;
+    h.AddProbe("Two\nlines\x1B[31m").onUpdate = [](Probe&) {
+        throw std::runtime_error("no element named \"\xFF\"");
+    };
+    h.Clear();
+    h.Run(1);
+    EXPECT_EQ(h.Matching("Error in"),
+              (Lines{"0 Error in Probe.Update on Two\\nlines\\x1B[31m: no element named "
+                     "\"\\xFF\""}));
+}
+
 TEST(FrameOrder, AnExceptionInAContactHandlerReachesTheOtherSideStill) {
     Harness h;
     host::Engine& e = h.engine();

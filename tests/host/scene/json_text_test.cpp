@@ -54,7 +54,7 @@ TEST(JsonText, RefusesWhatTheLibraryWouldTakeWrongly) {
          "value - unexpected '}'; expected '[', '{', or a literal"},
         {"bytes that are not UTF-8", "[\"\xff\"]",
          "t.json: malformed JSON: parse error at line 1, column 3: syntax error while parsing "
-         "value - invalid string: ill-formed UTF-8 byte; last read: '\"\xFF'"},
+         "value - invalid string: ill-formed UTF-8 byte; last read: '\"\\xFF'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,26 +18,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 void BM_DrawEverySprite(benchmark::State& state) {
     const assets::Catalogue& catalogue = app::GameCatalogue();
     const std::vector<std::string> names = catalogue.SpriteNames();
-    std::vector<double> slowest(names.size(), 0.0);
+    std::vector<std::vector<double>> ms(names.size());
+    std::vector<double> allMs;
     for (auto _ : state) {
+        double all = 0.0;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const auto t0 = Clock::now();
             benchmark::DoNotOptimize(catalogue.DrawSprite(names[i]).pixels.data());
-            slowest[i] = std::max(
-                slowest[i], std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ms[i].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            all += ms[i].back();
         }
+        allMs.push_back(all);
     }
-    const auto worst = std::max_element(slowest.begin(), slowest.end());
+    // Each sprite's median over the repetitions, so that one slice of time lost to another
+    // process does not make a sprite the slowest.
+    std::vector<double> medians;
+    for (const std::vector<double>& m : ms) {
+        medians.push_back(Median(m));
+    }
+    const auto worst = std::max_element(medians.begin(), medians.end());
     state.counters["sprites"] = static_cast<double>(names.size());
-    state.counters["slowest_ms"] = *worst;
+    state.counters["all_ms_median"] = Median(allMs);
+    state.counters["slowest_ms_median"] = *worst;
     state.counters["target_slowest_ms"] = 25.0;
-    state.SetLabel("slowest: " + names[static_cast<std::size_t>(worst - slowest.begin())]);
+    state.SetLabel("slowest: " + names[static_cast<std::size_t>(worst - medians.begin())]);
 }
 
 }  // namespace
 
-BENCHMARK(BM_DrawEverySprite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DrawEverySprite)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_MAIN();

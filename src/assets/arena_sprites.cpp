@@ -39,6 +39,19 @@ Image DrawGlowingOrb(Color core, Color deep) {
     return canvas.ToImage();
 }
 
+// std::fmod(v, period) for v >= 0 and a period of whole pixels, without its library call per
+// pixel: the quotient may be off by one where v / period rounds to a whole number, which the
+// two corrections mend, and every subtraction here is exact, so the float is fmod's.
+float Remainder(float v, float period) {
+    float r = v - period * static_cast<float>(static_cast<int>(v / period));
+    if (r < 0.0f) {
+        r += period;
+    } else if (r >= period) {
+        r -= period;
+    }
+    return r;
+}
+
 }  // namespace
 
 // The brew and the bars on the belly tell the players' cauldrons apart by colour and by mark.
@@ -162,24 +175,28 @@ Image DrawArenaFloor() {
     constexpr int kW = 640;
     constexpr int kH = 360;
     Canvas canvas(kW, kH);
-    canvas.FillAll(Paint::Shader([](Vec2 p) {
+    const Color dark = Hex(0x2E2A3E);
+    const Color light = Hex(0x3E3852);
+    const Color mortar = Hex(0x14121C);
+    const Color rune = Hex(0x8C6CE0);
+    canvas.FillAll(Paint::Shader([noise = FractalNoiseField(4, 11), dark, light, mortar,
+                                  rune](Vec2 p) mutable {
         // Staggered flagstones: rows of 60 pixels, stones of 90, every other row shifted.
         const float rowH = 60.0f;
         const float stoneW = 90.0f;
         const int row = static_cast<int>(std::floor(p.y / rowH));
         const float shift = (row % 2 == 0) ? 0.0f : stoneW * 0.5f;
         const int col = static_cast<int>(std::floor((p.x + shift) / stoneW));
-        const float lx = std::fmod(p.x + shift, stoneW);
-        const float ly = std::fmod(p.y, rowH);
+        const float lx = Remainder(p.x + shift, stoneW);
+        const float ly = Remainder(p.y, rowH);
         const float edge = std::min(std::min(lx, stoneW - lx), std::min(ly, rowH - ly));
         const float tint = static_cast<float>(HashPoint(col, row, 5) & 0xFF) / 255.0f;
-        const float grit = FractalNoise(p * 0.06f, 4, 11);
-        Color stone = Mix(Hex(0x2E2A3E), Hex(0x3E3852), tint * 0.7f + grit * 0.5f);
+        const float grit = noise.At(p * 0.06f);
+        Color stone = Mix(dark, light, tint * 0.7f + grit * 0.5f);
         // Bevel: stones lighter on their upper left, mortar dark between them.
         stone = Shade(stone, 1.0f + 0.12f * Smoothstep(6.0f, 0.0f, lx) +
                                  0.12f * Smoothstep(6.0f, 0.0f, ly) -
                                  0.18f * Smoothstep(6.0f, 0.0f, stoneW - lx));
-        const Color mortar = Hex(0x14121C);
         Color c = Mix(mortar, stone, Smoothstep(1.0f, 3.0f, edge));
         // A faint rune circle at the centre line marks the middle of the arena.
         const float d = (p - Vec2{kW * 0.5f, kH * 0.5f}).Magnitude();
@@ -187,7 +204,7 @@ Image DrawArenaFloor() {
                                     Smoothstep(2.0f, 0.0f, std::abs(d - 84.0f)));
         const float line =
             Smoothstep(2.5f, 0.0f, std::abs(p.x - kW * 0.5f)) * Smoothstep(84.0f, 96.0f, d);
-        c = Mix(c, Hex(0x8C6CE0), std::max(ring, line) * 0.35f);
+        c = Mix(c, rune, std::max(ring, line) * 0.35f);
         // Vignette towards the edges.
         const float vx = (p.x / kW - 0.5f) * 2.0f;
         const float vy = (p.y / kH - 0.5f) * 2.0f;

@@ -325,18 +325,76 @@ void PaintAir(Canvas& canvas, const Frame& f) {
         halfWidths.push_back(f.S(widths[i]) * 0.5f);
     }
     Rect bounds{f.P(0, 0).x, f.P(0, 0).y, f.P(128, 128).x, f.P(128, 128).y};
+    // Each segment's box with its wider end's half width, and runs of eight segments with the
+    // box around theirs: no point of the band along a segment is nearer than its box less that
+    // half width, so a segment or a run whose box is clearly farther than the best distance so
+    // far cannot change the minimum and is skipped (the slack outweighs rounding). The
+    // distances are the same as testing every segment, found much sooner.
+    struct Reach {
+        Rect box;
+        float halfWidth = 0.0f;
+    };
+    const auto boxDistance2 = [](const Rect& box, Vec2 p) {
+        const float dx = std::max({box.minX - p.x, 0.0f, p.x - box.maxX});
+        const float dy = std::max({box.minY - p.y, 0.0f, p.y - box.maxY});
+        return dx * dx + dy * dy;
+    };
+    const auto farther = [](float distance2, float halfWidth, float best) {
+        const float bound = best + halfWidth + 0.01f;
+        return bound < 0.0f || distance2 * 0.999f > bound * bound;
+    };
+    constexpr std::size_t kRun = 8;
+    std::vector<Reach> segments;
+    std::vector<Reach> runs;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        const Vec2 a = pts[i - 1];
+        const Vec2 b = pts[i];
+        const Reach r{
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)},
+            std::max(halfWidths[i - 1], halfWidths[i])};
+        if ((i - 1) % kRun == 0) {
+            runs.push_back(r);
+        }
+        Reach& run = runs.back();
+        run.box = {std::min(run.box.minX, r.box.minX), std::min(run.box.minY, r.box.minY),
+                   std::max(run.box.maxX, r.box.maxX), std::max(run.box.maxY, r.box.maxY)};
+        run.halfWidth = std::max(run.halfWidth, r.halfWidth);
+        segments.push_back(r);
+    }
+    // The segment nearest to the previous point starts the search: neighbouring pixels share
+    // it, so most of the others are skipped at once.
     const Shape swirl(
-        [pts, halfWidths](Vec2 p) {
-            float best = 1e9f;
-            for (std::size_t i = 1; i < pts.size(); ++i) {
+        [pts, halfWidths, segments, runs, boxDistance2, farther,
+         start = std::size_t{1}](Vec2 p) mutable {
+            const auto along = [&](std::size_t i) {
                 const Vec2 ab = pts[i] - pts[i - 1];
                 const Vec2 ap = p - pts[i - 1];
                 const float len2 = ab.SqrMagnitude();
                 const float t =
                     len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
                 const float w = halfWidths[i - 1] + (halfWidths[i] - halfWidths[i - 1]) * t;
-                best = std::min(best, (ap - ab * t).Magnitude() - w);
+                return (ap - ab * t).Magnitude() - w;
+            };
+            float best = along(start);
+            std::size_t nearest = start;
+            for (std::size_t run = 0; run < runs.size(); ++run) {
+                if (farther(boxDistance2(runs[run].box, p), runs[run].halfWidth, best)) {
+                    continue;
+                }
+                const std::size_t end = std::min(pts.size(), (run + 1) * kRun + 1);
+                for (std::size_t i = run * kRun + 1; i < end; ++i) {
+                    const Reach& r = segments[i - 1];
+                    if (i == start || farther(boxDistance2(r.box, p), r.halfWidth, best)) {
+                        continue;
+                    }
+                    const float d = along(i);
+                    if (d < best) {
+                        best = d;
+                        nearest = i;
+                    }
+                }
             }
+            start = nearest;
             return best;
         },
         bounds);

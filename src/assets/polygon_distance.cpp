@@ -27,6 +27,8 @@ float EdgeDistance2(Vec2 p, Vec2 from, Vec2 along, float length2) {
 // times its edges.
 constexpr float kTargetCells = 4096.0f;
 constexpr float kMinCell = 4.0f;
+// Edges per run of the walk outside the grid.
+constexpr std::size_t kRunLength = 8;
 
 }  // namespace
 
@@ -46,6 +48,22 @@ PolygonDistance::PolygonDistance(std::vector<Vec2> points) : points_(std::move(p
         minY = std::min(minY, points_[i].y);
         maxX = std::max(maxX, points_[i].x);
         maxY = std::max(maxY, points_[i].y);
+    }
+    for (std::size_t first = 0; first < n; first += kRunLength) {
+        Run run;
+        run.first = static_cast<std::uint32_t>(first);
+        run.end = static_cast<std::uint32_t>(std::min(n, first + kRunLength));
+        run.minX = run.maxX = edges_[first].from.x;
+        run.minY = run.maxY = edges_[first].from.y;
+        for (std::size_t e = first; e < run.end; ++e) {
+            for (const Vec2 corner : {edges_[e].from, edges_[e].to}) {
+                run.minX = std::min(run.minX, corner.x);
+                run.minY = std::min(run.minY, corner.y);
+                run.maxX = std::max(run.maxX, corner.x);
+                run.maxY = std::max(run.maxY, corner.y);
+            }
+        }
+        runs_.push_back(run);
     }
     // The grid reaches a little past the polygon, where grown and outlined shapes ask too.
     const float margin = std::max(8.0f, 0.1f * std::max(maxX - minX, maxY - minY));
@@ -108,10 +126,20 @@ int PolygonDistance::CellY(float y) const {
     return static_cast<int>(std::floor((y - originY_) / cell_));
 }
 
-float PolygonDistance::NearestOfAll(Vec2 p) const {
-    float best = std::numeric_limits<float>::max();
-    for (const Edge& e : edges_) {
-        best = std::min(best, EdgeDistance2(p, e.from, e.along, e.length2));
+float PolygonDistance::NearestOfAll(Vec2 p, float best) const {
+    for (const Run& run : runs_) {
+        // No point of an edge is nearer than the box of its run. A run is skipped only when
+        // its box is clearly farther than `best` (the slack outweighs rounding), so that an
+        // edge a walk over all of them would pick is never left out.
+        const float dx = std::max({run.minX - p.x, 0.0f, p.x - run.maxX});
+        const float dy = std::max({run.minY - p.y, 0.0f, p.y - run.maxY});
+        if ((dx * dx + dy * dy) * 0.999f > best + 0.001f) {
+            continue;
+        }
+        for (std::uint32_t k = run.first; k < run.end; ++k) {
+            const Edge& e = edges_[k];
+            best = std::min(best, EdgeDistance2(p, e.from, e.along, e.length2));
+        }
     }
     return best;
 }
@@ -133,7 +161,7 @@ float PolygonDistance::operator()(Vec2 p) const {
             best = std::min(best, EdgeDistance2(p, e.from, e.along, e.length2));
         }
     } else {
-        best = std::min(best, NearestOfAll(p));
+        best = NearestOfAll(p, best);
     }
     // Even-odd crossing test of a ray to the right decides the sign; only an edge whose height
     // spans the point's row can cross it, and those of the row are in its band. Above or below

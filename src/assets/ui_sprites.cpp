@@ -115,10 +115,10 @@ Image DrawUiRing() {
 Image DrawLogo() {
     Canvas canvas(768, 256);
     // A violet glow behind everything.
-    canvas.FillAll(Paint::Shader([](Vec2 p) {
+    canvas.FillAll(Paint::Shader([violet = Hex(0x9A5CFF)](Vec2 p) {
         const Vec2 d{(p.x - 384.0f) / 360.0f, (p.y - 150.0f) / 130.0f};
         const float t = std::min(d.Magnitude(), 1.0f);
-        return Hex(0x9A5CFF, (1.0f - t) * (1.0f - t) * 0.55f);
+        return WithAlpha(violet, (1.0f - t) * (1.0f - t) * 0.55f);
     }));
     // Water and earth on either side, fire rising from the brew.
     PaintWater(canvas, Frame{{120, 70}, 0.95f});

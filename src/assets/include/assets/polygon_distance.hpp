@@ -5,7 +5,9 @@
 // diagonal), found once when the polygon is made. A query looks only at its cell's edges, and
 // the sign comes from the edges whose height spans the query's row. The result is the exact
 // minimum over all edges, the same float a walk over every edge gives, so sprites come out the
-// same to the bit; points outside the grid walk every edge.
+// same to the bit. Points outside the grid (another shape's part of a union asks there) walk
+// the edges in runs of a few, each run skipped whole when its box is farther than the nearest
+// edge found so far.
 
 #include <cstdint>
 #include <vector>
@@ -33,11 +35,22 @@ class PolygonDistance {
     // Cell column or row of a coordinate, unclamped.
     int CellX(float x) const;
     int CellY(float y) const;
-    // Squared distance from `p` to the nearest edge among all of them.
-    float NearestOfAll(host::Vec2 p) const;
+    // Squared distance from `p` to the nearest edge among all of them, or `best` when none is
+    // nearer.
+    float NearestOfAll(host::Vec2 p, float best) const;
+    // A run of consecutive edges and the box around them.
+    struct Run {
+        std::uint32_t first = 0;  // index of its first edge
+        std::uint32_t end = 0;    // one past its last
+        float minX = 0.0f;
+        float minY = 0.0f;
+        float maxX = 0.0f;
+        float maxY = 0.0f;
+    };
 
     std::vector<host::Vec2> points_;
     std::vector<Edge> edges_;
+    std::vector<Run> runs_;
     float originX_ = 0.0f;  // pixels: the grid's top left corner
     float originY_ = 0.0f;
     float cell_ = 1.0f;  // pixels: a cell's side

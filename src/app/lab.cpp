@@ -21,6 +21,7 @@
 #include "backends/replay/stop_signal.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
+#include "host/core/singleton.hpp"
 #include "host/core/state_hash.hpp"
 #include "opponent/computer_player.hpp"
 #include "outcome/manager_score.hpp"
@@ -243,7 +244,8 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
         counted = total;
     });
     engine.LoadSceneNow(kArenaScene);
-    cauldron::ContainerOpponent& who = *cauldron::ContainerOpponent::Instance;
+    cauldron::ContainerOpponent& who =
+        host::Required<cauldron::ContainerOpponent>("the lab seats the players through it");
     Seat(who, sideOfA, options.players[0]);
     Seat(who, 3 - sideOfA, options.players[1]);
     who.SwappedStreams = sideOfA == 2;
@@ -302,10 +304,10 @@ MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
     if (const cauldron::ManagerScore* score = cauldron::ManagerScore::Instance.Get()) {
         r.margin = std::abs(score->DamageP1() - score->DamageP2());
     }
-    r.winner =
-        cauldron::ContainerWinner::Instance->winner == cauldron::ContainerWinner::Winner::PlayerA
-            ? 1
-            : 2;
+    r.winner = host::Required<cauldron::ContainerWinner>("the lab reads the match's winner from it")
+                           .winner == cauldron::ContainerWinner::Winner::PlayerA
+                   ? 1
+                   : 2;
     return r;
 }
 

@@ -12,16 +12,19 @@ std::function<void(host::Engine&)> PrepareFor(const MatchSetup& setup) {
         return {};
     }
     return [setup](host::Engine&) {
-        if (setup.balance.has_value() && cauldron::ContainerBalance::Instance.Get() != nullptr) {
-            ApplyBalance(*setup.balance, *cauldron::ContainerBalance::Instance);
+        cauldron::ContainerBalance* balance = cauldron::ContainerBalance::Instance.Get();
+        if (setup.balance.has_value() && balance != nullptr) {
+            ApplyBalance(*setup.balance, *balance);
         }
-        if (setup.online && cauldron::MultipleTouch::Instance.Get() != nullptr) {
-            cauldron::MultipleTouch::Instance->sideFingers = Lockstep::kFingersPerSide;
+        cauldron::MultipleTouch* touch = cauldron::MultipleTouch::Instance.Get();
+        if (setup.online && touch != nullptr) {
+            touch->sideFingers = Lockstep::kFingersPerSide;
         }
         // Both sides are people on their phones, whatever the menu chose last.
-        if (setup.online && cauldron::ContainerOpponent::Instance.Get() != nullptr) {
-            cauldron::ContainerOpponent::Instance->ComputerP1 = false;
-            cauldron::ContainerOpponent::Instance->ComputerP2 = false;
+        cauldron::ContainerOpponent* opponent = cauldron::ContainerOpponent::Instance.Get();
+        if (setup.online && opponent != nullptr) {
+            opponent->ComputerP1 = false;
+            opponent->ComputerP2 = false;
         }
     };
 }

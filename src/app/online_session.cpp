@@ -114,8 +114,9 @@ bool OnlineSession::Step(backends::replay::GameRun& run,
     run.Step();
     const long played = steps_.Next() - 1;
     host::Engine& engine = run.Engine();
-    if (nudgeAt_ == played && cauldron::ElementRegistry::Instance.Get() != nullptr) {
-        for (const host::Ref<host::Object>& e : cauldron::ElementRegistry::Instance->elements) {
+    const cauldron::ElementRegistry* registry = cauldron::ElementRegistry::Instance.Get();
+    if (nudgeAt_ == played && registry != nullptr) {
+        for (const host::Ref<host::Object>& e : registry->elements) {
             if (host::Object* element = e.Get()) {
                 element->SetPosition(element->Position() + host::Vec3{0.01f, 0.0f, 0.0f});
                 break;

@@ -19,28 +19,18 @@ host::Ref<ManagerRecipe> ManagerRecipe::Instance;
 
 namespace {
 
-// The live singleton of a manager the effects call, or an error that says what the arena lacks.
-template <class T>
-T& Manager(const host::Ref<T>& instance) {
-    return host::RequiredInstance(instance, "the arena scene needs one");
-}
-
-ElementRegistry& Registry() {
-    return Manager(ElementRegistry::Instance);
-}
-
 void Play(const std::string& clip) {
-    Manager(ManagerAudio::Instance).PlaySoundEffect(clip);
+    host::Required<ManagerAudio>().PlaySoundEffect(clip);
 }
 
 // Adds `amount` to the damage of the player whose goal `goal` is, through the property so the
 // health display and the end of the match follow; what is no goal takes no damage.
 void DamageGoal(const cauldron::Collision& goal, std::int32_t amount) {
     if (goal.GoalSide() == Side::player1) {
-        ManagerScore& score = Manager(ManagerScore::Instance);
+        ManagerScore& score = host::Required<ManagerScore>();
         score.SetDamageP1(score.DamageP1() + amount);
     } else if (goal.GoalSide() == Side::player2) {
-        ManagerScore& score = Manager(ManagerScore::Instance);
+        ManagerScore& score = host::Required<ManagerScore>();
         score.SetDamageP2(score.DamageP2() + amount);
     }
 }
@@ -161,12 +151,12 @@ void ManagerRecipe::Craft(const cauldron::Collision& col1, const cauldron::Colli
         if (!RecipeMatches(recipe, col1.Element(), col2.Element())) {
             continue;
         }
-        Manager(ElementSpawner::Instance)
-            .SpawnElement(colPos, static_cast<int>(recipe.output), true);
+        host::Required<ElementSpawner>().SpawnElement(colPos, static_cast<int>(recipe.output),
+                                                      true);
         PeSparkle(colPos);
         Play("Sparkles");
-        Registry().DestroyElement(col1.Name());
-        Registry().DestroyElement(col2.Name());
+        host::Required<ElementRegistry>().DestroyElement(col1.Name());
+        host::Required<ElementRegistry>().DestroyElement(col2.Name());
     }
 }
 
@@ -175,11 +165,11 @@ void ManagerRecipe::Death(const cauldron::Collision& col1, const cauldron::Colli
     DamageGoal(col2, 1);
     PeDeath(colPos);
     Play("Explosion");
-    Registry().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
 }
 
 void ManagerRecipe::IceWallCreate(const cauldron::Collision& col1) {
-    Registry().ActivateSpecialEffect(col1.Name());
+    host::Required<ElementRegistry>().ActivateSpecialEffect(col1.Name());
     Play("Bounce_Ice");
     PeSnow(col1.Pos());
 }
@@ -193,19 +183,19 @@ void ManagerRecipe::IceWallDestroy(const cauldron::Collision& col1, const cauldr
                                    host::Vec3 colPos) {
     PeIceBreak(colPos);
     Play("Breaking_Ice");
-    Registry().DestroyElement(col1.Name());
-    Registry().DestroyElement(col2.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col2.Name());
 }
 
 void ManagerRecipe::ShieldActivate(const cauldron::Collision& col1,
                                    const cauldron::Collision& col2) {
     if (col2.GoalSide() == Side::player1) {
-        Manager(ManagerColliders::Instance).ActivateBarrier(true);
+        host::Required<ManagerColliders>().ActivateBarrier(true);
     } else if (col2.GoalSide() == Side::player2) {
-        Manager(ManagerColliders::Instance).ActivateBarrier(false);
+        host::Required<ManagerColliders>().ActivateBarrier(false);
     }
     Play("ShieldDeploy");
-    Registry().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
 }
 
 void ManagerRecipe::ShieldRepel(host::Vec3 pos) {
@@ -217,19 +207,19 @@ void ManagerRecipe::ShieldRepel(host::Vec3 pos) {
 void ManagerRecipe::ShieldDeactivate(const cauldron::Collision& col1,
                                      const cauldron::Collision& col2, host::Vec3 colPos) {
     if (col2.Name() == "BarrierP1") {
-        Manager(ManagerColliders::Instance).DeactivateBarrier(true);
+        host::Required<ManagerColliders>().DeactivateBarrier(true);
     } else if (col2.Name() == "BarrierP2") {
-        Manager(ManagerColliders::Instance).DeactivateBarrier(false);
+        host::Required<ManagerColliders>().DeactivateBarrier(false);
     }
-    Registry().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
     Play("WoodCrack");
     PeShield(colPos);
 }
 
 void ManagerRecipe::Blow(const cauldron::Collision& col1) {
     // The push runs while the air element is still registered, so it counts itself.
-    Registry().ActivateSpecialEffect(col1.Name());
-    Registry().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().ActivateSpecialEffect(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
     PeAir(col1.Pos());
     Play("Wind");
 }
@@ -238,16 +228,16 @@ void ManagerRecipe::Shit(const cauldron::Collision& col1, const cauldron::Collis
                          host::Vec3 colPos) {
     PeShit(colPos);
     Play("Splat");
-    Registry().DestroyElement(col1.Name());
-    Registry().DestroyElement(col2.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col2.Name());
 }
 
 void ManagerRecipe::EnergyCharge(const cauldron::Collision& col1, const cauldron::Collision& col2) {
-    Registry().ModifySpecialEffect(col2.Name(), 1);
-    Registry().ActivateSpecialEffect(col2.Name());
+    host::Required<ElementRegistry>().ModifySpecialEffect(col2.Name(), 1);
+    host::Required<ElementRegistry>().ActivateSpecialEffect(col2.Name());
     PeLightning(col2.Pos());
     Play("Electric_Charge");
-    Registry().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
 }
 
 void ManagerRecipe::EnergyDamage(const cauldron::Collision& col1, const cauldron::Collision& col2,
@@ -257,7 +247,7 @@ void ManagerRecipe::EnergyDamage(const cauldron::Collision& col1, const cauldron
     PeLightningExplosion(colPos);
     PeDeath(colPos);
     Play("Electric_Explosion");
-    Registry().DestroyElement(col1.Name());
+    host::Required<ElementRegistry>().DestroyElement(col1.Name());
 }
 
 void ManagerRecipe::CauldronSide() {

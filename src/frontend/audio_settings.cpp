@@ -1,10 +1,9 @@
 #include "frontend/audio_settings.hpp"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
-#include "host/core/object.hpp"
+#include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
 #include "shared/manager_audio.hpp"
 
@@ -13,16 +12,8 @@ namespace cauldron {
 namespace {
 
 constexpr float kPercent = 100.0f;
-
-ManagerAudio& Audio(const host::Object& settings) {
-    ManagerAudio* audio = ManagerAudio::Instance.Get();
-    if (audio == nullptr) {
-        throw std::runtime_error("AudioSettings on \"" + settings.name +
-                                 "\" found no ManagerAudio to set the volumes through; the "
-                                 "scene needs one");
-    }
-    return *audio;
-}
+// What the settings need the sound manager for, in the error when the scene has none.
+constexpr std::string_view kSetsVolumes = "the sound settings set the volumes through it";
 
 std::string Percent(float level) {
     return std::to_string(static_cast<int>(std::lround(level * kPercent))) + " %";
@@ -31,29 +22,29 @@ std::string Percent(float level) {
 }  // namespace
 
 void AudioSettings::Start() {
-    ManagerAudio& audio = Audio(GetObject());
+    ManagerAudio& audio = host::Required<ManagerAudio>(kSetsVolumes);
     EffectsSlider->SetValue(audio.VolumeSFX() * kPercent);
     MusicSlider->SetValue(audio.VolumeMusic() * kPercent);
     // Listening only now: the positions above are the levels already in force.
     EffectsSlider->onValueChanged.AddListener(*this, [this](float percent) {
-        Audio(GetObject()).SetVolumeSFX(percent / kPercent);
+        host::Required<ManagerAudio>(kSetsVolumes).SetVolumeSFX(percent / kPercent);
         Show();
     });
     MusicSlider->onValueChanged.AddListener(*this, [this](float percent) {
-        Audio(GetObject()).SetVolumeMusic(percent / kPercent);
+        host::Required<ManagerAudio>(kSetsVolumes).SetVolumeMusic(percent / kPercent);
         Show();
     });
     Show();
 }
 
 void AudioSettings::ToggleMute() {
-    ManagerAudio& audio = Audio(GetObject());
+    ManagerAudio& audio = host::Required<ManagerAudio>(kSetsVolumes);
     audio.SetMuted(!audio.Muted());
     Show();
 }
 
 void AudioSettings::Show() {
-    const ManagerAudio& audio = Audio(GetObject());
+    const ManagerAudio& audio = host::Required<ManagerAudio>(kSetsVolumes);
     EffectsText->SetText(Percent(audio.VolumeSFX()));
     MusicText->SetText(Percent(audio.VolumeMusic()));
     MuteText->SetText(audio.Muted() ? "Sound: off" : "Sound: on");

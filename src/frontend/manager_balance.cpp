@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "host/core/engine.hpp"
@@ -109,14 +108,9 @@ void ManagerBalance::Show(std::size_t row) {
 }
 
 void ManagerBalance::CopyToRecord() {
-    ContainerBalance* record = ContainerBalance::Instance.Get();
-    if (record == nullptr) {
-        throw std::runtime_error(
-            "the balance screen found no ContainerBalance to write to; the "
-            "menu scene needs one on its \"Container\" object");
-    }
+    ContainerBalance& record = host::Required<ContainerBalance>("the balance screen writes to it");
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        record->*ContainerBalance::kField[i] = this->*kRows[i].number;
+        record.*ContainerBalance::kField[i] = this->*kRows[i].number;
     }
 }
 

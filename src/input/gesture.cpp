@@ -1,6 +1,7 @@
 #include "input/gesture.hpp"
 
 #include "host/core/engine.hpp"
+#include "host/core/singleton.hpp"
 #include "input/multiple_touch.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_registry.hpp"
@@ -42,7 +43,7 @@ void Gesture::UpdateLineRenderer(host::Vec3 fingerPosition) {
     host::LineRenderer& band = *lrElement;
     band.SetPosition(0, element->Position());
     band.SetPosition(1, fingerPosition);
-    const BandLook look = MultipleTouch::Instance->LookOf(band, posOrigin.x < 0.0f);
+    const BandLook look = host::Required<MultipleTouch>().LookOf(band, posOrigin.x < 0.0f);
     band.startWidth = look.startWidth;
     band.endWidth = look.endWidth;
     band.startColor = look.startColor;
@@ -63,12 +64,12 @@ void Gesture::AttractToOrigin() {
 void Gesture::Launch() {
     const host::Vec3 position = element->Position();
     const host::Vec3 toTarget = (posTarget - position).Normalized();
-    const float speed =
-        host::Vec3::Distance(position, posTarget) * MultipleTouch::Instance->launchSpeedFactor;
+    const float speed = host::Vec3::Distance(position, posTarget) *
+                        host::Required<MultipleTouch>().launchSpeedFactor;
     rdElement->SetVelocity((toTarget * speed).XY());
     cElement->SetIsFired(true);
-    ElementRegistry::Instance->CountLaunch();
-    MultipleTouch::Instance->RemoveGesture(*element);
+    host::Required<ElementRegistry>().CountLaunch();
+    host::Required<MultipleTouch>().RemoveGesture(*element);
 }
 
 }  // namespace cauldron

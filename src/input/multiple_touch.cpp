@@ -32,9 +32,8 @@ void MultipleTouch::Awake() {
         return;
     }
     // A gesture never outlives its element's place in the registry.
-    host::RequiredInstance(ElementRegistry::Instance,
-                           "the touch loop takes elements from it; put an ElementRegistry on "
-                           "the camera object before the MultipleTouch")
+    host::Required<ElementRegistry>(
+        "the touch loop takes elements from it, so it comes before the MultipleTouch")
         .Removed.AddListener(*this,
                              [this](const host::Object& element) { RemoveGesture(element); });
 }

@@ -94,9 +94,9 @@ void ComputerPlayer::Update() {
                 phase_ = Phase::Pull;
                 frame_ = 0;
                 Touch(host::TouchPhase::Stationary, finger_);
-            } else if (MultipleTouch::Instance.Get() != nullptr &&
-                       std::any_of(MultipleTouch::Instance->gestures.begin(),
-                                   MultipleTouch::Instance->gestures.end(),
+            } else if (const MultipleTouch* touch = MultipleTouch::Instance.Get();
+                       touch != nullptr &&
+                       std::any_of(touch->gestures.begin(), touch->gestures.end(),
                                    [&](const auto& g) { return g->touchId == FingerId(); })) {
                 // Took another element: back to the touch-down point, so that letting go only
                 // nudges it.

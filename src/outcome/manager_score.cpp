@@ -20,12 +20,6 @@ host::Ref<ManagerScore> ManagerScore::Instance;
 
 namespace {
 
-const ContainerBalance& Balance() {
-    return host::RequiredInstance(ContainerBalance::Instance,
-                                  "the score reads the health from it; put one on the "
-                                  "\"Container\" object of the scene");
-}
-
 // The tournament flag as the record on the "Container" object holds it.
 bool TournamentFlag(const host::Engine& engine) {
     const host::Object* container = engine.Find("Container");
@@ -65,18 +59,19 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     }
     // Everything the match end reads is looked up before anything changes, so a scene that
     // lacks a record fails with nothing half-done.
-    const std::int32_t health = Balance().Health;
+    const std::int32_t health =
+        host::Required<ContainerBalance>("the score reads the health from it").Health;
     const host::Ref<host::Image>& image = playerOne ? uiImageP1 : uiImageP2;
     if (value < health) {
         (playerOne ? _damageP1 : _damageP2) = value;
         ShowSprite(image, value, health);
         return;
     }
-    ContainerWinner& winnerRecord = *ContainerWinner::Instance;
+    ContainerWinner& winnerRecord = host::Required<ContainerWinner>();
     const bool tournament = TournamentFlag(GetEngine());
     std::string text = playerOne ? "Game Over! Player 2 wins!" : "Game Over! Player 1 wins!";
     if (tournament) {
-        const ContainerPlayers& players = *ContainerPlayers::Instance;
+        const ContainerPlayers& players = host::Required<ContainerPlayers>();
         text = "Game Over! " + (playerOne ? players.playerBName : players.playerAName) + " wins!";
     }
     (playerOne ? _damageP1 : _damageP2) = value;

@@ -135,10 +135,8 @@ void ElementController::SetElement(Recipe::Elements value) {
 }
 
 void ElementController::AirPush() {
-    const ElementRegistry& registry = host::RequiredInstance(
-        ElementRegistry::Instance, "the air element \"" + GetObject().name +
-                                       "\" pushes its neighbours through it; the arena scene "
-                                       "needs one on its camera");
+    const ElementRegistry& registry = host::Required<ElementRegistry>(
+        "the air element \"" + GetObject().name + "\" pushes its neighbours through it");
     const host::Vec3 origin = GetObject().Position();
     std::vector<host::Object*> reached;
     for (const host::Ref<host::Object>& entry : registry.elements) {
@@ -225,9 +223,9 @@ Collision ElementController::SnapshotOf(const host::Object& object) {
 void ElementController::OnCollisionEnter2D(host::Object& other) {
     const Collision partner = SnapshotOf(other);
     const Collision own = Snapshot();
-    host::RequiredInstance(ContactRules::Instance, [&] {
+    host::Required<ContactRules>([&] {
         return "the contact of \"" + own.Name() + "\" with \"" + partner.Name() +
-               "\" is judged by them; the arena scene needs a ManagerRecipe";
+               "\" is judged by them";
     }).Collision(own, partner);
     // Skipped when the dispatch failed: the report ends where the error arose.
     ClearFired(own, partner, other);

@@ -23,11 +23,8 @@ namespace {
 // Seconds between the bubbles of a timed spawn and its element.
 constexpr float kAnnounceDelay = 1.5f;
 
-const ContainerBalance& Balance() {
-    return host::RequiredInstance(ContainerBalance::Instance,
-                                  "the spawner reads its counts and ratios from it; put one on "
-                                  "the \"Container\" object of the scene");
-}
+// What the spawner needs the balance record for, in the error when the scene has none.
+constexpr std::string_view kReadsBalance = "the spawner reads its counts and ratios from it";
 
 void Append(std::vector<ElementSpawner::SpawnEntry>& list, Recipe::Elements kind,
             std::int32_t times) {
@@ -43,7 +40,7 @@ void ElementSpawner::Awake() {
 }
 
 void ElementSpawner::Start() {
-    const ContainerBalance& balance = Balance();
+    const ContainerBalance& balance = host::Required<ContainerBalance>(kReadsBalance);
     spawnList.clear();
     Append(spawnList, Recipe::Elements::fire, balance.SpawnRatioFire);
     Append(spawnList, Recipe::Elements::water, balance.SpawnRatioWater);
@@ -69,8 +66,8 @@ void ElementSpawner::Update() {
         return;
     }
     // While full the countdown keeps falling, so the first frame with room spawns at once.
-    if (static_cast<std::int32_t>(ElementRegistry::Instance->elements.size()) >=
-        Balance().MaxElements) {
+    if (static_cast<std::int32_t>(host::Required<ElementRegistry>().elements.size()) >=
+        host::Required<ContainerBalance>(kReadsBalance).MaxElements) {
         return;
     }
     spawnDelay = defaultSpawnDelay;

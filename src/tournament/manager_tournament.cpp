@@ -59,7 +59,7 @@ void ManagerTournament::SetPlayerEight() {
 }
 
 void ManagerTournament::SetPlayerAmount(std::int32_t amount) {
-    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    ManagerTournamentProgress& progress = host::Required<ManagerTournamentProgress>();
     // While a roster is complete (set-up done, or a tournament under way) a new size would
     // corrupt the running tournament's record.
     if (progress.RosterComplete()) {
@@ -67,12 +67,12 @@ void ManagerTournament::SetPlayerAmount(std::int32_t amount) {
         return;
     }
     progress.playerAmount = amount;
-    ContainerPlayers::Instance->playerAmount = amount;
+    host::Required<ContainerPlayers>().playerAmount = amount;
     SwitchToNameInput();
 }
 
 void ManagerTournament::NameAdded() {
-    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    ManagerTournamentProgress& progress = host::Required<ManagerTournamentProgress>();
     // A name typed after the set-up is complete would become an extra participant.
     if (progress.RosterComplete()) {
         return;
@@ -97,7 +97,7 @@ void ManagerTournament::NameAdded() {
     if (playerIter == progress.playerAmount) {
         progress.currentPlayers = progress.beginPlayers;
         progress.LoadText();
-        ManagerPanels::Instance->PanelTournamentProgress();
+        host::Required<ManagerPanels>().PanelTournamentProgress();
         return;
     }
     listIter += 1;
@@ -115,7 +115,7 @@ void ManagerTournament::Refuse(const std::string& why) {
 }
 
 void ManagerTournament::FillReadyNames() {
-    ManagerTournamentProgress& progress = *ManagerTournamentProgress::Instance;
+    ManagerTournamentProgress& progress = host::Required<ManagerTournamentProgress>();
     if (progress.playerAmount <= 0 || progress.RosterComplete() ||
         !NameInput->GetObject().ActiveInHierarchy()) {
         return;
@@ -135,7 +135,7 @@ void ManagerTournament::FillReadyNames() {
 }
 
 bool ManagerTournament::IsNameInList(const std::string& name) const {
-    const PlayerList& entered = *ManagerTournamentProgress::Instance->beginPlayers;
+    const PlayerList& entered = *host::Required<ManagerTournamentProgress>().beginPlayers;
     return std::any_of(entered.begin(), entered.end(),
                        [&name](const std::shared_ptr<Player>& p) { return p->Name == name; });
 }

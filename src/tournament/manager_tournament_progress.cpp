@@ -62,10 +62,10 @@ void ManagerTournamentProgress::Awake() {
 
 void ManagerTournamentProgress::Start() {
     if (WinnerRecord().tournament) {
-        ManagerPanels::Instance->PanelTournamentProgress();
+        host::Required<ManagerPanels>().PanelTournamentProgress();
         LoadText();
     } else if (beginPlayers->empty() && ResumeKept()) {
-        ManagerPanels::Instance->PanelTournamentProgress();
+        host::Required<ManagerPanels>().PanelTournamentProgress();
         FindText();
     }
 }
@@ -140,7 +140,7 @@ bool ManagerTournamentProgress::ResumeKept() {
         kept.Erase(kKept);
         return false;
     }
-    ContainerPlayers& record = *ContainerPlayers::Instance;
+    ContainerPlayers& record = host::Required<ContainerPlayers>();
     record.playerAmount = static_cast<std::int32_t>(*amount);
     record.matchNo = static_cast<std::int32_t>(*kept.Number(kKept + "matchNo"));
     for (std::size_t k = 0; k < static_cast<std::size_t>(*amount); ++k) {
@@ -177,16 +177,16 @@ void ManagerTournamentProgress::NextMatch() {
     StorePlayerData();
     SetTournament();
     // The intro names who plays, so both know it is their turn.
-    if (host::VideoPlayer* intro = ManagerPanels::Instance->videoPlayer.Get()) {
+    if (host::VideoPlayer* intro = host::Required<ManagerPanels>().videoPlayer.Get()) {
         intro->subtitle = PlayerA->Name + " vs " + PlayerB->Name;
     }
-    ManagerPanels::Instance->StartVideo();
+    host::Required<ManagerPanels>().StartVideo();
 }
 
 void ManagerTournamentProgress::SetMatchParticipants() {
     PlayerA = (*currentPlayers)[static_cast<std::size_t>(matchNo)];
     PlayerB = (*currentPlayers)[static_cast<std::size_t>(matchNo + 1)];
-    ContainerPlayers& record = *ContainerPlayers::Instance;
+    ContainerPlayers& record = host::Required<ContainerPlayers>();
     record.playerAName = PlayerA->Name;
     record.playerATextPos = PlayerA->TextPosition;
     record.playerAListPos = PlayerA->ListPosition;
@@ -196,7 +196,7 @@ void ManagerTournamentProgress::SetMatchParticipants() {
 }
 
 void ManagerTournamentProgress::StorePlayerData() {
-    ContainerPlayers& record = *ContainerPlayers::Instance;
+    ContainerPlayers& record = host::Required<ContainerPlayers>();
     record.matchNo = matchNo;
     record.playerAmount = playerAmount;
     const std::size_t slots = playerAmount == 8 ? 8 : 4;
@@ -235,7 +235,7 @@ void ManagerTournamentProgress::AfterCombat() {
 }
 
 void ManagerTournamentProgress::LoadMatchParticipants() {
-    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    const ContainerPlayers& record = host::Required<ContainerPlayers>();
     PlayerA =
         std::make_shared<Player>(record.playerAName, record.playerATextPos, record.playerAListPos);
     PlayerB =
@@ -248,7 +248,7 @@ void ManagerTournamentProgress::LoadMatchParticipants() {
 
 void ManagerTournamentProgress::HandleMatchResults() {
     PrintPlayers();
-    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    const ContainerPlayers& record = host::Required<ContainerPlayers>();
     const ContainerWinner::Winner winner = WinnerRecord().winner;
     const bool decided =
         winner == ContainerWinner::Winner::PlayerA || winner == ContainerWinner::Winner::PlayerB;
@@ -274,7 +274,7 @@ void ManagerTournamentProgress::HandleMatchResults() {
 }
 
 bool ManagerTournamentProgress::PairingPending() const {
-    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    const ContainerPlayers& record = host::Required<ContainerPlayers>();
     const auto standsAt = [&record](int listPosition, int textPosition) {
         if (listPosition < 0 || listPosition >= static_cast<int>(ContainerPlayers::kSlots)) {
             return false;
@@ -288,7 +288,7 @@ bool ManagerTournamentProgress::PairingPending() const {
 }
 
 void ManagerTournamentProgress::LoadPlayerData() {
-    const ContainerPlayers& record = *ContainerPlayers::Instance;
+    const ContainerPlayers& record = host::Required<ContainerPlayers>();
     playerAmount = record.playerAmount;
     matchNo = record.matchNo;
     const std::size_t slots = playerAmount == 8 ? 8 : 4;
@@ -318,7 +318,7 @@ void ManagerTournamentProgress::EndRound() {
 }
 
 host::Routine ManagerTournamentProgress::EndTournament() {
-    ManagerAudio::Instance->PlayFanfare();
+    host::Required<ManagerAudio>().PlayFanfare();
     co_await host::WaitSeconds(4.0f);
     Reset();
 }
@@ -330,13 +330,13 @@ void ManagerTournamentProgress::Reset() {
     currentPlayers = std::make_shared<PlayerList>();
     playerAmount = 0;
     matchNo = 0;
-    ContainerPlayers& record = *ContainerPlayers::Instance;
+    ContainerPlayers& record = host::Required<ContainerPlayers>();
     for (std::size_t k = 0; k < ContainerPlayers::kSlots; ++k) {
         record.*ContainerPlayers::kSlotPosition[k] = static_cast<std::int32_t>(k);
         record.*ContainerPlayers::kSlotInTheGame[k] = true;
     }
-    ManagerTournament::Instance->Reset();
-    ManagerPanels::Instance->DisableAll();
+    host::Required<ManagerTournament>().Reset();
+    host::Required<ManagerPanels>().DisableAll();
     // The tournament is over: the next single match must not end as a tournament match.
     WinnerRecord().tournament = false;
     GetEngine().Kept().Erase(kKept);
@@ -346,7 +346,7 @@ void ManagerTournamentProgress::RemovePlayerFromContainer(int ListPosition) {
     if (ListPosition < 0 || ListPosition >= static_cast<int>(ContainerPlayers::kSlots)) {
         return;
     }
-    ContainerPlayers& record = *ContainerPlayers::Instance;
+    ContainerPlayers& record = host::Required<ContainerPlayers>();
     record.*ContainerPlayers::kSlotInTheGame[static_cast<std::size_t>(ListPosition)] = false;
 }
 
@@ -354,7 +354,7 @@ void ManagerTournamentProgress::UpdatePlayerTextPosition(int ListPosition, int T
     if (ListPosition < 0 || ListPosition >= static_cast<int>(ContainerPlayers::kSlots)) {
         return;
     }
-    ContainerPlayers& record = *ContainerPlayers::Instance;
+    ContainerPlayers& record = host::Required<ContainerPlayers>();
     record.*ContainerPlayers::kSlotPosition[static_cast<std::size_t>(ListPosition)] = TextPosition;
 }
 

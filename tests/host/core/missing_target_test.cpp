@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "host/core/ref.hpp"
 #include "host/core/singleton.hpp"
@@ -39,24 +40,43 @@ TEST(MissingTarget, AnEmptyOrDeadHandleNamesItsType) {
               "a reference is empty or its object was destroyed: no live Object");
 }
 
-TEST(MissingTarget, ARequiredInstanceIsTheLiveOneOrAnErrorThatSaysWhatToAdd) {
-    Harness h;
-    host::Ref<Probe> instance;
-    EXPECT_EQ(NullReferenceMessage([&] {
-                  (void)host::RequiredInstance(instance, "put one on the \"Container\" object");
-              }),
-              "no live Probe: put one on the \"Container\" object");
+// A manager as the game declares one: its `Instance` and where a scene needs one.
+class Keeper : public host::Component {
+  public:
+    static host::Ref<Keeper> Instance;
+    static constexpr std::string_view kNeeded = "put one on the \"Container\" object";
+    void Awake() override { host::ClaimSingleton(Instance, *this); }
+};
+host::Ref<Keeper> Keeper::Instance;
 
-    Probe& live = h.AddProbe("Manager");
-    instance = host::Ref<Probe>(live);
-    EXPECT_EQ(&host::RequiredInstance(instance, "unused"), &live);
+TEST(MissingTarget, ARequiredManagerIsTheLiveOneOrAnErrorThatSaysWhatToAdd) {
+    Harness h;
+    Keeper::Instance.Reset();
+    EXPECT_EQ(NullReferenceMessage([&] { (void)host::Required<Keeper>(); }),
+              "no live Keeper: put one on the \"Container\" object");
+    // The caller's reason comes first, written only when it is needed.
+    int written = 0;
+    EXPECT_EQ(NullReferenceMessage([&] {
+                  (void)host::Required<Keeper>([&] {
+                      ++written;
+                      return std::string("the score reads it");
+                  });
+              }),
+              "no live Keeper: the score reads it; put one on the \"Container\" object");
+
+    Keeper& live = h.engine().CreateObject("Manager").AddComponent<Keeper>();
+    EXPECT_EQ(&host::Required<Keeper>("unused"), &live);
+    EXPECT_EQ(&host::Required<Keeper>([&] {
+        ++written;
+        return std::string("unused");
+    }),
+              &live);
+    EXPECT_EQ(written, 1);
 
     h.engine().Destroy(live.GetObject());
     h.Run(1);
-    EXPECT_NE(NullReferenceMessage([&] {
-                  (void)host::RequiredInstance(instance, "add one");
-              }).find("no live Probe: add one"),
-              std::string::npos);
+    EXPECT_EQ(NullReferenceMessage([&] { (void)host::Required<Keeper>("a reason"); }),
+              "no live Keeper: a reason; put one on the \"Container\" object");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Runs the menu: shows one panel at a time over a dimming shade (the balance panel opens on
 // top of whatever shows), and starts a match through the intro video while the music fades.
 
+#include <string_view>
+
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
 #include "host/core/ref.hpp"
@@ -20,6 +22,8 @@ class ManagerPanels : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ManagerPanels> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "the menu scene needs one";
 
     host::Ref<host::Object> shade;                    ///< dimming layer behind an open panel
     host::Ref<host::Object> panelTournament;          ///< tournament set-up panel

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -33,6 +34,9 @@ class MultipleTouch : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<MultipleTouch> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded =
+        "the arena scene needs one on its camera, after its ElementRegistry";
 
     float startWidth = 0.1f;         ///< band width at the element end, world units
     float endWidth = 0.1f;           ///< band width at the finger end, world units

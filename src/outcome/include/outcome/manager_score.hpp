@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -26,6 +27,8 @@ class ManagerScore : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ManagerScore> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "the arena scene needs one";
 
     host::Ref<host::Image> uiImageP1;     ///< player 1's health image
     host::Ref<host::Image> uiImageP2;     ///< player 2's health image

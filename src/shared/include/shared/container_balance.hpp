@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
@@ -24,6 +25,8 @@ class ContainerBalance : public host::Component {
   public:
     /// The record of this run (claimed at creation).
     static host::Ref<ContainerBalance> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "put one on the \"Container\" object of the scene";
 
     std::int32_t MaxElements = 0;      ///< no timed spawn while the registry holds this many
     std::int32_t Health = 0;           ///< damage at which a player loses

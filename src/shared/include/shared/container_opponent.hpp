@@ -5,6 +5,7 @@
 // brought by later loads destroy themselves.
 
 #include <string>
+#include <string_view>
 
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
@@ -21,6 +22,9 @@ class ContainerOpponent : public host::Component {
   public:
     /// The record of this run (claimed at creation).
     static host::Ref<ContainerOpponent> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded =
+        "put one on the \"OpponentRecord\" object of the scene";
 
     bool ComputerP1 = false;                        ///< the computer plays player 1 (left)
     bool ComputerP2 = false;                        ///< the computer plays player 2 (right)

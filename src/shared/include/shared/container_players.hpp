@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
@@ -22,6 +23,8 @@ class ContainerPlayers : public host::Component {
   public:
     /// The record of this run (claimed at creation).
     static host::Ref<ContainerPlayers> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "put one on the \"Container\" object of the scene";
 
     std::int32_t matchNo = 0;         ///< index in the participants still in of player A
     std::string playerAName;          ///< name of player A (the arena's first player)

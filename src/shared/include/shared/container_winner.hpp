@@ -3,6 +3,7 @@
 // "Container" object for the whole run; copies brought by later scene loads destroy themselves.
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
@@ -21,6 +22,8 @@ class ContainerWinner : public host::Component {
 
     /// The record of this run (claimed at creation).
     static host::Ref<ContainerWinner> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "put one on the \"Container\" object of the scene";
 
     Winner winner = Winner::None;  ///< winner of the last match that ended
     bool tournament = false;       ///< true while the game runs a tournament

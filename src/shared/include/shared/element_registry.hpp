@@ -4,6 +4,7 @@
 // order. It sits on the camera object beside the touch loop, which hears of each removal.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -24,6 +25,8 @@ class ElementRegistry : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ElementRegistry> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "the arena scene needs one on its camera";
 
     std::vector<host::Ref<host::Object>> elements;  ///< live elements, oldest first
     /// Called with each element as it leaves the list, before it is destroyed (if it is).

@@ -4,6 +4,7 @@
 // (effects, music) and the mute switch are the engine's mix, so they hold for the whole run.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -22,6 +23,9 @@ class ManagerAudio : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ManagerAudio> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded =
+        "the scene needs one on its \"ManagerAudio\" object";
 
     host::Ref<host::AudioSource> sfxData;             ///< source of the sound effects
     host::Ref<host::AudioSource> musicData;           ///< source of the fanfare (the same one)

@@ -5,6 +5,7 @@
 // and appended to the element registry.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -27,6 +28,8 @@ class ElementSpawner : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ElementSpawner> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "the arena scene needs one";
 
     bool Activated = false;               ///< timed spawning runs only while true
     host::TemplateRef bubbles;            ///< announcement effect of a timed spawn

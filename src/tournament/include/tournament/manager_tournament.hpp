@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
@@ -24,6 +25,8 @@ class ManagerTournament : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ManagerTournament> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "the menu scene needs one";
 
     host::Ref<host::TextLabel> DescriptionText;  ///< the prompt above the controls
     host::Ref<host::Object> ButtonFour;          ///< carries the four-player button

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -30,6 +31,8 @@ class ManagerTournamentProgress : public host::Component {
   public:
     /// The scene-wide singleton (claimed at creation).
     static host::Ref<ManagerTournamentProgress> Instance;
+    /// Where a scene needs one, for the error of `host::Required` when it has none.
+    static constexpr std::string_view kNeeded = "the menu scene needs one";
 
     std::int32_t playerAmount = 4;  ///< size of the tournament, 4 or 8 (0 after `Reset`)
     /// Every participant in order of entry, with the position held now; losers stay.

@@ -67,7 +67,7 @@ TEST(TouchScenario, ATouchOnAnIceWallRefusesOnlyThatTouch) {
     // lands on the wall and another on the fire element, listed after it; the second one's drag
     // launches the fire into the water.
     const test_support::ScenarioResult r =
-        Play(arena_test::TestScene("ice_touch.json"),
+        Play(arena_test::IceTouchArena(),
              Touch(8, 0, "began", 5.0f, -4.5f) + Touch(8, 1, "began", -3.0f, 0.0f) +
                  Touch(12, 1, "moved", -4.0f, 0.0f) + Touch(22, 1, "ended", -4.0f, 0.0f) +
                  Touch(22, 0, "ended", 5.0f, -4.5f));
@@ -96,7 +96,7 @@ TEST(TouchScenario, AFingerThatTookAnElementDrivesNoControl) {
             "{\"frame\": 5, \"pointer\": \"down\", \"target\": "
             "\"Canvas/QuitButton\", \"finger\": 0}\n";
         const test_support::ScenarioResult r =
-            Play(arena_test::TestScene("quit_touch.json"),
+            Play(arena_test::QuitTouchArena(),
                  Touch(5, 0, "began", c.x, 4.6f) + pointer + Touch(220, 0, "ended", c.x, 4.6f));
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(r.Count(" sound Stretch"), c.stretches) << c.what;

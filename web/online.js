@@ -36,6 +36,8 @@
 
   function show(panel) {
     ui.lobby.hidden = panel === null;
+    // The menu behind the lobby is not idle: no demo starts there while it is open.
+    game('cc_online_lobby', null, ['number'], [panel === null ? 0 : 1]);
     for (const p of [ui.choose, ui.host, ui.note]) {
       p.hidden = p !== panel;
     }

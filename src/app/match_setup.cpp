@@ -1,17 +1,20 @@
 #include "app/match_setup.hpp"
 
 #include "app/lockstep.hpp"
+#include "host/core/object.hpp"
 #include "input/multiple_touch.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_opponent.hpp"
+#include "shared/container_players.hpp"
+#include "shared/container_winner.hpp"
 
 namespace app {
 
 std::function<void(host::Engine&)> PrepareFor(const MatchSetup& setup) {
-    if (!setup.balance.has_value() && !setup.online) {
+    if (!setup.balance.has_value() && !setup.online && setup.names[0].empty()) {
         return {};
     }
-    return [setup](host::Engine&) {
+    return [setup](host::Engine& engine) {
         cauldron::ContainerBalance* balance = cauldron::ContainerBalance::Instance.Get();
         if (setup.balance.has_value() && balance != nullptr) {
             ApplyBalance(*setup.balance, *balance);
@@ -19,6 +22,21 @@ std::function<void(host::Engine&)> PrepareFor(const MatchSetup& setup) {
         cauldron::MultipleTouch* touch = cauldron::MultipleTouch::Instance.Get();
         if (setup.online && touch != nullptr) {
             touch->sideFingers = Lockstep::kFingersPerSide;
+        }
+        cauldron::ContainerPlayers* players = cauldron::ContainerPlayers::Instance.Get();
+        cauldron::ContainerWinner* winner = cauldron::ContainerWinner::Instance.Get();
+        if (!setup.names[0].empty() && players != nullptr && winner != nullptr) {
+            players->playerAName = setup.names[0];
+            players->playerBName = setup.names[1];
+            winner->namedPlayers = true;
+        }
+        // The arena's own buttons act through the interface, which the lockstep does not carry,
+        // so on one phone they would part the two matches: online, the page's "Leave match"
+        // takes the place of "Hold: menu", and the recipes stay in the menu.
+        for (const char* name : {"QuitButton", "HelpButton"}) {
+            if (host::Object* button = setup.online ? engine.Find(name) : nullptr) {
+                button->SetActive(false);
+            }
         }
         // Both sides are people on their phones, whatever the menu chose last.
         cauldron::ContainerOpponent* opponent = cauldron::ContainerOpponent::Instance.Get();

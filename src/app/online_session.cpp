@@ -54,6 +54,14 @@ OnlineStart ParseOnlineStart(std::string_view json) {
                                std::to_string(s.balance.values.size()) + " of its " +
                                std::to_string(BalanceFieldNames().size()) + " values");
     }
+    if (m.contains("names")) {
+        const auto& names = m["names"];
+        if (!names.is_array() || names.size() != 2 || !names[0].is_string() ||
+            !names[1].is_string()) {
+            throw OnlineStartError("the start message's \"names\" must be two texts");
+        }
+        s.names = {names[0].get<std::string>(), names[1].get<std::string>()};
+    }
     if (m.contains("inputs")) {
         const auto& inputs = m["inputs"];
         if (!inputs.is_array() || inputs.size() != 2) {

@@ -99,6 +99,12 @@ EMSCRIPTEN_KEEPALIVE void cc_online_receive(long frame, const char* code) {
         g_pageRun->OnlineReceive(frame, code);
     }
 }
+/// The page's online lobby is open (1) or closed (0) over the game.
+EMSCRIPTEN_KEEPALIVE void cc_online_lobby(int open) {
+    if (g_pageRun) {
+        g_pageRun->SetLobbyOpen(open != 0);
+    }
+}
 /// Ends the online match here and opens the menu.
 EMSCRIPTEN_KEEPALIVE void cc_online_end() {
     if (g_pageRun) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/build_list.hpp"
+#include "app/catch_up_audio.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
 #include "app/match_setup.hpp"
@@ -18,6 +19,7 @@
 #include "host/scene/text_file.hpp"
 #include "online/manager_online.hpp"
 #include "shared/container_balance.hpp"
+#include "shared/container_opponent.hpp"
 #include "shared/manager_audio.hpp"
 
 namespace app {
@@ -366,8 +368,25 @@ int WindowRun::PlayOnlineFrames() {
         // Behind the other phone (after a reconnect, whose start replays the match from its
         // seed, or after this page stalled): catch up at full speed, a few seconds of game a
         // picture.
-        while (online_->Backlog() > 0 && steps < kMaxCatchUpPerDraw && online_->Step(*run_, live)) {
-            ++steps;
+        {
+            // Frames long past play without their sound effects; the device is this one again
+            // however the catch-up ends.
+            CatchUpAudio quiet(*audio_);
+            host::Engine& engine = run_->Engine();
+            const struct Restore {
+                host::Engine& engine;
+                host::AudioDevice* device;
+                ~Restore() { engine.SetAudioDevice(device); }
+            } restore{engine, audio_.get()};
+            while (online_->Backlog() > 0 && steps < kMaxCatchUpPerDraw) {
+                engine.SetAudioDevice(online_->Backlog() > kQuietBehindFrames
+                                          ? static_cast<host::AudioDevice*>(&quiet)
+                                          : audio_.get());
+                if (!online_->Step(*run_, live)) {
+                    break;
+                }
+                ++steps;
+            }
         }
         if (steps > 0) {
             accumulator_ = 0.0;
@@ -413,6 +432,7 @@ bool WindowRun::StartOnline(std::string_view startJson) {
     MatchSetup setup;
     setup.balance = start.balance;
     setup.online = true;
+    setup.names = start.names;
     options.prepare = PrepareFor(setup);
     online_.reset();
     // The menu's game goes first: its managers' places are free for the arena's.
@@ -469,6 +489,15 @@ void WindowRun::EndOnline() {
     waitingSince_ = 0;
     if (playing && run_) {
         run_->Engine().LoadScene(0);
+    }
+}
+
+void WindowRun::SetLobbyOpen(bool open) {
+    if (!run_) {
+        return;
+    }
+    if (cauldron::ContainerOpponent* record = cauldron::ContainerOpponent::Instance.Get()) {
+        record->DemoHeld = open;
     }
 }
 

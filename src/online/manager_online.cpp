@@ -4,6 +4,7 @@
 #include "host/core/object.hpp"
 #include "host/core/singleton.hpp"
 #include "host/scene/type_registry.hpp"
+#include "shared/container_winner.hpp"
 
 namespace cauldron {
 
@@ -12,6 +13,10 @@ host::Ref<ManagerOnline> ManagerOnline::Instance;
 void ManagerOnline::Awake() {
     if (!host::ClaimSingleton(Instance, *this)) {
         return;
+    }
+    // Back in the menu, the players are the menu's again until the page starts an online match.
+    if (ContainerWinner* record = ContainerWinner::Instance.Get()) {
+        record->namedPlayers = false;
     }
     if (!kOffered) {
         GetObject().SetActive(false);

@@ -39,6 +39,10 @@ void DemoTimer::Update() {
     if (record == nullptr || (winner != nullptr && winner->tournament)) {
         return;
     }
+    if (record->DemoHeld) {
+        idle_ = 0.0f;
+        return;
+    }
     idle_ += GetEngine().DeltaTime();
     if (idle_ + host::Engine::kFrameSumSlack >= idleSeconds && !record->Demo) {
         record->Demo = true;

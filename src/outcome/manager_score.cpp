@@ -70,7 +70,7 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
     ContainerWinner& winnerRecord = host::Required<ContainerWinner>();
     const bool tournament = TournamentFlag(GetEngine());
     std::string text = playerOne ? "Game Over! Player 2 wins!" : "Game Over! Player 1 wins!";
-    if (tournament) {
+    if (tournament || winnerRecord.namedPlayers) {
         const ContainerPlayers& players = host::Required<ContainerPlayers>();
         text = "Game Over! " + (playerOne ? players.playerBName : players.playerAName) + " wins!";
     }

@@ -30,7 +30,9 @@ void VideoManager::Winner(ContainerWinner::Winner winner) {
     const ContainerPlayers* players = ContainerPlayers::Instance.Get();
     const bool decided =
         winner == ContainerWinner::Winner::PlayerA || winner == ContainerWinner::Winner::PlayerB;
-    if (decided && InTournament() && players != nullptr) {
+    const ContainerWinner* record = ContainerWinner::Instance.Get();
+    const bool named = InTournament() || (record != nullptr && record->namedPlayers);
+    if (decided && named && players != nullptr) {
         const std::string& name = winner == ContainerWinner::Winner::PlayerA ? players->playerAName
                                                                              : players->playerBName;
         videoPlayer->title = name + " wins!";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,7 +24,9 @@
 #include "backends/replay/headless_runner.hpp"
 #include "host/render/camera.hpp"
 #include "host/render/line_renderer.hpp"
+#include "host/ui/text_label.hpp"
 #include "input/multiple_touch.hpp"
+#include "outcome/manager_score.hpp"
 #include "shared/element_registry.hpp"
 
 namespace {
@@ -456,6 +459,51 @@ TEST(OwnBands, APullShowsAtTheLiveFingerFromTouchDownToLift) {
     EXPECT_TRUE(touch.gestures.empty());
     EXPECT_TRUE(app::OwnBands(session, {}).empty());
     EXPECT_EQ(err.str(), "");
+}
+
+TEST(OnlineMatch, TheBannerNamesThePlayers) {
+    // Both phones know the names; a plain match keeps the scene's own words.
+    const std::vector<std::pair<std::array<std::string, 2>, std::string>> cases = {
+        {{"Ann", "Bob"}, "Game Over! Bob wins!"},
+        {{"", ""}, "Game Over! Player 2 wins!"},
+    };
+    for (const auto& [names, banner] : cases) {
+        std::ostringstream trace;
+        std::ostringstream err;
+        backends::replay::RunOptions o = ArenaOptions(std::nullopt);
+        app::MatchSetup setup;
+        setup.online = true;
+        setup.names = names;
+        o.prepare = app::PrepareFor(setup);
+        backends::replay::GameRun run(Config(kSeed), std::move(o), trace, err);
+        run.Start();
+        run.Step();
+        cauldron::ManagerScore& score = *cauldron::ManagerScore::Instance;
+        score.SetDamageP1(1000);  // player 1 is beaten
+        EXPECT_EQ(score.tmp->text, banner);
+    }
+}
+
+TEST(OnlineMatch, TheArenasOwnButtonsAreLeftOut) {
+    // They act through the interface, which the lockstep does not carry; the page has its own
+    // "Leave match".
+    for (const bool online : {true, false}) {
+        std::ostringstream trace;
+        std::ostringstream err;
+        backends::replay::RunOptions o = ArenaOptions(std::nullopt);
+        app::MatchSetup setup;
+        setup.online = online;
+        setup.balance = app::BalanceSetting{"", {{"Health", 2}}};
+        o.prepare = app::PrepareFor(setup);
+        backends::replay::GameRun run(Config(kSeed), std::move(o), trace, err);
+        run.Start();
+        run.Step();
+        for (const char* name : {"QuitButton", "HelpButton"}) {
+            const host::Object* button = run.Engine().Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->ActiveInHierarchy(), !online) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -180,4 +180,16 @@ TEST(MenuDemo, NeverStartsWhileATournamentWaitsInTheMenu) {
     EXPECT_EQ(run.engine.ActiveScene(), 0);
 }
 
+TEST(MenuDemo, NeverStartsBehindThePagesOnlineLobbyAndWaitsItsThirtySecondsAfter) {
+    MenuRun run;
+    run.Step();
+    cauldron::ContainerOpponent::Instance->DemoHeld = true;
+    run.Run(60 * 45);
+    EXPECT_EQ(run.engine.ActiveScene(), 0);
+    cauldron::ContainerOpponent::Instance->DemoHeld = false;  // the lobby closed
+    run.Run(60 * 29);
+    EXPECT_EQ(run.engine.ActiveScene(), 0);
+    ASSERT_TRUE(run.RunUntilScene(1, 120));
+}
+
 }  // namespace

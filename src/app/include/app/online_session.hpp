@@ -34,6 +34,7 @@ struct OnlineStart {
     int delay = 2;                       ///< input delay, frames (2-8)
     std::uint64_t seed = 0;              ///< the match's seed, chosen by the relay
     BalanceSetting balance;              ///< the host's balance
+    std::array<std::string, 2> names;    ///< the players' names, the host's (left) first
     std::vector<std::string> inputs[2];  ///< each side's touch codes so far (a rejoin)
 };
 

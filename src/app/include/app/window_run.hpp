@@ -80,6 +80,9 @@ class WindowRun {
     /// Milliseconds the online match has waited for the other phone's touches (0 while it
     /// plays).
     long OnlineWaitingMs() const;
+    /// The page's online lobby is open over the menu (`open`) or closed: while it is open the
+    /// menu is not idle, and its demo does not start behind it.
+    void SetLobbyOpen(bool open);
     /// Why the online match could not go on, or empty.
     const std::string& OnlineProblem() const { return onlineProblem_; }
     /// The balance the menu shows, as the relay's set-up ("{\"Health\":3,...}"), once the

@@ -25,7 +25,8 @@ class ManagerOnline : public host::Component {
         false;
 #endif
 
-    /// Claims `Instance`; hides the button where online play is not offered.
+    /// Claims `Instance`; hides the button where online play is not offered. The players are
+    /// no longer named (`ContainerWinner::namedPlayers`): back in the menu, matches are local.
     void Awake() override;
     /// False: the button is shown in one build and hidden in another, so the state hash, which
     /// every build must compute alike, leaves it out.

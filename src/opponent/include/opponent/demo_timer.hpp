@@ -1,7 +1,8 @@
 #pragma once
 // The menu's demo: when nobody has touched the menu for `idleSeconds`, the arena loads with the
 // computer playing both sides behind a "Tap to play" line (`DemoOverlay`). Not during a
-// tournament, whose next match is waiting in the menu.
+// tournament, whose next match is waiting in the menu, nor while the player is busy outside
+// the game's screen (`ContainerOpponent::DemoHeld`: the page's online lobby).
 
 #include "host/core/component.hpp"
 

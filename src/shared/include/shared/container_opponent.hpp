@@ -44,6 +44,9 @@ class ContainerOpponent : public host::Component {
     /// choices above stay as they are.
     bool Demo = false;
     OpponentLevel DemoLevel = OpponentLevel::normal;  ///< level of both sides in the demo
+    /// The player is busy outside the game's own screen (the page's online lobby over the
+    /// menu): the menu is not idle, and no demo starts behind it.
+    bool DemoHeld = false;
 
     /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate.
     void Awake() override;

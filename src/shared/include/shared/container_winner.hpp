@@ -27,6 +27,10 @@ class ContainerWinner : public host::Component {
 
     Winner winner = Winner::None;  ///< winner of the last match that ended
     bool tournament = false;       ///< true while the game runs a tournament
+    /// The arena's players have names in `ContainerPlayers` (`playerAName`, `playerBName`) that
+    /// the banner and the winner clip say: an online match, whose phones know both names. Back
+    /// in the menu it is false again.
+    bool namedPlayers = false;
     /// A match between this run's players has ended; the menu's demo does not count, so the
     /// first real match after a demo still teaches the launch.
     bool playersMatchEnded = false;

@@ -1,6 +1,8 @@
 #include "opponent/arena_view.hpp"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -31,6 +33,18 @@ const host::Object* GoalOf(host::Engine& engine, Side side) {
 
 bool Shown(const host::Ref<host::Object>& o) {
     return o.Get() != nullptr && o->ActiveSelf();
+}
+
+// Whether a finger holds `o`, and whether that finger is the rival's: the computer's own finger
+// is the side's finger id, any other the rival's.
+std::pair<bool, bool> HeldBy(const MultipleTouch& touch, const host::Object& o, Side side) {
+    for (const auto& g : touch.gestures) {
+        if (g->element.Get() == &o) {
+            return {true,
+                    g->touchId != host::Input::kFirstSyntheticFinger + static_cast<int>(side)};
+        }
+    }
+    return {false, false};
 }
 
 }  // namespace
@@ -128,40 +142,47 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
             const host::Vec3 s = o->LocalScale();
             e.radius = circle->radius * std::max(s.x, s.y);
         }
-        for (const auto& g : touch->gestures) {
-            if (g->element.Get() == o) {
-                e.held = true;
-                // The computer's own finger is the side's finger id; any other is the rival's.
-                e.heldByRival =
-                    g->touchId != host::Input::kFirstSyntheticFinger + static_cast<int>(side);
-            }
-        }
+        std::tie(e.held, e.heldByRival) = HeldBy(*touch, *o, side);
         v.elements.push_back(std::move(e));
     }
     return v;
 }
 
-Glance GlanceAt() {
+Glance GlanceAt(Side side) {
     Glance g;
-    if (const ElementRegistry* registry = ElementRegistry::Instance.Get()) {
-        g.positions.reserve(registry->elements.size());
-        for (const host::Ref<host::Object>& entry : registry->elements) {
-            if (const host::Object* o = entry.Get()) {
-                g.positions.emplace_back(o->Id(), o->Position().XY());
-            }
-        }
+    const ElementRegistry* registry = ElementRegistry::Instance.Get();
+    const MultipleTouch* touch = MultipleTouch::Instance.Get();
+    if (registry == nullptr) {
+        return g;
     }
-    std::sort(g.positions.begin(), g.positions.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    g.elements.reserve(registry->elements.size());
+    for (const host::Ref<host::Object>& entry : registry->elements) {
+        const host::Object* o = entry.Get();
+        if (o == nullptr) {
+            continue;
+        }
+        GlancedElement e;
+        e.id = o->Id();
+        e.position = o->Position().XY();
+        if (touch != nullptr) {
+            std::tie(e.held, e.heldByRival) = HeldBy(*touch, *o, side);
+        }
+        if (const auto* controller = o->GetComponent<ElementController>()) {
+            e.fired = controller->IsFired();
+        }
+        g.elements.push_back(e);
+    }
+    std::sort(g.elements.begin(), g.elements.end(),
+              [](const GlancedElement& a, const GlancedElement& b) { return a.id < b.id; });
     return g;
 }
 
 namespace {
 
-const host::Vec2* Where(const Glance& g, int id) {
-    const auto it = std::lower_bound(g.positions.begin(), g.positions.end(), id,
-                                     [](const auto& p, int key) { return p.first < key; });
-    return it != g.positions.end() && it->first == id ? &it->second : nullptr;
+const GlancedElement* Where(const Glance& g, int id) {
+    const auto it = std::lower_bound(g.elements.begin(), g.elements.end(), id,
+                                     [](const GlancedElement& e, int key) { return e.id < key; });
+    return it != g.elements.end() && it->id == id ? &*it : nullptr;
 }
 
 }  // namespace
@@ -171,15 +192,21 @@ ArenaView SeeMotion(const ArenaView& view, const Glance& then, const Glance& bef
     ArenaView seen = view;
     seen.elements.clear();
     for (const SeenElement& e : view.elements) {
-        const host::Vec2* at = Where(then, e.id);
+        const GlancedElement* at = Where(then, e.id);
         if (at == nullptr) {
             continue;  // it came after the moment the eyes are at
         }
+        // Whether a finger held it shows as late as where it was: an element the rival was
+        // pulling a moment ago is not seen as lying free, though it has flown since.
         SeenElement s = e;
-        s.position = *at;
-        const host::Vec2* was = Where(before, e.id);
-        s.velocity =
-            was != nullptr && seconds > 0.0f ? (*at - *was) * (1.0f / seconds) : host::Vec2{};
+        s.position = at->position;
+        s.held = at->held;
+        s.heldByRival = at->heldByRival;
+        s.fired = at->fired;
+        const GlancedElement* was = Where(before, e.id);
+        s.velocity = was != nullptr && seconds > 0.0f
+                         ? (at->position - was->position) * (1.0f / seconds)
+                         : host::Vec2{};
         seen.elements.push_back(std::move(s));
     }
     return seen;

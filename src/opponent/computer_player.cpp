@@ -16,12 +16,21 @@ namespace cauldron {
 
 namespace {
 
-// Seconds to wait before looking again when nothing is worth a shot.
-constexpr float kRecheck = 0.25f;
+// Seconds to wait before looking again when nothing is worth a shot, at least and at most: a
+// person's glances come at no fixed beat, so two players waiting for the same element do not
+// reach for it in the same order every time.
+constexpr float kRecheckMin = 0.15f;
+constexpr float kRecheckMax = 0.35f;
+// The same for a player who has had nothing to play for a while and watches closely.
+constexpr float kEagerMin = 0.05f;
+constexpr float kEagerMax = 0.12f;
 // Shots at one element after which it is left alone, until nothing else comes up.
 constexpr int kMaxTries = 4;
 // Frames between the two glances a motion is judged from.
 constexpr int kMotionFrames = 6;
+// Looks it takes at the held element after the first aim, each a reaction time after the last:
+// a hand pulls toward one point and is set right only now and then, not frame by frame.
+constexpr int kMaxCorrections = 2;
 // The adaptive computer: rungs it moves per point of lead within a match, and after a match,
 // at least and per point of the final margin.
 constexpr float kAdaptPerLead = 0.8f;
@@ -31,6 +40,10 @@ constexpr float kAdaptPerPoint = 0.1f;
 constexpr double kRestless = 3.5;
 // Game seconds without a launch after which the elements left alone are tried again.
 constexpr double kGiveUpAvoiding = 3.0;
+// Game seconds without a launch after which it takes from the rival's half too.
+constexpr double kReachOver = 5.0;
+// Game seconds an element another hand took first is not reached for again.
+constexpr double kMissMemory = 2.0;
 // Stream number of the computer's own random source; each side adds its index.
 constexpr std::uint64_t kRandomStream = 0x6f70706f6e656e74ull;
 
@@ -64,7 +77,7 @@ void ComputerPlayer::Start() {
 
 void ComputerPlayer::Update() {
     // What the eyes took in this frame; what it acts on is some frames old.
-    seen_.push_front(GlanceAt());
+    seen_.push_front(GlanceAt(side));
     while (static_cast<int>(seen_.size()) > EyeFrames() + kMotionFrames + 1) {
         seen_.pop_back();
     }
@@ -80,11 +93,22 @@ void ComputerPlayer::Update() {
         return;
     }
     if (over) {
-        Lift(finger_);
+        if (phase_ == Phase::Reach) {
+            phase_ = Phase::Idle;  // the hand was on its way: nothing is down to lift
+        } else {
+            Lift(finger_);
+        }
         return;
     }
     ++frame_;
     switch (phase_) {
+        case Phase::Reach:
+            if (frame_ >= reachFrames_) {
+                phase_ = Phase::Down;
+                frame_ = 0;
+                Touch(host::TouchPhase::Began, finger_);
+            }
+            break;
         case Phase::Down:
             // The touch-down reaches the touch loop in the frame after it was added; one more
             // frame and the gesture it made is there to see.
@@ -93,6 +117,10 @@ void ComputerPlayer::Update() {
             } else if (HoldsPlannedElement()) {
                 phase_ = Phase::Pull;
                 frame_ = 0;
+                // The aim is taken once, as the element is grabbed, from where the eyes see it.
+                aimFrom_ = SeenHeldElement();
+                corrections_ = 0;
+                sinceAim_ = 0;
                 Touch(host::TouchPhase::Stationary, finger_);
             } else if (const MultipleTouch* touch = MultipleTouch::Instance.Get();
                        touch != nullptr &&
@@ -104,7 +132,12 @@ void ComputerPlayer::Update() {
                 finger_ = anchor_;
                 Touch(host::TouchPhase::Moved, finger_);
             } else {
+                // Took nothing: the rival's hand got there first while the eyes still saw it
+                // lying free. That element is left to the rival for a while.
+                missed_.emplace_back(plan_.element, GetEngine().Time() + kMissMemory);
                 Lift(finger_);
+                // Its hand is already out: it looks again as soon as its eyes have caught up.
+                wait_ = std::min(wait_, tuning_.eyeDelay);
             }
             break;
         case Phase::Pull:
@@ -112,6 +145,7 @@ void ComputerPlayer::Update() {
                 Lift(finger_);
                 break;
             }
+            Correct();
             finger_ = host::Vec2::Lerp(
                 anchor_, PullPoint(), static_cast<float>(frame_) / static_cast<float>(dragFrames_));
             Touch(host::TouchPhase::Moved, finger_);
@@ -126,8 +160,9 @@ void ComputerPlayer::Update() {
                 break;
             }
             if (frame_ < holdFrames_) {
-                // The element was pulled a little while the finger moved; the last point keeps
-                // the aim on the wanted launch.
+                // The element was pulled a little while the finger moved; a last look may set
+                // the aim right before letting go.
+                Correct();
                 finger_ = PullPoint();
                 Touch(host::TouchPhase::Moved, finger_);
             } else {
@@ -147,8 +182,9 @@ void ComputerPlayer::Update() {
 void ComputerPlayer::Think() {
     wait_ -= GetEngine().DeltaTime();
     // A player who has not played for a while stops weighing the next shot for long.
-    if (GetEngine().Time() - lastShot_ > kRestless) {
-        wait_ = std::min(wait_, kRecheck);
+    const bool restless = GetEngine().Time() - lastShot_ > kRestless;
+    if (restless) {
+        wait_ = std::min(wait_, kEagerMax);
     }
     if (wait_ > 0.0f) {
         return;
@@ -165,9 +201,20 @@ void ComputerPlayer::Think() {
         avoid_.clear();
         tries_.clear();
     }
-    const std::optional<Plan> plan = ChoosePlan(lookedAt_, t, random_, avoid_);
+    const double now = GetEngine().Time();
+    missed_.erase(std::remove_if(missed_.begin(), missed_.end(),
+                                 [&](const auto& m) { return m.second <= now; }),
+                  missed_.end());
+    std::vector<std::string> avoid = avoid_;
+    for (const auto& [name, until] : missed_) {
+        avoid.push_back(name);
+    }
+    // A player whose own reach has given nothing for a while reaches over the whole screen.
+    const bool everywhere = now - lastShot_ > kReachOver;
+    const std::optional<Plan> plan = ChoosePlan(lookedAt_, t, random_, avoid, everywhere);
     if (!plan) {
-        wait_ = kRecheck;
+        wait_ = restless ? random_.Range(kEagerMin, kEagerMax)
+                         : random_.Range(kRecheckMin, kRecheckMax);
         return;
     }
     plan_ = *plan;
@@ -185,11 +232,16 @@ void ComputerPlayer::Think() {
     pull_ = velocity * (-1.0f / lookedAt_.launchFactor);
     dragFrames_ = random_.Range(t.dragFramesMin, t.dragFramesMax + 1);
     holdFrames_ = random_.Range(1, 3);
+    // The hand takes a moment to get there, the quicker the faster it pulls (and the hand of a
+    // player waiting for anything to play hovers ready): two players who reach for the same
+    // element at the same moment do not always touch in the same frame.
+    reachFrames_ = restless
+                       ? random_.Range(1, 3)
+                       : random_.Range(std::max(1, t.dragFramesMin / 4), t.dragFramesMin / 2 + 1);
     anchor_ = plan_.grab;
     finger_ = anchor_;
-    phase_ = Phase::Down;
+    phase_ = Phase::Reach;
     frame_ = 0;
-    Touch(host::TouchPhase::Began, finger_);
 }
 
 void ComputerPlayer::Adapt(const ManagerScore& score, bool over) {
@@ -229,23 +281,36 @@ int ComputerPlayer::EyeFrames() const {
     return static_cast<int>(std::lround(tuning_.eyeDelay / GetEngine().DeltaTime()));
 }
 
-host::Vec2 ComputerPlayer::PullPoint() const {
-    // Launch velocity = (2 × anchor − finger − element) × factor, so the finger goes where that
-    // gives the wanted velocity from the element's spot as the eyes last saw it.
-    host::Vec2 element = anchor_;
+host::Vec2 ComputerPlayer::SeenHeldElement() const {
     if (const MultipleTouch* registry = MultipleTouch::Instance.Get()) {
         for (const auto& g : registry->gestures) {
             if (g->touchId == FingerId() && g->element.Get() != nullptr) {
                 const int id = g->element->Id();
-                for (const auto& [seenId, at] : Seen(EyeFrames()).positions) {
-                    if (seenId == id) {
-                        element = at;
+                for (const GlancedElement& e : Seen(EyeFrames()).elements) {
+                    if (e.id == id) {
+                        return e.position;
                     }
                 }
             }
         }
     }
-    const host::Vec2 p = anchor_ * 2.0f - element + pull_;
+    return anchor_;
+}
+
+void ComputerPlayer::Correct() {
+    // A new look is only worth something once the eyes have caught up with the last one.
+    if (++sinceAim_ < std::max(1, EyeFrames()) || corrections_ >= kMaxCorrections) {
+        return;
+    }
+    aimFrom_ = SeenHeldElement();
+    ++corrections_;
+    sinceAim_ = 0;
+}
+
+host::Vec2 ComputerPlayer::PullPoint() const {
+    // Launch velocity = (2 × anchor − finger − element) × factor, so the finger goes where that
+    // gives the wanted velocity from the element's spot as the eyes saw it at the last look.
+    const host::Vec2 p = anchor_ * 2.0f - aimFrom_ + pull_;
     // A finger cannot leave the screen: a pull that would is cut short along its own line.
     return anchor_ + (p - anchor_) * lookedAt_.PullOnScreen(anchor_, p - anchor_);
 }

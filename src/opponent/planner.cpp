@@ -20,6 +20,8 @@ constexpr float kCraftArrive = 2.5f;
 constexpr float kShieldArrive = 3.0f;
 // Elements slower than this count as lying still, units/s.
 constexpr float kStill = 1.5f;
+// How far in front of the own goal's face a blocker stands, world units.
+constexpr float kBlockDistance = 1.6f;
 
 // Loose: not held, not an ice wall, not on its way somewhere. A launched element that came to
 // rest without touching anything still counts as fired, and is loose all the same.
@@ -71,8 +73,8 @@ struct Candidate {
 
 class Planner {
   public:
-    Planner(const ArenaView& view, const LevelTuning& tuning, host::Random& random)
-        : v_(view), t_(tuning), random_(random) {}
+    Planner(const ArenaView& view, const LevelTuning& tuning, host::Random& random, bool everywhere)
+        : v_(view), t_(tuning), random_(random), everywhere_(everywhere), anywhere_(everywhere) {}
 
     // Free to take: loose and in the side's reach (its half and the middle), or anywhere while
     // unjamming.
@@ -88,6 +90,13 @@ class Planner {
         // goal, or blows a strike away, when threatened.
         if (!v_.ownBarrierUp) {
             if (auto p = RaiseShield(t_.defends && Threatened())) {
+                return p;
+            }
+        }
+        // A level that defends guards its half: an element that hurts, in the rival's hand or
+        // on its way, finds something in its path.
+        if (t_.defends && !v_.ownBarrierUp) {
+            if (auto p = Block()) {
                 return p;
             }
         }
@@ -209,7 +218,10 @@ class Planner {
             if (!death && !energy) {
                 continue;
             }
-            if (death && random_.Range(0.0f, 1.0f) >= t_.attackChance) {
+            // A death in the own half while the rival's hand is in it goes now, before the
+            // rival takes it: a person's touch reaches the whole screen.
+            if (death && !(Raided() && v_.Depth(e.position) > 0.0f) &&
+                random_.Range(0.0f, 1.0f) >= t_.attackChance) {
                 continue;
             }
             PlanKind kind = PlanKind::Strike;
@@ -250,6 +262,54 @@ class Planner {
             const bool coming = e.velocity.x * v_.forward < -1.0f;
             return hurts && (coming || e.heldByRival || v_.Depth(e.position) < 0.0f);
         });
+    }
+
+    // The rival holds an element that lies in the own half: its hand is in this side's half.
+    bool Raided() const {
+        return std::any_of(v_.elements.begin(), v_.elements.end(), [&](const SeenElement& e) {
+            return e.heldByRival && v_.Depth(e.position) > 0.0f;
+        });
+    }
+
+    // An element that hurts in the rival's hand, or flying at the own goal, gets a loose element
+    // put in its way: flung to stop in front of the own goal, on the line from the threat.
+    // One blocker there is enough.
+    std::optional<Plan> Block() {
+        const SeenElement* threat = nullptr;
+        for (const SeenElement& e : v_.elements) {
+            const bool hurts = e.kind == Kind::death || (e.kind == Kind::energy && e.charge > 0);
+            const bool coming = e.fired && e.velocity.x * v_.forward < -1.0f;
+            if (hurts && (e.heldByRival || coming) &&
+                (threat == nullptr || v_.Depth(e.position) > v_.Depth(threat->position))) {
+                threat = &e;
+            }
+        }
+        if (threat == nullptr) {
+            return std::nullopt;
+        }
+        const host::Vec2 mouth{v_.ownGoal.x + v_.forward * v_.goalHalfSize.x, v_.ownGoal.y};
+        const host::Vec2 toThreat = (threat->position - mouth).Normalized();
+        if (toThreat.x * v_.forward <= 0.2f) {
+            return std::nullopt;  // beside or behind the goal's face: nothing stands between
+        }
+        const host::Vec2 spot = mouth + toThreat * kBlockDistance;
+        const SeenElement* pick = nullptr;
+        for (const SeenElement& e : v_.elements) {
+            if (&e == threat || e.kind == Kind::death || e.kind == Kind::shield) {
+                continue;
+            }
+            if (host::Vec2::Distance(e.position, spot) < kBlockDistance * 0.5f) {
+                return std::nullopt;  // something stands in the way already
+            }
+            if (Free(e) && (pick == nullptr || host::Vec2::Distance(e.position, spot) <
+                                                   host::Vec2::Distance(pick->position, spot))) {
+                pick = &e;
+            }
+        }
+        if (pick == nullptr) {
+            return std::nullopt;
+        }
+        return Shot(PlanKind::Block, *pick, spot, 0.0f, {pick->name, threat->name}, false);
     }
 
     // A shield into the own goal raises the barrier; ice thrown at it freezes into a wall there.
@@ -458,7 +518,7 @@ class Planner {
             if (anywhere && !nothingHere) {
                 break;
             }
-            anywhere_ = anywhere;
+            anywhere_ = anywhere || everywhere_;
             for (const auto& [a, b] : {std::pair{Kind::fire, Kind::water},
                                        {Kind::fire, Kind::fire},
                                        {Kind::water, Kind::water},
@@ -466,12 +526,12 @@ class Planner {
                                        {Kind::water, Kind::earth},
                                        {Kind::fire, Kind::earth}}) {
                 if (auto p = Craft(a, b, PlanKind::Clear)) {
-                    anywhere_ = false;
+                    anywhere_ = everywhere_;
                     return p;
                 }
             }
         }
-        anywhere_ = false;
+        anywhere_ = everywhere_;
         const SeenElement* pick = nullptr;
         for (const SeenElement& e : v_.elements) {
             if ((nothingHere ? Loose(e) : Free(e)) &&
@@ -533,7 +593,8 @@ class Planner {
     const ArenaView& v_;
     const LevelTuning& t_;
     host::Random& random_;
-    bool anywhere_ = false;
+    const bool everywhere_;  // it reaches over the whole screen for every plan
+    bool anywhere_;          // it reaches over the whole screen for the plan it weighs now
 };
 
 }  // namespace
@@ -550,6 +611,8 @@ std::string PlanName(PlanKind kind) {
             return "ice wall";
         case PlanKind::Blow:
             return "blow";
+        case PlanKind::Block:
+            return "block";
         case PlanKind::CraftDeath:
             return "craft death";
         case PlanKind::CraftEnergy:
@@ -569,9 +632,10 @@ std::string PlanName(PlanKind kind) {
 }
 
 std::optional<Plan> ChoosePlan(const ArenaView& view, const LevelTuning& tuning,
-                               host::Random& random, const std::vector<std::string>& avoid) {
+                               host::Random& random, const std::vector<std::string>& avoid,
+                               bool everywhere) {
     if (avoid.empty()) {
-        return Planner(view, tuning, random).Choose();
+        return Planner(view, tuning, random, everywhere).Choose();
     }
     // Elements to avoid drop out of sight, except as obstacles: they stay in the way.
     ArenaView seen = view;
@@ -580,7 +644,7 @@ std::optional<Plan> ChoosePlan(const ArenaView& view, const LevelTuning& tuning,
             e.held = true;
         }
     }
-    return Planner(seen, tuning, random).Choose();
+    return Planner(seen, tuning, random, everywhere).Choose();
 }
 
 }  // namespace cauldron

@@ -244,8 +244,7 @@ TEST(LabSettings, APathSetsAnyNumberOfTheArenaAndABadOneSaysWhatIsWrong) {
     o.timeLimit = 20.0f;
     const app::MatchResult plain = app::PlayLabMatch(app::BalanceSetting{"a", {}, {}}, o, 3);
     const app::MatchResult faster = app::PlayLabMatch(s, o, 3);
-    EXPECT_NE(plain.seconds + static_cast<float>(plain.deathDamage) * 1000.0f,
-              faster.seconds + static_cast<float>(faster.deathDamage) * 1000.0f);
+    EXPECT_NE(plain.stateHash, faster.stateHash);
     struct Case {
         std::string set;
         std::string error;

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,42 @@ TEST(ComputerTouch, EveryFingerGoesDownMovesAndLiftsOnTheScreenMostlyInItsOwnRea
     }
     EXPECT_GT(downs, 10);  // the match ends early: hard wins; the rules were checked that often
     EXPECT_LT(leaning, downs) << "most shots are played from the own reach";
+}
+
+// A hand pulls toward one point and is set right only now and then: from the touch-down, each
+// pull runs along at most three straight lines (the aim at the grab and two later looks), and
+// the looks come a reaction time apart, so a quick pull has room for fewer.
+TEST(ComputerTouch, APullIsAimedAtTheGrabAndCorrectedAtMostTwice) {
+    ArenaMatch match(11, OpponentLevel::expert, OpponentLevel::easy);
+    match.PlayFor(120.0f);
+    std::map<int, host::Vec2> anchor;
+    std::map<int, std::vector<host::Vec2>> directions;  // distinct ones of the pull under way
+    int pulls = 0;
+    int corrected = 0;
+    for (const auto& r : match.touches) {
+        const host::Touch& t = r.touch;
+        const int id = t.fingerId;
+        if (t.phase == host::TouchPhase::Began) {
+            anchor[id] = t.position;
+            directions[id].clear();
+            continue;
+        }
+        const host::Vec2 d = t.position - anchor[id];
+        if (d.Magnitude() > 1.0f) {
+            const host::Vec2 dir = d.Normalized();
+            auto& seen = directions[id];
+            if (seen.empty() || host::Vec2::Distance(seen.back(), dir) > 1e-3f) {
+                seen.push_back(dir);
+            }
+        }
+        if (t.phase == host::TouchPhase::Ended) {
+            ++pulls;
+            EXPECT_LE(directions[id].size(), 3u) << "finger " << id << ", frame " << r.frame;
+            corrected += directions[id].size() > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(pulls, 10);
+    EXPECT_LT(corrected, pulls) << "most pulls need no second look";
 }
 
 }  // namespace

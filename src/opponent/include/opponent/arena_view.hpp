@@ -33,9 +33,18 @@ struct SeenElement {
     bool heldByRival = false;  ///< the band is the rival's colour
 };
 
-/// Where the elements were drawn in one frame: what a player remembers of a moment ago.
+/// One element as it was drawn in one frame.
+struct GlancedElement {
+    int id = 0;                ///< the object's id
+    host::Vec2 position;       ///< where it was drawn
+    bool held = false;         ///< a finger held it (its band showed)
+    bool heldByRival = false;  ///< the band was the rival's colour
+    bool fired = false;        ///< its trail showed
+};
+
+/// What the elements looked like in one frame: what a player remembers of a moment ago.
 struct Glance {
-    std::vector<std::pair<int, host::Vec2>> positions;  ///< object id and position, by id
+    std::vector<GlancedElement> elements;  ///< by object id
 };
 
 /// The arena as one side sees it in one frame.
@@ -84,11 +93,11 @@ struct ArenaView {
 /// Looks at the arena of `engine` for `side`; an arena without a registry gives an empty view.
 /// Velocities are zero: `SeeMotion` judges them.
 ArenaView LookAtArena(host::Engine& engine, Side side);
-/// Where every element is drawn now.
-Glance GlanceAt();
-/// `view` as it looked at `then` (positions from that glance; elements it did not show yet are
-/// left out, as not noticed), with each velocity judged from `before` to `then`, `seconds`
-/// apart.
+/// Every element as drawn now, the bands as `side` tells them apart.
+Glance GlanceAt(Side side);
+/// `view` as it looked at `then` (positions, bands and trails from that glance; elements it did
+/// not show yet are left out, as not noticed), with each velocity judged from `before` to
+/// `then`, `seconds` apart.
 ArenaView SeeMotion(const ArenaView& view, const Glance& then, const Glance& before, float seconds);
 
 }  // namespace cauldron

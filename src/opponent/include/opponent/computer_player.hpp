@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/component.hpp"
@@ -55,7 +56,7 @@ class ComputerPlayer : public host::Component {
     static void Describe(host::TypeDescription<ComputerPlayer>& d);
 
   private:
-    enum class Phase { Idle, Down, Pull, Hold, Abort };
+    enum class Phase { Idle, Reach, Down, Pull, Hold, Abort };
     void Think();
     // The adaptive level's move along the ladder by the score.
     void Adapt(const ManagerScore& score, bool over);
@@ -65,6 +66,11 @@ class ComputerPlayer : public host::Component {
     void Touch(host::TouchPhase phase, host::Vec2 world);
     void Lift(host::Vec2 world);
     bool HoldsPlannedElement() const;
+    // Where the eyes last saw the element its finger holds (the touch-down point when none).
+    host::Vec2 SeenHeldElement() const;
+    // Looks at the held element again when a reaction time has passed since the last look and
+    // it has looks left for this pull.
+    void Correct();
     host::Vec2 PullPoint() const;
 
     OpponentLevel level_ = OpponentLevel::normal;
@@ -79,16 +85,23 @@ class ComputerPlayer : public host::Component {
     int frame_ = 0;      // frames into the current phase
     int dragFrames_ = 10;
     int holdFrames_ = 1;
+    int reachFrames_ = 2;  // frames from the decision to the touch-down
     Plan plan_;
     ArenaView lookedAt_;       // the arena as it looked when the shot was planned
     std::deque<Glance> seen_;  // where the elements were drawn, the newest first
     host::Vec2 anchor_;        // where the finger went down
     host::Vec2 pull_;          // finger offset from the element that gives the wanted launch
     host::Vec2 finger_;        // where the finger is now
+    host::Vec2 aimFrom_;       // where the pull assumes the held element is (its last look)
+    int corrections_ = 0;      // looks taken since the first aim of this pull
+    int sinceAim_ = 0;         // frames since the last look
     int shots_ = 0;
     double lastShot_ = 0.0;             // game seconds of the last release
     std::map<std::string, int> tries_;  // shots per element: one that never gets anywhere
     std::vector<std::string> avoid_;    // elements it has given up on this match
+    // Elements another hand took just before its own touch, with the game second until which
+    // it leaves them be.
+    std::vector<std::pair<std::string, double>> missed_;
 };
 
 }  // namespace cauldron

@@ -21,6 +21,7 @@ enum class PlanKind {
     Shield,
     Wall,
     Blow,
+    Block,
     CraftDeath,
     CraftEnergy,
     CraftShield,
@@ -42,8 +43,11 @@ struct Plan {
 std::string PlanName(PlanKind kind);
 
 /// The next shot for `view` at `tuning`, or none when nothing is worth doing now; the elements
-/// named in `avoid` are not taken. Draws from `random` for the level's chances only.
+/// named in `avoid` are not taken. It takes from its own reach (own half and the middle), or
+/// with `everywhere` from the whole screen, as a player does who has had nothing to play for a
+/// while. Draws from `random` for the level's chances only.
 std::optional<Plan> ChoosePlan(const ArenaView& view, const LevelTuning& tuning,
-                               host::Random& random, const std::vector<std::string>& avoid = {});
+                               host::Random& random, const std::vector<std::string>& avoid = {},
+                               bool everywhere = false);
 
 }  // namespace cauldron

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -75,8 +77,9 @@ BENCHMARK(BM_LabAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 // The designer's tables behind the computer's ladder and the default balance, at full size:
 // each level's mirror over 1,000 matches (stalls: a side ten seconds without a launch), each
 // pair of neighbouring levels over 500 seeds played on both sides, and the scripted casual
-// player against normal at the shipped health and its neighbours. The tables are printed; the
-// counters hold the figures beside their targets.
+// player against normal at the shipped health and its neighbours, each scripted person against
+// every level, and each against the adaptive computer over runs of eight matches (`series`).
+// The tables are printed; the counters hold the figures beside their targets.
 void BM_DesignerTables(benchmark::State& state) {
     using cauldron::OpponentLevel;
     const OpponentLevel ladder[] = {OpponentLevel::easy, OpponentLevel::normal, OpponentLevel::hard,
@@ -86,6 +89,15 @@ void BM_DesignerTables(benchmark::State& state) {
     double strongestStep = 0.0;
     double casualMedian = 0.0;
     double casualTimeouts = 0.0;
+    // The adaptive computer against each person: the person's share of the first match, and of
+    // the matches from the fifth on, once it has found its place.
+    const cauldron::HumanProfile kPeople[] = {cauldron::HumanProfile::sloppy,
+                                              cauldron::HumanProfile::casual,
+                                              cauldron::HumanProfile::quick};
+    constexpr int kSeries = 8;
+    constexpr std::size_t kSettledFrom = 4;
+    double first[3] = {};
+    double settled[3] = {};
     for (auto _ : state) {
         app::LabOptions o;
         o.jobs = app::CoreCount();
@@ -117,6 +129,40 @@ void BM_DesignerTables(benchmark::State& state) {
         casualMedian = s[1].median;
         casualTimeouts =
             static_cast<double>(s[1].timeLimited) / static_cast<double>(s[1].results.size());
+        o.settings.clear();
+        // How people would fare: each scripted person against each level and the adaptive
+        // computer, seeds 1-100 on both sides; then against the adaptive computer over a run of
+        // eight matches, where it carries its place on the ladder from one to the next.
+        std::cout << "\nThe person's share of the matches won (A is the person):\n";
+        for (const cauldron::HumanProfile person : kPeople) {
+            std::cout << cauldron::ProfileName(person) << ':';
+            for (const OpponentLevel level :
+                 {OpponentLevel::easy, OpponentLevel::normal, OpponentLevel::hard,
+                  OpponentLevel::expert, OpponentLevel::adaptive}) {
+                o.players = {app::LabPlayer{OpponentLevel::normal, person}, app::LabPlayer{level}};
+                const auto r = app::RunLab(o);
+                std::cout << ' ' << cauldron::LevelName(level) << ' '
+                          << static_cast<int>(std::lround(r[0].aWinRate * 100.0)) << " %";
+            }
+            std::cout << '\n';
+        }
+        o.matches = 60;
+        o.series = kSeries;
+        for (std::size_t p = 0; p < std::size(kPeople); ++p) {
+            o.players = {app::LabPlayer{OpponentLevel::normal, kPeople[p]},
+                         app::LabPlayer{OpponentLevel::adaptive}};
+            const auto r = app::RunLab(o);
+            app::WriteLabTable(o, r, std::cout);
+            first[p] = r[0].rounds.front().aWinRate;
+            int wins = 0;
+            int decided = 0;
+            for (std::size_t k = kSettledFrom; k < r[0].rounds.size(); ++k) {
+                wins += r[0].rounds[k].aWins;
+                decided += r[0].rounds[k].decided;
+            }
+            settled[p] = decided > 0 ? static_cast<double>(wins) / decided : 0.5;
+        }
+        o.series = 1;
     }
     state.counters["mirror_stalls"] = stalls;
     state.counters["mirror_stalls_target"] = 0.0;
@@ -129,6 +175,13 @@ void BM_DesignerTables(benchmark::State& state) {
     state.counters["casual_normal_median_target_high_s"] = 120.0;
     state.counters["casual_normal_timeouts"] = casualTimeouts;
     state.counters["casual_normal_timeouts_target_max"] = 0.01;
+    for (std::size_t p = 0; p < std::size(kPeople); ++p) {
+        const std::string name = cauldron::ProfileName(kPeople[p]);
+        state.counters["adaptive_" + name + "_first_match"] = first[p];
+        state.counters["adaptive_" + name + "_matches_5_to_8"] = settled[p];
+    }
+    state.counters["adaptive_matches_5_to_8_target_low"] = 0.40;
+    state.counters["adaptive_matches_5_to_8_target_high"] = 0.60;
 }
 BENCHMARK(BM_DesignerTables)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -34,8 +34,8 @@ constexpr int kMaxCorrections = 2;
 // The adaptive computer: rungs it moves per point of lead within a match, and after a match,
 // at least and per point of the final margin.
 constexpr float kAdaptPerLead = 0.8f;
-constexpr float kAdaptAfterMatch = 0.25f;
-constexpr float kAdaptPerPoint = 0.1f;
+constexpr float kAdaptAfterMatch = 0.4f;
+constexpr float kAdaptPerPoint = 0.15f;
 // Game seconds without a launch after which it stops waiting its reaction time.
 constexpr double kRestless = 3.5;
 // Game seconds without a launch after which the elements left alone are tried again.

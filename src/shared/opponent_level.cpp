@@ -15,15 +15,15 @@ const LevelTuning& Rung(int rung) {
     // Below easy, for the adaptive computer only: what it eases off to against a beginner.
     static const LevelTuning kGentle = [] {
         LevelTuning t;
-        t.reactionMin = 2.0f;
-        t.reactionMax = 3.6f;
-        t.eyeDelay = 0.55f;
-        t.dragFramesMin = 22;
-        t.dragFramesMax = 36;
-        t.aimError = 0.13f;
-        t.powerError = 0.4f;
-        t.attackChance = 0.6f;
-        t.craftChance = 0.4f;
+        t.reactionMin = 2.4f;
+        t.reactionMax = 4.2f;
+        t.eyeDelay = 0.6f;
+        t.dragFramesMin = 24;
+        t.dragFramesMax = 40;
+        t.aimError = 0.17f;
+        t.powerError = 0.45f;
+        t.attackChance = 0.5f;
+        t.craftChance = 0.35f;
         return t;
     }();
     if (rung < 0) {

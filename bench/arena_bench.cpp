@@ -26,8 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "box2d_mirror.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -70,7 +69,7 @@ std::vector<host::Vec3> GridPositions(int n, float radius) {
 
 class ArenaPair {
   public:
-    explicit ArenaPair(int n) : engine_(Config()) {
+    explicit ArenaPair(int n) : engine_(app::GameConfig(7)) {
         engine_.LoadSceneNow(app::kArenaScene);
         cauldron::ContainerBalance& balance = *cauldron::ContainerBalance::Instance;
         balance.MaxElements = n;
@@ -160,14 +159,6 @@ class ArenaPair {
     int Elements() const { return static_cast<int>(Registry().elements.size()); }
 
   private:
-    static host::EngineConfig Config() {
-        host::EngineConfig c;
-        c.types = &app::GameTypes();
-        c.assets = app::GameAssets();
-        c.buildList = app::BuildList();
-        c.seed = 7;
-        return c;
-    }
     float ElementRadius() const {
         const host::Object& e = *Registry().elements.front();
         return e.GetComponent<host::CircleCollider2D>()->radius * e.LossyScale().x;

@@ -17,8 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "app/lab.hpp"
 #include "app/lab_scene.hpp"
 #include "app/lab_settings.hpp"
@@ -185,20 +184,11 @@ void BM_DesignerTables(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignerTables)->Unit(benchmark::kSecond)->Iterations(1);
 
-host::EngineConfig Config(std::uint64_t seed) {
-    host::EngineConfig c;
-    c.types = &app::GameTypes();
-    c.assets = app::GameAssets();
-    c.buildList = app::BuildList();
-    c.seed = seed;
-    return c;
-}
-
 // One match's frames: with both computers thinking (the touches they made are kept per frame),
 // or replayed from those touches with the computers off. Returns the wall seconds of the frames.
 double PlayFrames(std::uint64_t seed, long frames, bool thinking,
                   std::vector<std::vector<host::Touch>>& touches) {
-    host::Engine engine(Config(seed));
+    host::Engine engine(app::GameConfig(seed));
     engine.LoadSceneNow(app::kArenaScene);
     cauldron::ContainerOpponent& who = *cauldron::ContainerOpponent::Instance;
     who.ComputerP1 = thinking;

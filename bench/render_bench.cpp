@@ -38,7 +38,7 @@
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "assets/catalogue.hpp"
 #include "backends/sdl/letterbox.hpp"
 #include "backends/sdl/painter.hpp"
@@ -80,15 +80,6 @@ backends::sdl::WindowOptions Options(const char* renderer) {
         o.rendererName = renderer;
     }
     return o;
-}
-
-host::EngineConfig Config() {
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
-    config.seed = 1;
-    return config;
 }
 
 // Opens the window of one case and checks that it draws with the renderer the case is about;
@@ -140,7 +131,7 @@ void ShippedArena(benchmark::State& state, const char* rendererName, double targ
     if (!OpenFor(state, window, rendererName)) {
         return;
     }
-    host::Engine engine(Config());
+    host::Engine engine(app::GameConfig());
     engine.LoadSceneNow(app::kArenaScene);
     cauldron::ContainerBalance& balance = *cauldron::ContainerBalance::Instance;
     balance.MaxElements = kFullArena;
@@ -206,7 +197,7 @@ host::Vec3 ElementAt(int i, long frame) {
 // A scene of the arena's camera and floor only, and 300 elements, each a sprite with its glow
 // behind it, placed by hand.
 struct FloorAndElements {
-    host::Engine engine{Config()};
+    host::Engine engine{app::GameConfig()};
     std::vector<host::Object*> elements;
     std::vector<host::Object*> glows;
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.hpp"
 #include "app/game_assets.hpp"
+#include "app/game_config.hpp"
 #include "app/game_types.hpp"
 #include "assets/catalogue.hpp"
 #include "backends/sdl/scene_renderer.hpp"
@@ -111,10 +111,7 @@ void LargestAcceptedScene(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
+    const host::EngineConfig config = app::GameConfig();
     host::Engine engine(config);
     host::BuildSceneObjects(engine, scene);
     // Until every system has all its particles out and the bodies have pushed into each other.

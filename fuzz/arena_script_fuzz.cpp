@@ -11,6 +11,7 @@
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
+#include "app/game_config.hpp"
 #include "app/game_types.hpp"
 #include "backends/replay/input_script.hpp"
 #include "backends/replay/script_player.hpp"
@@ -37,11 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // count from 0 as in a headless run.
     static const auto arena = host::ParseSceneFile(app::BuildList()[app::kArenaScene],
                                                    app::GameTypes(), app::GameAssets());
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
-    host::Engine engine(config);
+    host::Engine engine(app::GameConfig());
     backends::replay::ScriptPlayer player(std::move(script));
     try {
         host::BuildSceneObjects(engine, arena);

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/build_list.hpp"
 #include "app/game_assets.hpp"
+#include "app/game_config.hpp"
 #include "app/game_types.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/scene_error.hpp"
@@ -30,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const host::SceneError&) {
         return 0;
     }
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
-    host::Engine engine(config);
+    host::Engine engine(app::GameConfig());
     try {
         host::BuildSceneObjects(engine, scene);
         for (int i = 0; i < kFrames; ++i) {

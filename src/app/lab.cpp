@@ -14,8 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "app/lab_scene.hpp"
 #include "app/lab_workers.hpp"
 #include "backends/replay/stop_signal.hpp"
@@ -218,12 +217,8 @@ void WriteSeriesTable(const LabOptions& options, const std::vector<SettingSummar
 MatchResult PlayLabMatch(const std::shared_ptr<const host::SceneSpec>& arena,
                          const LabOptions& options, std::uint64_t seed, int sideOfA,
                          const std::string& recordAs, float skill) {
-    host::EngineConfig config;
-    config.types = &GameTypes();
-    config.assets = GameAssets();
-    config.buildList = BuildList();
+    host::EngineConfig config = GameConfig(seed);
     config.parsedScenes[kArenaScene] = arena;
-    config.seed = seed;
     host::Engine engine(config);
     MatchResult r;
     r.played = true;

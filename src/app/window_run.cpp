@@ -8,7 +8,7 @@
 #include "app/build_list.hpp"
 #include "app/catch_up_audio.hpp"
 #include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "app/match_setup.hpp"
 #include "app/own_bands.hpp"
 #include "app/run_options.hpp"
@@ -91,10 +91,7 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
     if (!audio_->IsOpen()) {
         err_ << "cauldron-clash: " << audio_->Error() << "; the game plays without sound\n";
     }
-    config_.types = &GameTypes();
-    config_.assets = &catalogue;
-    config_.buildList = BuildList();
-    config_.seed = cl.seed;
+    config_ = GameConfig(cl.seed);
     // A trace of a window run is read while the game plays, so each line is flushed.
     run_ =
         std::make_unique<backends::replay::GameRun>(config_, std::move(*options), out_, err_, true);

@@ -14,6 +14,7 @@
 
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
+#include "app/game_config.hpp"
 #include "app/game_types.hpp"
 #include "host/core/engine.hpp"
 #include "host/scene/scene_error.hpp"
@@ -109,10 +110,7 @@ bool LoadsAndPlays(const std::string& text) {
     } catch (const host::SceneError&) {
         return false;
     }
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
+    const host::EngineConfig config = app::GameConfig();
     host::Engine engine(config);
     host::BuildSceneObjects(engine, scene);
     for (int i = 0; i < kFrames; ++i) {

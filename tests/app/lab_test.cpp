@@ -13,9 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "app/lab.hpp"
 #include "app/lab_scene.hpp"
 #include "app/lab_settings.hpp"
@@ -104,11 +102,7 @@ TEST(Lab, ARecordedMatchReplaysWithTwoPlayersFingersToTheSameEnd) {
     ASSERT_TRUE(std::filesystem::exists(script));
 
     // No computer plays the replay: the recorded fingers alone bring the match to its end.
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
-    config.seed = seed;
+    const host::EngineConfig config = app::GameConfig(seed);
     backends::replay::RunOptions replay;
     replay.startScene = 1;
     replay.input = backends::replay::LoadInputScript(script.string());

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "app/lockstep.hpp"
 #include "app/match_setup.hpp"
 #include "app/online_session.hpp"
@@ -169,15 +167,6 @@ TEST(Lockstep, InputThatCannotBePlayedIsRefusedWithWhere) {
 // The game's managers are one per process, so the test plays one phone's game at a time; the
 // other phone is its touches on the wire, which lockstep makes the same whenever they arrive.
 
-host::EngineConfig Config(std::uint64_t seed) {
-    host::EngineConfig c;
-    c.types = &app::GameTypes();
-    c.assets = app::GameAssets();
-    c.buildList = app::BuildList();
-    c.seed = seed;
-    return c;
-}
-
 backends::replay::RunOptions ArenaOptions(std::optional<backends::replay::InputScript> script) {
     backends::replay::RunOptions o;
     o.startScene = 1;
@@ -198,7 +187,7 @@ constexpr int kDelay = 3;
 std::vector<host::Vec2> ElementsAtFrame20() {
     std::ostringstream trace;
     std::ostringstream err;
-    backends::replay::GameRun run(Config(kSeed), ArenaOptions(std::nullopt), trace, err);
+    backends::replay::GameRun run(app::GameConfig(kSeed), ArenaOptions(std::nullopt), trace, err);
     run.Start();
     for (int f = 0; f < 20; ++f) {
         run.Step();
@@ -283,8 +272,9 @@ Played PlayPhone(int side, const std::vector<host::Vec2>& starts, int lag) {
     Played out;
     std::ostringstream trace;
     std::ostringstream err;
-    backends::replay::GameRun run(
-        Config(kSeed), ArenaOptions(backends::replay::InputScript{"online", {}}), trace, err);
+    backends::replay::GameRun run(app::GameConfig(kSeed),
+                                  ArenaOptions(backends::replay::InputScript{"online", {}}), trace,
+                                  err);
     run.Start();
     app::Lockstep steps(side, kDelay);
     app::LocalFingers fingers;
@@ -345,7 +335,8 @@ TEST(OnlineMatch, BothPhonesPlayWhatTheMergedLogReplays) {
         options.frames = kFrames;
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(backends::replay::RunHeadless(Config(kSeed), std::move(options), out, err), 0)
+        EXPECT_EQ(
+            backends::replay::RunHeadless(app::GameConfig(kSeed), std::move(options), out, err), 0)
             << err.str();
         EXPECT_EQ(out.str(), host.trace);
     }
@@ -357,8 +348,9 @@ TEST(OnlineMatch, EachPlayersFingersTakeOnlyTheirOwnHalfsElements) {
     for (const bool ownHalf : {true, false}) {
         std::ostringstream trace;
         std::ostringstream err;
-        backends::replay::GameRun run(
-            Config(kSeed), ArenaOptions(backends::replay::InputScript{"online", {}}), trace, err);
+        backends::replay::GameRun run(app::GameConfig(kSeed),
+                                      ArenaOptions(backends::replay::InputScript{"online", {}}),
+                                      trace, err);
         run.Start();
         for (int f = 0; f < 20; ++f) {
             run.Step();
@@ -388,8 +380,9 @@ TEST(OwnBands, APullShowsAtTheLiveFingerFromTouchDownToLift) {
     const host::Vec2 start = ElementsAtFrame20()[0];
     std::ostringstream trace;
     std::ostringstream err;
-    backends::replay::GameRun run(
-        Config(kSeed), ArenaOptions(backends::replay::InputScript{"online", {}}), trace, err);
+    backends::replay::GameRun run(app::GameConfig(kSeed),
+                                  ArenaOptions(backends::replay::InputScript{"online", {}}), trace,
+                                  err);
     run.Start();
     app::OnlineStart begin;
     begin.side = 0;

@@ -16,8 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
+#include "app/game_config.hpp"
 #include "app/game_types.hpp"
 #include "elements/manager_recipe.hpp"
 #include "host/core/component.hpp"
@@ -233,11 +232,8 @@ class ArenaFixture : public ::testing::Test {
         std::filesystem::create_directories(CC_TEST_OUT);
         const std::string file = std::string(CC_TEST_OUT) + "/elements_" + stem + ".json";
         std::ofstream(file) << scene.dump(2);
-        host::EngineConfig config;
+        host::EngineConfig config = app::GameConfig(7);
         config.types = &TestTypes();
-        config.assets = app::GameAssets();
-        config.buildList = app::BuildList();
-        config.seed = 7;
         engine = std::make_unique<host::Engine>(config);
         engine->SetTraceSink([this](host::TraceKind kind, std::string_view text) {
             if (kind == host::TraceKind::Sound) {

@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "host/core/debug_log.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -51,10 +49,7 @@ std::unique_ptr<host::Engine> EngineWithScene(const std::string& json,
     const std::filesystem::path file = std::filesystem::path(CC_TEST_OUT) / OwnFileName();
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << json;
-    host::EngineConfig config;
-    config.types = &app::GameTypes();
-    config.assets = app::GameAssets();
-    config.buildList = app::BuildList();
+    const host::EngineConfig config = app::GameConfig();
     auto engine = std::make_unique<host::Engine>(config);
     if (logSink) {
         engine->Log().AddSink(std::move(logSink));

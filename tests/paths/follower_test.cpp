@@ -13,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/core/random.hpp"
@@ -94,11 +93,8 @@ class FollowerTest : public ::testing::Test {
             {"name": "Path", "components": [{"type": "Follower",
                 "object1": ")" + object1 + R"(", "object2": "Orb2", )" +
                                                                        fields + "}]}]}");
-        host::EngineConfig config;
-        config.types = &app::GameTypes();
-        config.assets = app::GameAssets();
+        host::EngineConfig config = app::GameConfig(seed);
         config.buildList = {menu};
-        config.seed = seed;
         engine = std::make_unique<host::Engine>(config);
         engine->SetTraceSink([this](host::TraceKind kind, std::string_view text) {
             if (kind == host::TraceKind::Scene) {

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "backends/replay/headless_runner.hpp"
 #include "backends/replay/input_script.hpp"
 
@@ -21,15 +20,6 @@ using backends::replay::RunHeadless;
 using backends::replay::RunOptions;
 
 const std::string kDemo = app::DataDir() + "/scenes/demo.json";
-
-host::EngineConfig GameConfig(std::uint64_t seed) {
-    host::EngineConfig c;
-    c.types = &app::GameTypes();
-    c.assets = app::GameAssets();
-    c.buildList = app::BuildList();
-    c.seed = seed;
-    return c;
-}
 
 struct RunResult {
     int exit = 0;
@@ -41,7 +31,7 @@ RunResult RunInProcess(const RunOptions& options, std::uint64_t seed = 1) {
     std::ostringstream out;
     std::ostringstream err;
     RunResult r;
-    r.exit = RunHeadless(GameConfig(seed), options, out, err);
+    r.exit = RunHeadless(app::GameConfig(seed), options, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/game_assets.hpp"
 #include "arena_plan.hpp"
 #include "host/render/line_renderer.hpp"
 #include "host/render/sprite_renderer.hpp"

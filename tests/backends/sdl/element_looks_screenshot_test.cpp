@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_assets.hpp"
 #include "arena_plan.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/ui/text_label.hpp"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_assets.hpp"
 #include "assets/catalogue.hpp"
 #include "host/media/video_player.hpp"
 #include "host/ui/canvas.hpp"

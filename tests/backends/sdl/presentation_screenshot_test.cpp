@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/game_assets.hpp"
 #include "arena_plan.hpp"
 #include "host/media/video_player.hpp"
 #include "host/ui/canvas.hpp"
@@ -23,15 +24,8 @@ using sdl_test::Rgb;
 using sdl_test::Shot;
 using sdl_test::Sim;
 
-struct Box {
-    host::Vec2 centre;
-    host::Vec2 size;
-};
-
-Box BoxOf(Sim& sim, const std::string& path) {
-    host::Object& o = sim.Find(path);
-    return {o.Position().XY(), o.GetComponent<host::UiRect>()->size};
-}
+using sdl_test::Box;
+using sdl_test::BoxOf;
 
 // Mean difference (0–255) between two pictures over a box.
 float Difference(const backends::sdl::RgbaPicture& a, const backends::sdl::RgbaPicture& b,

@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "assets/catalogue.hpp"
 #include "backends/replay/input_script.hpp"
 #include "backends/replay/script_player.hpp"
@@ -26,6 +24,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/render/camera.hpp"
+#include "host/ui/ui_rect.hpp"
 
 namespace sdl_test {
 
@@ -79,12 +78,7 @@ inline backends::sdl::RgbaPicture TakeScreenshot(const std::string& name, const 
 class Sim {
   public:
     explicit Sim(const Shot& shot) {
-        host::EngineConfig config;
-        config.types = &app::GameTypes();
-        config.assets = app::GameAssets();
-        config.buildList = app::BuildList();
-        config.seed = shot.seed;
-        engine_ = std::make_unique<host::Engine>(config);
+        engine_ = std::make_unique<host::Engine>(app::GameConfig(shot.seed));
         std::istringstream in(shot.script);
         player_.emplace(backends::replay::ParseInputScript(in, "script"));
         if (shot.sceneFile.has_value()) {
@@ -119,6 +113,18 @@ class Sim {
     std::unique_ptr<host::Engine> engine_;
     std::optional<backends::replay::ScriptPlayer> player_;
 };
+
+/// A UI object's rectangle on the screen, in canvas pixels (y up).
+struct Box {
+    host::Vec2 centre;
+    host::Vec2 size;
+};
+
+/// The rectangle of the UI object at `path` in `sim`'s frame.
+inline Box BoxOf(Sim& sim, const std::string& path) {
+    host::Object& o = sim.Find(path);
+    return {o.Position().XY(), o.GetComponent<host::UiRect>()->size};
+}
 
 /// An 8-bit colour read from a picture.
 struct Rgb {

@@ -9,8 +9,7 @@
 #include <optional>
 
 #include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
+#include "app/game_config.hpp"
 #include "backends/sdl/page_field.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/window.hpp"
@@ -43,11 +42,7 @@ class SdlInputTest : public ::testing::Test {
     void Load(std::optional<int> scene) {
         input_.reset();
         engine_.reset();
-        host::EngineConfig config;
-        config.types = &app::GameTypes();
-        config.assets = app::GameAssets();
-        config.buildList = app::BuildList();
-        engine_.emplace(config);
+        engine_.emplace(app::GameConfig());
         if (scene.has_value()) {
             engine_->LoadSceneNow(*scene);
         } else {

@@ -33,15 +33,8 @@ Shot Showcase(long frames) {
     return shot;
 }
 
-struct Box {
-    host::Vec2 centre;
-    host::Vec2 size;
-};
-
-Box BoxOf(Sim& sim, const std::string& path) {
-    host::Object& o = sim.Find(path);
-    return {o.Position().XY(), o.GetComponent<host::UiRect>()->size};
-}
+using sdl_test::Box;
+using sdl_test::BoxOf;
 
 Rgb Mean(const backends::sdl::RgbaPicture& p, const Box& b) {
     long r = 0;

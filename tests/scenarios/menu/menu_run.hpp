@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.hpp"
-#include "app/game_assets.hpp"
-#include "app/game_types.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/core/object.hpp"
@@ -162,6 +159,22 @@ inline void SetUpTournament(MenuRun& run, const std::vector<std::string>& names)
     for (const std::string& name : names) {
         run.Type(kNameInput, name);
     }
+}
+
+/// Fast matches from the open balance screen: one hit decides, few elements, and only fire and
+/// earth, so that a launched fire crafts death; then the screen is closed. The menu's sliders
+/// start from the scene's values in every menu scene, so a test sets them before every match.
+inline void SetQuickBalance(MenuRun& run) {
+    const std::string p = "Canvas/PanelBalance/";
+    run.Slide(p + "MaxElementSlider", 5);
+    run.Slide(p + "HealthSlider", 1);
+    run.Slide(p + "FireStartRatioSlider", 1);
+    run.Slide(p + "WaterStartRatioSlider", 0);
+    run.Slide(p + "EarthStartRatioSlider", 2);
+    run.Slide(p + "FireSpawnRatioSlider", 1);
+    run.Slide(p + "WaterSpawnRatioSlider", 0);
+    run.Slide(p + "EarthSpawnRatioSlider", 1);
+    run.Click(p + "ButtonClose");
 }
 
 }  // namespace menu_test

@@ -58,15 +58,8 @@ TEST(RematchScenario, RematchPlaysTheSameBalanceAgainAndLeavesTheTournamentAlone
 
     run.Click("Canvas/ButtonGame");
     run.Click("Canvas/PanelGame/ButtonBalance");
-    const std::string p = "Canvas/PanelBalance/";
     // A short match: one death ends it, and the spawns keep fire and earth coming.
-    run.Slide(p + "MaxElementSlider", 5);
-    run.Slide(p + "HealthSlider", 1);
-    run.Slide(p + "FireStartRatioSlider", 1);
-    run.Slide(p + "WaterStartRatioSlider", 0);
-    run.Slide(p + "EarthStartRatioSlider", 2);
-    run.Slide(p + "WaterSpawnRatioSlider", 0);
-    run.Click(p + "ButtonClose");
+    SetQuickBalance(run);
     run.Click("Canvas/PanelGame/ButtonStart");
     ASSERT_TRUE(run.RunUntilScene(1, 60 * 5));
     const std::vector<int> balance = BalanceOf(*ContainerBalance::Instance);

@@ -19,23 +19,6 @@
 namespace menu_test {
 namespace {
 
-// Fast matches: one hit decides, few elements, and only fire and earth so that a launched
-// fire crafts death. The menu's sliders start from the scene's values in every menu scene,
-// so they are set before every match.
-void SetQuickBalance(MenuRun& run) {
-    run.Click("Canvas/ButtonBalance");
-    const std::string p = "Canvas/PanelBalance/";
-    run.Slide(p + "MaxElementSlider", 5);
-    run.Slide(p + "HealthSlider", 1);
-    run.Slide(p + "FireStartRatioSlider", 1);
-    run.Slide(p + "WaterStartRatioSlider", 0);
-    run.Slide(p + "EarthStartRatioSlider", 2);
-    run.Slide(p + "FireSpawnRatioSlider", 1);
-    run.Slide(p + "WaterSpawnRatioSlider", 0);
-    run.Slide(p + "EarthSpawnRatioSlider", 1);
-    run.Click(p + "ButtonClose");
-}
-
 struct MatchRecord {
     std::string banner;                // the arena's match-end banner
     std::vector<std::string> returns;  // the log lines of the menu scene that followed
@@ -44,6 +27,7 @@ struct MatchRecord {
 // Presses the match button, plays the match so that `winner` wins, and runs on through the
 // winner-video scene until the menu is back and has handled the return.
 MatchRecord PlayTournamentMatch(MenuRun& run, Side winner) {
+    run.Click("Canvas/ButtonBalance");
     SetQuickBalance(run);
     run.Click(kBracket + "/ButtonMatch");
     MatchRecord record;
@@ -138,6 +122,7 @@ TEST(TournamentScenario, FourPlayersPlayThreeMatchesInTheArenaAndTheChampionIsAn
 
     // With the flag cleared, a single match afterwards ends with the plain banner.
     run.Click("Canvas/ButtonGame");
+    run.Click("Canvas/ButtonBalance");
     SetQuickBalance(run);
     run.Click("Canvas/PanelGame/ButtonStart");
     ASSERT_TRUE(run.RunUntilScene(1, 60 * 10));

@@ -468,7 +468,7 @@ TEST(OnlineMatch, TheBannerNamesThePlayers) {
         setup.online = true;
         setup.names = names;
         o.prepare = app::PrepareFor(setup);
-        backends::replay::GameRun run(Config(kSeed), std::move(o), trace, err);
+        backends::replay::GameRun run(app::GameConfig(kSeed), std::move(o), trace, err);
         run.Start();
         run.Step();
         cauldron::ManagerScore& score = *cauldron::ManagerScore::Instance;
@@ -488,7 +488,7 @@ TEST(OnlineMatch, TheArenasOwnButtonsAreLeftOut) {
         setup.online = online;
         setup.balance = app::BalanceSetting{"", {{"Health", 2}}};
         o.prepare = app::PrepareFor(setup);
-        backends::replay::GameRun run(Config(kSeed), std::move(o), trace, err);
+        backends::replay::GameRun run(app::GameConfig(kSeed), std::move(o), trace, err);
         run.Start();
         run.Step();
         for (const char* name : {"QuitButton", "HelpButton"}) {

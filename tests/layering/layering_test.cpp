@@ -32,10 +32,15 @@ const layering::Table& Floors() {
 }
 
 // A file's path as includes spell it: a public header under a folder's include/
-// ("input/include/input/gesture.hpp") is "input/gesture.hpp".
+// ("input/include/input/gesture.hpp") is "input/gesture.hpp", and so is a private one under its
+// private/ ("hud/private/hud/launch_hint.hpp" is "hud/launch_hint.hpp").
 std::string SpeltPath(const std::string& path) {
-    const auto include = path.find("/include/");
-    return include == std::string::npos ? path : path.substr(include + 9);
+    for (const std::string_view under : {"/include/", "/private/"}) {
+        if (const auto at = path.find(under); at != std::string::npos) {
+            return path.substr(at + under.size());
+        }
+    }
+    return path;
 }
 
 // The header and its bracket of an `#include` line ("  # include <SDL.h>"), or nothing.

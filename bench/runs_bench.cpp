@@ -8,8 +8,9 @@
 // - a screenshot run's start and memory, and the headless start, for reference;
 // - a headless arena match under a four-finger storm, per seed: game time over the wall time of
 //   its match frames only, up to the frame that loads the winner scene (at least 5000 × real
-//   time). The time of a run of the same script that stops after one frame (process start and
-//   reading the script) is taken off, measured in the same repetition.
+//   time), over the wall time and over the game's own processor time. The time of a run of the
+//   same script that stops after one frame (process start and reading the script) is taken off,
+//   measured in the same repetition.
 //
 // Times include the machine's load; run pinned to quiet cores for absolute figures.
 
@@ -40,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 struct RunResult {
     double firstFrameMs = 0.0;  // until the marker line, or until exit when none is awaited
     double exitMs = 0.0;
+    double cpuMs = 0.0;  // the process's own processor time, user and system
     double maxRssMb = 0.0;
     int status = -1;
     std::string err;  // what the game wrote to standard error
@@ -108,6 +110,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
     if (marker.empty()) {
         r.firstFrameMs = r.exitMs;
     }
+    r.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     r.maxRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -291,6 +295,7 @@ void BM_HeadlessMatch(benchmark::State& state) {
         return;
     }
     std::vector<double> matchMs;
+    std::vector<double> matchCpuMs;
     for (auto _ : state) {
         const RunResult whole = RunGame(match, {}, "");
         const RunResult start = RunGame(startOnly, {}, "");
@@ -299,12 +304,16 @@ void BM_HeadlessMatch(benchmark::State& state) {
             break;
         }
         matchMs.push_back(std::max(whole.exitMs - start.exitMs, 1e-3));
+        matchCpuMs.push_back(std::max(whole.cpuMs - start.cpuMs, 1e-3));
         state.SetIterationTime(matchMs.back() / 1000.0);
     }
     std::filesystem::remove(script);
     const double gameMs = static_cast<double>(frames) * 1000.0 / 60.0;
     state.counters["match_frames"] = static_cast<double>(frames);
     state.counters["x_real_time_median"] = gameMs / Median(matchMs);
+    // The same over the processor time the game itself used: what the machine's other work
+    // does not add to (a shared machine's wall times wander by half).
+    state.counters["x_real_time_cpu_median"] = gameMs / Median(matchCpuMs);
     state.counters["target_x"] = 5000.0;
 }
 
@@ -316,7 +325,7 @@ BENCHMARK(BM_StartScreenshot)->UseManualTime()->Iterations(5)->Unit(benchmark::k
 BENCHMARK(BM_HeadlessMatch)
     ->DenseRange(1, 5)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -221,3 +221,24 @@ int PhysicsWorld::BodyCount() const {
 }
 
 }  // namespace host
+
+// Box2D's profiling timer, with the clock taken out. The world's step times its phases for
+// `b2Profile` (never read here) by calling the wall clock about six times per island per step:
+// with Debian's build of the library that is a third of a headless match's time, and a clock
+// read inside the simulation step, which nothing in this engine may depend on anyway.
+//
+// Debian's libbox2d calls its timer through the procedure linkage table, so these definitions
+// in the executable take the place of the library's own when the program is loaded (symbol
+// interposition, as a program's own malloc takes the place of the C library's). They live in
+// this file because the world is what steps Box2D: every program that steps a world links it.
+// The browser build compiles Box2D from source, where the timer is already the library's
+// empty one.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
+#endif

@@ -29,21 +29,26 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::Main(const Engine& engine) {
+    // Asked for every touch a script plays and by overlays every frame: a walk that stops at
+    // the main camera, which a scene usually lists first, and copies nothing.
+    Camera* main = nullptr;
     Camera* first = nullptr;
-    for (Object* o : engine.Objects()) {
-        if (o->IsDestroyRequested() || !o->ActiveInHierarchy()) {
-            continue;
+    engine.VisitObjects([&](Object& o) {
+        if (o.IsDestroyRequested() || !o.ActiveInHierarchy()) {
+            return true;
         }
-        if (auto* cam = o->GetComponent<Camera>()) {
-            if (o->tag == "MainCamera") {
-                return cam;
+        if (auto* cam = o.GetComponent<Camera>()) {
+            if (o.tag == "MainCamera") {
+                main = cam;
+                return false;
             }
             if (first == nullptr) {
                 first = cam;
             }
         }
-    }
-    return first;
+        return true;
+    });
+    return main != nullptr ? main : first;
 }
 
 void Camera::Describe(TypeDescription<Camera>& d) {

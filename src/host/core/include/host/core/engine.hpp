@@ -114,6 +114,17 @@ class Engine {
     Object* Find(std::string_view path) const;
     /// Every live object in creation order (valid until the next structural change).
     std::vector<Object*> Objects() const;
+    /// Calls `visit(Object&)` for every live object in creation order while it returns true:
+    /// the walk of `Objects()` without its copy, for lookups made every frame. `visit` may not
+    /// create or destroy objects.
+    template <class Visit>
+    void VisitObjects(Visit&& visit) const {
+        for (const auto& o : objects_) {
+            if (!visit(*o)) {
+                return;
+            }
+        }
+    }
 
     // --- services -------------------------------------------------------------------------
     Input& GetInput() { return input_; }

@@ -2,7 +2,9 @@
 // frame) with 100, 300 and 1000 dynamic bodies bouncing in four walls, beside the bare Box2D
 // step of the same bodies, so that the engine's own cost per frame reads as a ratio.
 // The bare world is a copy of the engine's bodies, stepped by the engine's rules.
-// Target: engine frame at most 1.01 × the bare step at every size, printed beside the ratio.
+// Target: engine frame at most 1.01 × the bare step at every size, printed beside the ratio
+// (the median over rounds of two frames each, so that a frame another process cut into does
+// not move it), and beside it the engine's own cost per frame in microseconds.
 
 #include <algorithm>
 #include <chrono>
@@ -158,6 +160,8 @@ void BM_EngineOverBare(benchmark::State& state) {
     engine.Frame();
     bare.Frame();
     using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    std::vector<double> extraUs;  // engine minus bare, per frame of a round
     Clock::duration engineTime{};
     Clock::duration bareTime{};
     bool engineFirst = true;
@@ -172,9 +176,24 @@ void BM_EngineOverBare(benchmark::State& state) {
         engineTime += engineFirst ? t1 - t0 : t2 - t1;
         bareTime += engineFirst ? t2 - t1 : t1 - t0;
         engineFirst = !engineFirst;
+        // A round is two frames each, one of them taken first: each round is one moment of
+        // the machine, and the median of the rounds' ratios leaves out those another process
+        // cut into, which a ratio of the sums keeps.
+        if (engineFirst) {
+            if (bareTime.count() > 0) {
+                ratios.push_back(static_cast<double>(engineTime.count()) /
+                                 static_cast<double>(bareTime.count()));
+                extraUs.push_back(
+                    std::chrono::duration<double, std::micro>(engineTime - bareTime).count() / 2.0);
+            }
+            engineTime = {};
+            bareTime = {};
+        }
     }
-    state.counters["ratio"] =
-        static_cast<double>(engineTime.count()) / static_cast<double>(bareTime.count());
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(extraUs.begin(), extraUs.end());
+    state.counters["engine_extra_us_median"] = extraUs.empty() ? 0.0 : extraUs[extraUs.size() / 2];
+    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
     state.counters["target_ratio"] = 1.01;
     // How far the two worlds drifted apart (world units): near zero means they simulated the
     // same bodies, so the ratio compares like with like.

@@ -1,6 +1,8 @@
 #include "host/scene/json_text.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <new>
 #include <unordered_set>
@@ -20,14 +22,48 @@ std::string LineColumn(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     std::size_t line = 1;
     std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
+    // memchr, not a loop over every byte: a fuzzer's instrumented build pays for each compare.
+    while (lineStart < offset) {
+        const void* found = std::memchr(text.data() + lineStart, '\n', offset - lineStart);
+        if (found == nullptr) {
+            break;
         }
+        ++line;
+        lineStart = static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
+
+/// The offset of the quote that closes the string opened by the quote at `open`, or the size of
+/// `text` when none does. A quote after an odd run of backslashes belongs to the string.
+std::size_t StringEnd(std::string_view text, std::size_t open) {
+    std::size_t from = open + 1;
+    while (from < text.size()) {
+        const void* found = std::memchr(text.data() + from, '"', text.size() - from);
+        if (found == nullptr) {
+            break;
+        }
+        const auto quote = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        std::size_t backslashes = 0;
+        while (quote - backslashes > open + 1 && text[quote - backslashes - 1] == '\\') {
+            ++backslashes;
+        }
+        if (backslashes % 2 == 0) {
+            return quote;
+        }
+        from = quote + 1;
+    }
+    return text.size();
+}
+
+/// The bytes the shape check looks at outside strings; all others are skipped with one lookup.
+constexpr std::array<bool, 256> kStructural = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {'"', '{', '[', '}', ']', ','}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 /// The first place where `text` nests too deep or repeats a key within one object. One pass
 /// over the bytes, before the library builds anything; brackets and colons inside strings do
@@ -42,15 +78,14 @@ class ShapeCheck {
     Problem Run(std::string_view text, int maxNesting) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
+            if (!kStructural[static_cast<unsigned char>(c)]) {
+                continue;
+            }
             if (c == '"') {
                 const std::size_t start = i;
-                bool escaped = false;
-                for (++i; i < text.size() && text[i] != '"'; ++i) {
-                    if (text[i] == '\\') {
-                        escaped = true;
-                        ++i;
-                    }
-                }
+                i = StringEnd(text, start);
+                const bool escaped =
+                    std::memchr(text.data() + start + 1, '\\', i - start - 1) != nullptr;
                 if (expectKey_ && depth_ > 0 && frames_[depth_ - 1].object) {
                     expectKey_ = false;
                     const std::string_view raw = text.substr(start + 1, i - start - 1);

@@ -1,6 +1,7 @@
 #include "host/scene/object_path.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace host {
 
@@ -58,29 +59,37 @@ std::size_t SequenceLength(std::string_view text) {
     return length;
 }
 
+/// One piece of `text` as a message shows it: a character as it is, or the escape of one byte.
+struct Piece {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+
+    std::string_view View() const { return {bytes.data(), size}; }
+};
+
 /// `text` as pieces that each print whole: a character as it is, a control character or a byte
-/// that is not UTF-8 as an escape ("\n", "\x1B", "\xFF"). A message then stays one line of
-/// valid text whatever bytes it quotes, and a cut between pieces never splits a character.
-std::vector<std::string> PrintablePieces(std::string_view text) {
-    std::vector<std::string> pieces;
+/// that is not UTF-8 as an escape ("\\n", "\\x1B", "\\xFF"). A message then stays one line
+/// of valid text whatever bytes it quotes, and a cut between pieces never splits a character.
+std::vector<Piece> PrintablePieces(std::string_view text) {
+    std::vector<Piece> pieces;
+    pieces.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const std::size_t length = SequenceLength(text.substr(i));
+        Piece p;
         if (length > 1 || (length == 1 && c >= 0x20 && c != 0x7F)) {
-            pieces.emplace_back(text.substr(i, length));
+            std::copy_n(text.data() + i, length, p.bytes.data());
+            p.size = length;
+            pieces.push_back(p);
             i += length;
             continue;
         }
-        if (c == '\n') {
-            pieces.emplace_back("\\n");
-        } else if (c == '\r') {
-            pieces.emplace_back("\\r");
-        } else if (c == '\t') {
-            pieces.emplace_back("\\t");
-        } else {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            pieces.push_back(std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF]);
-        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const char named = c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\t' ? 't' : '\0';
+        p.bytes = named != '\0' ? std::array<char, 4>{'\\', named}
+                                : std::array<char, 4>{'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+        p.size = named != '\0' ? 2 : 4;
+        pieces.push_back(p);
         ++i;
     }
     return pieces;
@@ -90,27 +99,38 @@ std::vector<std::string> PrintablePieces(std::string_view text) {
 
 std::string Printable(std::string_view text) {
     std::string shown;
-    for (const std::string& p : PrintablePieces(text)) {
-        shown += p;
+    shown.reserve(text.size());
+    for (const Piece& p : PrintablePieces(text)) {
+        shown += p.View();
     }
     return shown;
 }
 
 std::string Shortened(std::string_view text, std::size_t limit) {
     limit = std::max<std::size_t>(limit, 3);
+    // Most messages quote short plain text: it is shown as it is.
+    if (text.size() <= limit && std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+        })) {
+        return std::string(text);
+    }
     // Every byte prints as one character or more, so a text longer than this is cut whatever it
     // holds, and only its two ends need to be looked at.
     const std::size_t window = 4 * limit + 4;
-    std::vector<std::string> head;
-    std::vector<std::string> tail;
+    std::vector<Piece> head;
+    std::vector<Piece> tail;
     if (text.size() <= window) {
         head = PrintablePieces(text);
         std::size_t size = 0;
-        for (const std::string& p : head) {
-            size += p.size();
+        for (const Piece& p : head) {
+            size += p.size;
         }
         if (size <= limit) {
-            return Printable(text);
+            std::string whole;
+            for (const Piece& p : head) {
+                whole += p.View();
+            }
+            return whole;
         }
         tail = head;
     } else {
@@ -127,20 +147,20 @@ std::string Shortened(std::string_view text, std::size_t limit) {
     const std::size_t headRoom = (limit - 3) / 2;
     std::size_t tailRoom = limit - 3 - headRoom;
     std::string cut;
-    for (const std::string& p : head) {
-        if (cut.size() + p.size() > headRoom) {
+    for (const Piece& p : head) {
+        if (cut.size() + p.size > headRoom) {
             break;
         }
-        cut += p;
+        cut += p.View();
     }
     cut.append("...");
     std::size_t from = tail.size();
-    while (from > 0 && tail[from - 1].size() <= tailRoom) {
-        tailRoom -= tail[from - 1].size();
+    while (from > 0 && tail[from - 1].size <= tailRoom) {
+        tailRoom -= tail[from - 1].size;
         --from;
     }
     for (std::size_t i = from; i < tail.size(); ++i) {
-        cut += tail[i];
+        cut += tail[i].View();
     }
     return cut;
 }

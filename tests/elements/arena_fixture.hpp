@@ -1,8 +1,8 @@
 #pragma once
-// A small arena built in code and run on the real engine with real physics: the managers the
-// recipe effects call (registry, spawner, score, barriers, audio), two goals with barriers, a
-// wall, and elements placed where a test wants them. Burst templates carry a probe that logs
-// "burst <name>" when a copy is made, so the trace shows bursts among sounds and rule lines.
+// The real arena (the tests' base arena, tests/data/arena/fixture.json) run on the real engine
+// with real physics, with elements placed where a test wants them. Burst templates carry a
+// probe that logs "burst <name>" when a copy is made, so the trace shows bursts among sounds
+// and rule lines.
 
 #include <gtest/gtest.h>
 
@@ -52,172 +52,88 @@ inline const host::TypeRegistry& TestTypes() {
     return types;
 }
 
-/// The components of the element template; `kind` is stored as a scene-listed element's kind.
-inline json ElementComponents(const std::string& kind) {
-    json states = json::array();
-    for (const char* s :
-         {"Fire", "Water", "Earth", "Death", "Shield", "Shit", "Energy", "Ice", "Air"}) {
-        std::string sprite = std::string("element_") + s;
-        sprite[8] = static_cast<char>(std::tolower(static_cast<unsigned char>(sprite[8])));
-        states.push_back({{"name", s}, {"sprite", sprite}});
-    }
-    return json::array({
-        {{"type", "RigidBody2D"}, {"bodyType", "dynamic"}, {"mass", 1.0}, {"linearDamping", 0.5}},
-        {{"type", "CircleCollider2D"}, {"radius", 0.5}, {"bounciness", 0.6}, {"friction", 0.0}},
-        {{"type", "SpriteRenderer"}, {"sprite", "element_fire"}},
-        {{"type", "LineRenderer"}},
-        {{"type", "TrailRenderer"}, {"enabled", false}},
-        {{"type", "ParticleSystem"}, {"burst", 5}},
-        {{"type", "Animator"}, {"states", states}},
-        {{"type", "ElementController"}, {"_element", kind}},
-    });
+/// The base arena's scene file as JSON.
+inline const json& BaseArena() {
+    static const json base = [] {
+        json scene;
+        const std::filesystem::path path =
+            std::filesystem::path(CC_TEST_DATA) / "arena" / "fixture.json";
+        std::ifstream(path) >> scene;
+        if (!scene.is_object()) {
+            throw std::runtime_error("cannot read the base arena " + path.string());
+        }
+        return scene;
+    }();
+    return base;
 }
 
-/// An element object of `kind` named `name` at (x, y).
+/// An element object of `kind` named `name` at (x, y), made from the arena's element template
+/// as the spawner makes one (scale 0.9), its kind stored as a scene-listed element's.
 inline json ElementObject(const std::string& name, const std::string& kind, float x, float y) {
-    return {
-        {"name", name},
-        {"tag", "Element"},
-        {"position", {x, y, 0.0f}},
-        {"scale", {0.9, 0.9, 0.9}},
-        {"children", json::array({{{"name", "Glow"},
-                                   {"components", json::array({{{"type", "SpriteRenderer"},
-                                                                {"sprite", "element_glow"}}})}}})},
-        {"components", ElementComponents(kind)}};
+    json object = BaseArena()["templates"]["Element"];
+    std::string state = kind;
+    state[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(state[0])));
+    object["name"] = name;
+    object["position"] = {x, y, 0.0f};
+    object["scale"] = {0.9, 0.9, 0.9};
+    for (json& c : object["components"]) {
+        if (c["type"] == "SpriteRenderer") {
+            c["sprite"] = "element_" + kind;
+        } else if (c["type"] == "Animator") {
+            c["defaultState"] = state;
+        } else if (c["type"] == "ElementController") {
+            c["_element"] = kind;
+        }
+    }
+    return object;
 }
 
-inline json BurstTemplate(const std::string& name) {
-    return {{"name", name},
-            {"components",
-             json::array(
-                 {{{"type", "ParticleSystem"}, {"playOnAwake", true}, {"stopAction", "destroy"}},
-                  {{"type", "BurstProbe"}}})}};
-}
-
-inline json StaticBox(const std::string& name, const std::string& tag, float x, float y, float w,
-                      float h) {
-    return {{"name", name},
-            {"tag", tag},
-            {"position", {x, y, 0.0f}},
-            {"components", json::array({{{"type", "BoxCollider2D"}, {"size", {w, h}}}})}};
-}
-
-/// A goal of `side` at (`x`, 0), 1 x 3 units.
-inline json GoalBox(const std::string& name, const std::string& side, float x) {
-    json goal = StaticBox(name, "Goal", x, 0.0f, 1.0f, 3.0f);
-    goal["components"].push_back({{"type", "Goal"}, {"side", side}});
-    return goal;
-}
-
-/// One test arena: goals at x = ±8.5, barriers (hidden at start) at x = ±7, a wall at y = -5.
+/// One test arena: the real arena (tests/data/arena/fixture.json, with the timed spawner off and
+/// no start elements), goals at x = ±8.4 with barriers (hidden at start) at x = ±7.2, walls at
+/// x = ±9.4 and y = ±5.2.
 class ArenaFixture : public ::testing::Test {
   public:
-    /// The recipes the arena plays with: one per unordered pair of base kinds.
+    /// The arena's own recipes: one per unordered pair of base kinds.
     static json Recipes() {
-        return json::array({
-            {{"input", {"fire", "water"}}, {"output", "air"}},
-            {{"input", {"fire", "earth"}}, {"output", "death"}},
-            {{"input", {"water", "earth"}}, {"output", "shit"}},
-            {{"input", {"fire", "fire"}}, {"output", "energy"}},
-            {{"input", {"water", "water"}}, {"output", "ice"}},
-            {{"input", {"earth", "earth"}}, {"output", "shield"}},
-        });
+        for (const json& o : BaseArena()["objects"]) {
+            for (const json& c : o["components"]) {
+                if (c["type"] == "ManagerRecipe") {
+                    return c["recipes"];
+                }
+            }
+        }
+        throw std::runtime_error("the base arena has no ManagerRecipe");
     }
 
-    /// The scene with `elements` listed in the registry in the given order.
+    /// The base arena with `elements` added and listed in the registry in the given order, a
+    /// `BurstProbe` on every burst template, and `recipeManager` (when given) in place of the
+    /// arena's own ManagerRecipe component.
     static json Scene(const std::vector<json>& elements, json recipeManager = nullptr) {
-        json registered = json::array();
-        for (const json& e : elements) {
-            registered.push_back(e["name"]);
+        json scene = BaseArena();
+        json& objects = scene["objects"];
+        for (json& o : objects) {
+            for (json& c : o["components"]) {
+                if (c["type"] == "ElementRegistry") {
+                    for (const json& e : elements) {
+                        c["elements"].push_back(e["name"]);
+                    }
+                } else if (c["type"] == "ManagerRecipe" && !recipeManager.is_null()) {
+                    c = recipeManager;
+                } else if (c["type"] == "ContainerBalance") {
+                    // Many goals a test in a row, and the match still runs.
+                    c["Health"] = 10;
+                }
+            }
         }
-        if (recipeManager.is_null()) {
-            recipeManager = {{"type", "ManagerRecipe"},
-                             {"recipes", Recipes()},
-                             {"explosionDeath", "BurstDeath"},
-                             {"explosionShit", "BurstShit"},
-                             {"explosionSparkle", "BurstSparkle"},
-                             {"explosionLightning", "BurstLightningExplosion"},
-                             {"shieldRepel", "BurstShield"},
-                             {"snow", "BurstSnow"},
-                             {"air", "BurstAir"},
-                             {"lightning", "BurstLightning"}};
-        }
-        json clips = json::array();
-        for (const char* c :
-             {"Stretch", "Spring", "Electric_Launch", "Sparkles", "Explosion", "Bounce_Ice",
-              "Breaking_Ice", "ShieldDeploy", "Bounce_Shield", "WoodCrack", "Wind", "Splat",
-              "Electric_Charge", "Electric_Explosion", "Bounce_Metal"}) {
-            clips.push_back(c);
-        }
-        json images = json::array();
-        for (int i = 0; i <= 10; ++i) {
-            images.push_back("health_" + std::to_string(i));
-        }
-        json objects = json::array({
-            {{"name", "Main Camera"},
-             {"tag", "MainCamera"},
-             {"position", {0, 0, -10}},
-             {"components", json::array({{{"type", "Camera"}, {"orthographicSize", 5.4}},
-                                         {{"type", "ElementRegistry"}, {"elements", registered}},
-                                         {{"type", "MultipleTouch"},
-                                          {"launchSpeedFactor", 4.0},
-                                          {"minDistance", 1.0}}})}},
-            {{"name", "Container"},
-             {"components", json::array({{{"type", "ContainerBalance"},
-                                          {"MaxElements", 20},
-                                          {"Health", 10},
-                                          {"SpawnStartFire", 0},
-                                          {"SpawnStartWater", 0},
-                                          {"SpawnStartEarth", 0},
-                                          {"SpawnRatioFire", 1},
-                                          {"SpawnRatioWater", 1},
-                                          {"SpawnRatioEarth", 1}},
-                                         {{"type", "ContainerWinner"}}})}},
-            {{"name", "Canvas"},
-             {"components", json::array({{{"type", "Canvas"}}})},
-             {"children",
-              json::array(
-                  {{{"name", "HealthP1"}, {"components", json::array({{{"type", "Image"}}})}},
-                   {{"name", "HealthP2"}, {"components", json::array({{{"type", "Image"}}})}},
-                   {{"name", "Banner"},
-                    {"active", false},
-                    {"components", json::array({{{"type", "TextLabel"}}})}}})}},
-            {{"name", "Managers"},
-             {"components", json::array({recipeManager,
-                                         {{"type", "ElementSpawner"},
-                                          {"Activated", false},
-                                          {"bubbles", "Bubbles"},
-                                          {"element", "Element"},
-                                          {"registry", "Main Camera"},
-                                          {"defaultSpawnDelay", 3.0}},
-                                         {{"type", "ManagerScore"},
-                                          {"uiImageP1", "Canvas/HealthP1"},
-                                          {"uiImageP2", "Canvas/HealthP2"},
-                                          {"banner", "Canvas/Banner"},
-                                          {"images", images},
-                                          {"tmp", "Canvas/Banner"}},
-                                         {{"type", "ManagerColliders"},
-                                          {"barrierLeft", "BarrierP1"},
-                                          {"barrierRight", "BarrierP2"}},
-                                         {{"type", "AudioSource"}},
-                                         {{"type", "ManagerAudio"}, {"SoundEffectList", clips}}})}},
-            GoalBox("GoalP1", "player1", -8.5f),
-            GoalBox("GoalP2", "player2", 8.5f),
-            StaticBox("BarrierP1", "Shield", -7.0f, 0.0f, 0.4f, 3.0f),
-            StaticBox("BarrierP2", "Shield", 7.0f, 0.0f, 0.4f, 3.0f),
-            StaticBox("WallBottom", "Wall", 0.0f, -5.0f, 16.0f, 0.4f),
-        });
         for (const json& e : elements) {
             objects.push_back(e);
         }
-        json element = ElementObject("Element", "fire", 0.0f, 0.0f);
-        element["scale"] = {1.0, 1.0, 1.0};
-        json templates = {{"Element", element}, {"Bubbles", BurstTemplate("Bubbles")}};
-        for (const char* b : {"BurstDeath", "BurstShit", "BurstSparkle", "BurstLightningExplosion",
-                              "BurstShield", "BurstSnow", "BurstAir", "BurstLightning"}) {
-            templates[b] = BurstTemplate(b);
+        for (auto& [name, t] : scene["templates"].items()) {
+            if (name.starts_with("Burst") || name == "Bubbles") {
+                t["components"].push_back({{"type", "BurstProbe"}});
+            }
         }
-        return {{"objects", objects}, {"templates", templates}};
+        return scene;
     }
 
     /// Loads `scene` into a fresh engine and runs one frame, so every `Start` has run.
@@ -246,6 +162,8 @@ class ArenaFixture : public ::testing::Test {
         });
         engine->LoadSceneFileNow(file);
         Step(1);
+        // The arena's music starts with it; what else loading wrote is for the test to see.
+        std::erase(trace, std::string("sound ArenaMusic"));
         loadTrace = std::move(trace);
         trace.clear();
         traceFrames.clear();

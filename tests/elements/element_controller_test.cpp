@@ -159,7 +159,7 @@ TEST_F(ElementControllerTest, AirPushReachesElementsUpToFiveUnitsAndCountsItself
     // Edge sits exactly 5.0 from the air element (3-4-5), Far 5.01 away.
     Load(Scene(
         {ElementObject("Air1", "air", 0.0f, 0.0f), ElementObject("Near", "fire", -1.5f, 0.0f),
-         ElementObject("Edge", "water", 3.0f, 4.0f), ElementObject("Far", "earth", 0.0f, -5.01f)}));
+         ElementObject("Edge", "water", 3.0f, 4.0f), ElementObject("Far", "earth", 5.01f, 0.0f)}));
     Ctl("Air1").SetElement(Kind::air);
     Ctl("Air1").SetSpecialEffectActive(true);
     ASSERT_EQ(trace, (std::vector<std::string>{"3"}));
@@ -185,7 +185,7 @@ TEST_F(ElementControllerTest, RecordOfANonElementCarriesNoElementState) {
     EXPECT_EQ(goal.Id(), Obj("GoalP1").Id());
     EXPECT_EQ(goal.Name(), "GoalP1");
     EXPECT_EQ(goal.Tag(), "Goal");
-    EXPECT_EQ(goal.Pos(), (host::Vec3{-8.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(goal.Pos(), (host::Vec3{-8.4f, 0.0f, 0.0f}));
     EXPECT_FALSE(goal.IsFired());
     EXPECT_EQ(goal.Element(), Kind::none);
     EXPECT_FALSE(goal.SpecialEffectActive());

@@ -51,7 +51,7 @@ void Charge(ArenaFixture& f, const std::string& name, int times) {
 }
 
 host::Vec3 PositionOf(ArenaFixture& f, const std::string& name) {
-    for (const host::Object* o : f.Obj("Managers").GetEngine().Objects()) {
+    for (const host::Object* o : f.engine->Objects()) {
         if (o->name == name && !o->IsDestroyRequested()) {
             return o->Position();
         }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ArenaFixture& f) {
                        EXPECT_EQ(Score().DamageP1(), 1);
                        EXPECT_EQ(Score().DamageP2(), 0);
-                       EXPECT_EQ(PositionOf(f, "BurstDeath"), (host::Vec3{-8.0f, 1.5f, 0.0f}));
+                       EXPECT_EQ(PositionOf(f, "BurstDeath"), (host::Vec3{-7.95f, 1.5f, 0.0f}));
                    }},
         EffectCase{"Death on GoalP2 adds 1 to player 2's damage",
                    {ElementObject("Death1", "death", 7.5f, 3.0f)},
@@ -206,12 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
             [](ArenaFixture&) { cauldron::ManagerColliders::Instance->ActivateBarrier(true); },
             "Death1",
             "BarrierP1",
-            {"sound WoodCrack", "burst BurstShield", "Shield Deactivate"},
+            {"sound WoodCrack", "burst BurstShieldBreak", "Shield Deactivate"},
             {},
             [](ArenaFixture& f) {
                 EXPECT_FALSE(f.Obj("BarrierP1").ActiveSelf());
                 EXPECT_EQ(Score().DamageP1(), 0);
-                EXPECT_EQ(PositionOf(f, "BurstShield"), (host::Vec3{-6.75f, 1.5f, 0.0f}));
+                EXPECT_EQ(PositionOf(f, "BurstShieldBreak"), (host::Vec3{-6.85f, 1.5f, 0.0f}));
             }},
         EffectCase{"Charged energy breaks a barrier and loses its charge without damage",
                    {ElementObject("Energy1", "energy", 6.5f, 3.0f)},
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Energy1",
                    "BarrierP2",
-                   {"sound WoodCrack", "burst BurstShield", "Shield Deactivate"},
+                   {"sound WoodCrack", "burst BurstShieldBreak", "Shield Deactivate"},
                    {},
                    [](ArenaFixture& f) {
                        EXPECT_FALSE(f.Obj("BarrierP2").ActiveSelf());
@@ -361,7 +361,7 @@ TEST_F(ArenaFixture, EachBurstSpawnerCopiesItsTemplateAtTheExactPosition) {
             {&cauldron::ManagerRecipe::PeDeath, "BurstDeath"},
             {&cauldron::ManagerRecipe::PeShit, "BurstShit"},
             {&cauldron::ManagerRecipe::PeSparkle, "BurstSparkle"},
-            {&cauldron::ManagerRecipe::PeShield, "BurstShield"},
+            {&cauldron::ManagerRecipe::PeShield, "BurstShieldBreak"},
             {&cauldron::ManagerRecipe::PeSnow, "BurstSnow"},
             {&cauldron::ManagerRecipe::PeAir, "BurstAir"},
             {&cauldron::ManagerRecipe::PeLightning, "BurstLightning"},
@@ -419,12 +419,13 @@ TEST_F(ArenaFixture, RecipesThatCannotWorkAreReportedAtLoad) {
                                     {{"input", {"water", "fire"}}, {"output", "ice"}},
                                 })}};
     Load(Scene({}, manager));
-    EXPECT_EQ(loadTrace,
-              (std::vector<std::string>{
-                  "ManagerRecipe on \"Managers\": recipes[1] lists 1 input(s); a recipe needs two "
-                  "ingredients, so it never matches",
-                  "ManagerRecipe on \"Managers\": recipes[0] and recipes[2] both match water + "
-                  "fire; keep one recipe per pair of kinds"}));
+    EXPECT_EQ(
+        loadTrace,
+        (std::vector<std::string>{
+            "ManagerRecipe on \"ManagerRecipe\": recipes[1] lists 1 input(s); a recipe needs two "
+            "ingredients, so it never matches",
+            "ManagerRecipe on \"ManagerRecipe\": recipes[0] and recipes[2] both match water + "
+            "fire; keep one recipe per pair of kinds"}));
 }
 
 }  // namespace
@@ -441,7 +442,7 @@ TEST_F(ArenaFixture, ASecondRecipeManagerRemovesItsOwnObject) {
     Load(scene);
     EXPECT_EQ(CountLive("SpareRecipes"), 0);
     ASSERT_NE(cauldron::ManagerRecipe::Instance.Get(), nullptr);
-    EXPECT_EQ(&cauldron::ManagerRecipe::Instance->GetObject(), &Obj("Managers"));
+    EXPECT_EQ(&cauldron::ManagerRecipe::Instance->GetObject(), &Obj("ManagerRecipe"));
     EXPECT_EQ(cauldron::ManagerRecipe::Instance->recipes.size(), 6u);
 }
 

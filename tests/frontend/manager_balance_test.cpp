@@ -10,8 +10,8 @@
 #include "frontend/game_settings.hpp"
 #include "frontend/manager_balance.hpp"
 #include "host/ui/slider.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

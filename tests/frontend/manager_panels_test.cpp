@@ -9,8 +9,8 @@
 
 #include "frontend/manager_panels.hpp"
 #include "host/media/audio_source.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "support/case_name.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

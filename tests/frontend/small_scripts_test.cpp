@@ -12,8 +12,8 @@
 #include "host/ui/text_label.hpp"
 #include "host/ui/ui_rect.hpp"
 #include "hud/quit_button.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/dont_destroy.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/line_renderer.hpp"
 #include "input/gesture.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/line_renderer.hpp"
 #include "input/multiple_touch.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "host/ui/text_label.hpp"
 #include "opponent/computer_player.hpp"
 #include "opponent/opponent_choice.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_opponent.hpp"
 #include "shared/container_winner.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "outcome/manager_colliders.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "host/ui/image.hpp"
 #include "host/ui/text_label.hpp"
 #include "outcome/manager_score.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "host/ui/button.hpp"
 #include "outcome/video_manager.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_balance.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_not_registered.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

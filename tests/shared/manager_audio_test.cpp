@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "host/media/audio_source.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/manager_audio.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
 #include "spawning/element_spawner.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

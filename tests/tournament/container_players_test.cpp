@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_players.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/ui/input_field.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_players.hpp"
+#include "support/menu_run.hpp"
 #include "tournament/manager_tournament.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 

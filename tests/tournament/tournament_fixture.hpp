@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/menu_run.hpp"
 #include "tournament/manager_tournament_progress.hpp"
 
 namespace tournament_test {

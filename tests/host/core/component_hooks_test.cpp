@@ -11,7 +11,7 @@
 
 #include "host/core/input.hpp"
 #include "host/core/ref.hpp"
-#include "host/engine_harness.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/core/ref.hpp"
-#include "host/engine_harness.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

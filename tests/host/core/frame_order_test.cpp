@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "host/core/ref.hpp"
-#include "host/engine_harness.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/scene/scene_spec.hpp"
 #include "host/ui/button.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "host/core/frame_timer.hpp"
-#include "host/engine_harness.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

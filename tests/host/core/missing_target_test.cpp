@@ -8,7 +8,7 @@
 
 #include "host/core/ref.hpp"
 #include "host/core/singleton.hpp"
-#include "host/engine_harness.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

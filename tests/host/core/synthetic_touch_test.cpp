@@ -9,8 +9,8 @@
 
 #include "host/core/input.hpp"
 #include "host/core/object.hpp"
-#include "host/engine_harness.hpp"
 #include "host/ui/button.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

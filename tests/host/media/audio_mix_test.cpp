@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "host/core/audio_device.hpp"
-#include "host/engine_harness.hpp"
 #include "host/media/audio_source.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

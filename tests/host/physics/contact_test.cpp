@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "host/core/ref.hpp"
-#include "host/engine_harness.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/physics/physics_world.hpp"
 #include "host/physics/rigid_body_2d.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "host/core/state_hash.hpp"
-#include "host/engine_harness.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/physics/rigid_body_2d.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

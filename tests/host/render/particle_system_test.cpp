@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/engine_harness.hpp"
 #include "host/render/particle_system.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

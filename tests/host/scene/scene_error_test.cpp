@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/game_assets.hpp"
-#include "host/engine_harness.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

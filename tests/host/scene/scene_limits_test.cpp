@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "host/engine_harness.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

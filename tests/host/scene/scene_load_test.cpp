@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/core/ref.hpp"
-#include "host/engine_harness.hpp"
 #include "host/scene/scene_error.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

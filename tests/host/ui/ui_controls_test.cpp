@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "host/engine_harness.hpp"
 #include "host/scene/scene_loader.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/input_field.hpp"
 #include "host/ui/slider.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "host/ui/ui_rect.hpp"
 #include "outcome/manager_colliders.hpp"
 #include "outcome/manager_score.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
 #include "outcome/manager_score.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_registry.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "host/core/component.hpp"
 #include "host/core/ref.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
-#include "scenarios/arena/arena_overlay.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_overlay.hpp"
+#include "support/arena_run.hpp"
 #include "support/scenario.hpp"
 
 namespace {

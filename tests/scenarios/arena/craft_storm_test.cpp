@@ -17,8 +17,8 @@
 #include "app/game_types.hpp"
 #include "host/core/component.hpp"
 #include "host/scene/type_registry.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

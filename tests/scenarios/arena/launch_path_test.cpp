@@ -13,9 +13,9 @@
 #include "host/physics/collider_2d.hpp"
 #include "host/render/camera.hpp"
 #include "outcome/manager_colliders.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "outcome/manager_score.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
-#include "scenarios/arena/arena_overlay.hpp"
+#include "support/arena_overlay.hpp"
+#include "support/arena_run.hpp"
 #include "support/scenario.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "host/physics/rigid_body_2d.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/scene/scene_error.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

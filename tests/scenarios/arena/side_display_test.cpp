@@ -9,10 +9,10 @@
 #include "app/build_list.hpp"
 #include "host/ui/text_label.hpp"
 #include "outcome/manager_score.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "host/render/line_renderer.hpp"
 #include "host/ui/text_label.hpp"
 #include "input/multiple_touch.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_winner.hpp"
 #include "shared/element_controller.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

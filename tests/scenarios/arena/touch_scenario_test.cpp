@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/core/input.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
-#include "scenarios/arena/arena_overlay.hpp"
+#include "support/arena_overlay.hpp"
+#include "support/arena_run.hpp"
 #include "support/scenario.hpp"
 
 namespace {

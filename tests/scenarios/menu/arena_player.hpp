@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "host/render/camera.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/element_controller.hpp"
 #include "shared/element_registry.hpp"
 #include "shared/recipe.hpp"
+#include "support/menu_run.hpp"
 
 namespace menu_test {
 

@@ -13,11 +13,11 @@
 #include "host/core/engine.hpp"
 #include "host/core/kept_values.hpp"
 #include "host/ui/slider.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/manager_audio.hpp"
 #include "support/game_config.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "backends/sdl/ui_order.hpp"
 #include "host/core/object.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "support/case_name.hpp"
+#include "support/menu_run.hpp"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "outcome/manager_score.hpp"
 #include "scenarios/menu/arena_player.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/menu_run.hpp"
 
 namespace menu_test {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "host/media/audio_source.hpp"
 #include "host/ui/slider.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_registry.hpp"
 #include "shared/manager_audio.hpp"
+#include "support/menu_run.hpp"
 
 namespace menu_test {
 namespace {

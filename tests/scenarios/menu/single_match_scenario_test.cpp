@@ -7,8 +7,8 @@
 
 #include "host/media/audio_source.hpp"
 #include "host/ui/slider.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
+#include "support/menu_run.hpp"
 
 namespace menu_test {
 namespace {

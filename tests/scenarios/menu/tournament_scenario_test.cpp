@@ -11,10 +11,10 @@
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
 #include "scenarios/menu/arena_player.hpp"
-#include "scenarios/menu/menu_run.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
+#include "support/menu_run.hpp"
 
 namespace menu_test {
 namespace {

@@ -44,7 +44,7 @@ void LaunchHint::Start() {
 
 void LaunchHint::Update() {
     time_ += GetEngine().DeltaTime();
-    if (fadeFrom_ < 0.0f && (time_ >= showSeconds || AnyElementLaunched())) {
+    if (fadeFrom_ < 0.0f && (time_ >= showSeconds || PersonLaunched())) {
         fadeFrom_ = time_;
     }
     const float alpha =
@@ -56,9 +56,11 @@ void LaunchHint::Update() {
     Pose(alpha);
 }
 
-bool LaunchHint::AnyElementLaunched() {
+bool LaunchHint::PersonLaunched() {
+    // The computer's shots teach nobody: against it the lesson stays until the person's own
+    // first launch (or its time is up).
     const ElementRegistry* registry = ElementRegistry::Instance.Get();
-    return registry != nullptr && registry->Launches() > 0;
+    return registry != nullptr && registry->PersonLaunches() > 0;
 }
 
 void LaunchHint::Pose(float alpha) {

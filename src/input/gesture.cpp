@@ -68,7 +68,7 @@ void Gesture::Launch() {
                         host::Required<MultipleTouch>().launchSpeedFactor;
     rdElement->SetVelocity((toTarget * speed).XY());
     cElement->SetIsFired(true);
-    host::Required<ElementRegistry>().CountLaunch();
+    host::Required<ElementRegistry>().CountLaunch(!host::Input::IsSynthetic(touchId));
     host::Required<MultipleTouch>().RemoveGesture(*element);
 }
 

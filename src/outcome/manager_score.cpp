@@ -74,12 +74,22 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
         const ContainerPlayers& players = host::Required<ContainerPlayers>();
         text = "Game Over! " + (playerOne ? players.playerBName : players.playerAName) + " wins!";
     }
+    // Against the computer the banner names it, as the winner clip does after it.
+    const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+    if (!tournament && !winnerRecord.namedPlayers && opponent != nullptr) {
+        const Side winner = playerOne ? Side::player2 : Side::player1;
+        const Side loser = playerOne ? Side::player1 : Side::player2;
+        if (const std::string name = opponent->ComputerName(winner); !name.empty()) {
+            text = "Game Over! " + name + " wins!";
+        } else if (const std::string beaten = opponent->ComputerName(loser); !beaten.empty()) {
+            text = "Game Over! You beat " + beaten + "!";
+        }
+    }
     (playerOne ? _damageP1 : _damageP2) = value;
     // The empty heart, also when a strike jumps past the health.
     ShowSprite(image, value, health);
     winnerRecord.winner =
         playerOne ? ContainerWinner::Winner::PlayerB : ContainerWinner::Winner::PlayerA;
-    const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
     if (opponent == nullptr || !opponent->Demo) {
         winnerRecord.playersMatchEnded = true;
     }

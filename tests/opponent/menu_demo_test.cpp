@@ -13,6 +13,7 @@
 #include "host/ui/text_label.hpp"
 #include "opponent/computer_player.hpp"
 #include "opponent/opponent_choice.hpp"
+#include "outcome/manager_score.hpp"
 #include "shared/container_opponent.hpp"
 #include "shared/container_winner.hpp"
 #include "support/menu_run.hpp"
@@ -96,6 +97,32 @@ TEST(OpponentChoice, TheComputerAtTheChosenLevelPlaysEveryArenaOfTheRunButNotATo
     EXPECT_FALSE(p.two->Playing());
 }
 
+TEST(OpponentChoice, TheBannerNamesTheComputerWhetherItWinsOrIsBeaten) {
+    struct Case {
+        bool computerLoses;
+        std::string banner;
+    };
+    for (const Case& c : {Case{false, "Game Over! Computer (Hard) wins!"},
+                          Case{true, "Game Over! You beat Computer (Hard)!"}}) {
+        MenuRun run;
+        run.Step();
+        run.Click("Canvas/ButtonGame");
+        run.Click(kPanel + "/ButtonComputer");
+        run.Click(kPanel + "/Levels/ButtonHard");
+        run.Click("Canvas/ButtonQuickStart");
+        InArena(run);
+        // The computer plays the right: the damage of player 1 is the person's.
+        cauldron::ManagerScore& score = *cauldron::ManagerScore::Instance;
+        if (c.computerLoses) {
+            score.SetDamageP2(99);
+        } else {
+            score.SetDamageP1(99);
+        }
+        run.Step();
+        EXPECT_EQ(score.tmp->text, c.banner);
+    }
+}
+
 TEST(OpponentChoice, TwoPlayersLeavesBothSidesToPeople) {
     MenuRun run;
     run.Step();
@@ -138,6 +165,13 @@ TEST(MenuDemo, StartsAfterThirtyUntouchedSecondsAndAPersonsTapStartsAMatchAgains
     EXPECT_EQ(run.Get<host::TextLabel>("Canvas/NameP2").text, "Computer (Normal)");
     EXPECT_TRUE(run.Shown("Canvas/HintP1")) << "the person's first match teaches the launch";
     EXPECT_FALSE(run.Shown("Canvas/HintP2")) << "nobody teaches the computer";
+    // The computer's shots do not end the person's lesson; its time does.
+    for (int i = 0; i < 60 * 5 && after.two->Shots() == 0; ++i) {
+        run.Step();
+    }
+    ASSERT_GT(after.two->Shots(), 0);
+    run.Run(40);  // longer than the hint's fade
+    EXPECT_TRUE(run.Shown("Canvas/HintP1")) << "after the computer's first shot";
 }
 
 TEST(MenuDemo, ADemoMatchThatEndsGoesBackToTheMenuAndTheNextDemoStarts) {

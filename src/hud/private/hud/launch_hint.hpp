@@ -2,7 +2,7 @@
 // The first match's lesson at one cauldron: a hand presses an element, pulls it back and lets
 // go, beside a short line of text turned toward that side's player. Shown only while no match
 // of this run has ended, and never on a side the computer plays; it fades after `showSeconds`
-// or as soon as any element is launched.
+// or as soon as a person launches an element (the computer's launches do not count).
 
 #include "host/core/component.hpp"
 #include "host/core/object.hpp"
@@ -37,7 +37,7 @@ class LaunchHint : public host::Component {
     static void Describe(host::TypeDescription<LaunchHint>& d);
 
   private:
-    static bool AnyElementLaunched();
+    static bool PersonLaunched();
     void Pose(float alpha);
 
     float time_ = 0.0f;

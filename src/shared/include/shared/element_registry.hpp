@@ -59,13 +59,20 @@ class ElementRegistry : public host::Component {
     void SetCharged(host::Object& element, bool charged);
     /// Elements let go (by a finger or the computer) since this arena was made.
     int Launches() const { return launches_; }
-    /// Counts one element let go; the gesture that launches it calls this.
-    void CountLaunch() { ++launches_; }
+    /// Of those, the ones a person's finger let go (not the computer's).
+    int PersonLaunches() const { return personLaunches_; }
+    /// Counts one element let go, by a person's finger or else the computer's; the gesture
+    /// that launches it calls this.
+    void CountLaunch(bool byPerson) {
+        ++launches_;
+        personLaunches_ += byPerson ? 1 : 0;
+    }
 
     static void Describe(host::TypeDescription<ElementRegistry>& d);
 
   private:
     int launches_ = 0;
+    int personLaunches_ = 0;
     std::vector<host::Ref<host::Object>> charged_;
 };
 

@@ -127,6 +127,10 @@ EMSCRIPTEN_KEEPALIVE const char* cc_online_problem() {
 EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
     return g_pageRun ? g_pageRun->CutTextLines() : 0;
 }
+/// The texts the last picture showed, one a line: the words a player reads on the screen.
+EMSCRIPTEN_KEEPALIVE const char* cc_shown_text() {
+    return g_pageRun ? g_pageRun->ShownText().c_str() : "";
+}
 }
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {

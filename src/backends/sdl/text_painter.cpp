@@ -169,6 +169,9 @@ bool TextPainter::Draw(std::string_view text, const SDL_FRect& box, const TextSt
         look.quarterTurns = style.quarterTurns > 0 ? 1 : -1;
         copies_.Draw(texture, dst, look);
     };
+    if (style.color.a > 0.0f) {
+        shownThisFrame_.append(text).push_back('\n');
+    }
     const Fitted& fitted = Fit(text, wanted, style.bold, layout.w);
     const int size = fitted.size;
     cutThisFrame_ += fitted.cut;
@@ -214,6 +217,8 @@ void TextPainter::EndFrame() {
     ForgetUnused(fitted_);
     cutLines_ = cutThisFrame_;
     cutThisFrame_ = 0;
+    shown_.swap(shownThisFrame_);
+    shownThisFrame_.clear();
 }
 
 }  // namespace backends::sdl

@@ -90,6 +90,11 @@ class WindowRun {
     std::string TakeOnlineRequest();
     /// Text lines the last picture cut short with "…" (0 before the first).
     int CutTextLines() const { return renderer_ ? renderer_->CutTextLines() : 0; }
+    /// The texts the last picture showed, one a line (empty before the first).
+    const std::string& ShownText() const {
+        static const std::string kNone;
+        return renderer_ ? renderer_->ShownText() : kNone;
+    }
     /// Longest time between two pictures shown within the first 3 s after the first one,
     /// milliseconds (0 before the second picture): what a player sees as a freeze at start.
     double LongestStartGapMs() const { return longestGapMs_; }

@@ -44,6 +44,8 @@ class SceneRenderer {
     void DrawCountdown(int number);
     /// Text lines the last drawn frame cut short with "…".
     int CutTextLines() const { return text_.CutLines(); }
+    /// The texts the last picture showed, one a line (see `TextPainter::ShownText`).
+    const std::string& ShownText() const { return text_.ShownText(); }
 
   private:
     Window& window_;

@@ -47,6 +47,9 @@ class TextPainter {
     void EndFrame();
     /// Lines the frame before the last `EndFrame` drew cut with "…" (the browser test reads it).
     int CutLines() const { return cutLines_; }
+    /// The texts that frame drew, not fully transparent, one a line in drawing order: the words
+    /// on the screen (the browser test reads them).
+    const std::string& ShownText() const { return shown_; }
 
   private:
     struct Line {
@@ -77,6 +80,8 @@ class TextPainter {
     std::map<std::tuple<std::string, int, bool, int>, Fitted> fitted_;
     int cutThisFrame_ = 0;
     int cutLines_ = 0;
+    std::string shownThisFrame_;
+    std::string shown_;
 };
 
 }  // namespace backends::sdl

@@ -32,8 +32,9 @@ std::function<void(host::Engine&)> PrepareFor(const MatchSetup& setup) {
         }
         // The arena's own buttons act through the interface, which the lockstep does not carry,
         // so on one phone they would part the two matches: online, the page's "Leave match"
-        // takes the place of "Hold: menu", and the recipes stay in the menu.
-        for (const char* name : {"QuitButton", "HelpButton"}) {
+        // takes the place of "Hold: menu", the recipes stay in the menu, and neither phone can
+        // pause (the other would play on).
+        for (const char* name : {"QuitButton", "HelpP1", "HelpP2", "PauseButton"}) {
             if (host::Object* button = setup.online ? engine.Find(name) : nullptr) {
                 button->SetActive(false);
             }

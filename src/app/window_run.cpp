@@ -160,13 +160,35 @@ void WindowRun::UpdatePause() {
     }
     resumed_ = true;
     // Back in a match, a 3-2-1 comes first, so that nobody loses a throw to the return; the
-    // sound comes back with play.
-    if (run_ && run_->Engine().ActiveScene() == kArenaScene) {
-        countingDown_ = true;
-        countdownFrom_ = SDL_GetPerformanceCounter();
+    // sound comes back with play. A match its players paused waits for their "Resume" first.
+    if (run_ && run_->Engine().ActiveScene() == kArenaScene && !run_->Engine().WorldHeld()) {
+        StartCountdown();
     } else {
         audio_->SetHeld(false);
     }
+}
+
+void WindowRun::StartCountdown() {
+    countingDown_ = true;
+    countdownFrom_ = SDL_GetPerformanceCounter();
+    audio_->SetHeld(true);
+}
+
+bool WindowRun::CountdownDue() {
+    host::Engine& engine = run_->Engine();
+    const bool arena = engine.ActiveScene() == kArenaScene;
+    const bool started = arena && shownScene_ != kArenaScene;
+    const bool resumed = arena && worldWasHeld_ && !engine.WorldHeld();
+    shownScene_ = engine.ActiveScene();
+    worldWasHeld_ = engine.WorldHeld();
+    if (OnlinePlaying()) {
+        // Both phones start on the relay's word, and neither can pause the other.
+        return false;
+    }
+    // Nobody plays the menu's demo, so nobody waits for it to start.
+    const cauldron::ContainerOpponent* opponent = cauldron::ContainerOpponent::Instance.Get();
+    const bool demo = opponent != nullptr && opponent->Demo;
+    return (started && !demo) || resumed;
 }
 
 int WindowRun::CountdownShown() const {
@@ -263,6 +285,9 @@ bool WindowRun::PlayFrame() {
         // first picture nor a craft later waits for one.
         renderer_->Sprites().DrawAhead(backends::sdl::SceneSprites(run_->Engine()));
     }
+    if (drawn_ == 0 && CountdownDue()) {
+        StartCountdown();
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     if (countingDown_) {
         if (const int number = CountdownShown(); number > 0) {
@@ -298,6 +323,12 @@ bool WindowRun::PlayFrame() {
             accumulator_ -= kStep;
             ++steps;
             if (!run_->Step(input_->TakeFrame())) {
+                break;
+            }
+            if (CountdownDue()) {
+                // A match that starts, or that its players resume, counts 3-2-1 before play.
+                StartCountdown();
+                accumulator_ = 0.0;
                 break;
             }
         }

@@ -491,7 +491,7 @@ TEST(OnlineMatch, TheArenasOwnButtonsAreLeftOut) {
         backends::replay::GameRun run(app::GameConfig(kSeed), std::move(o), trace, err);
         run.Start();
         run.Step();
-        for (const char* name : {"QuitButton", "HelpButton"}) {
+        for (const char* name : {"QuitButton", "HelpP1", "HelpP2", "PauseButton"}) {
             const host::Object* button = run.Engine().Find(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_EQ(button->ActiveInHierarchy(), !online) << name;

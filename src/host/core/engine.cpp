@@ -71,13 +71,15 @@ void Engine::Step(FrameInput input) {
         input_.BeginFrame(std::move(input), static_cast<int>(actions.size()));
         ApplyUiActions(actions);
     }
-    {
+    // A held world still starts what was added (a panel shown by a tap) but does not move.
+    const bool held = worldHeld_;
+    if (!held) {
         const FrameTimer::Scope timed(timer_, Phase::Physics);
         if (simulation_) {
             simulation_->Step(kDeltaTime);
         }
     }
-    {
+    if (!held) {
         const FrameTimer::Scope timed(timer_, Phase::Contacts);
         if (simulation_) {
             DeliverContacts();
@@ -87,11 +89,11 @@ void Engine::Step(FrameInput input) {
         const FrameTimer::Scope timed(timer_, Phase::Start);
         RunStarts();
     }
-    {
+    if (!held) {
         const FrameTimer::Scope timed(timer_, Phase::Update);
         RunUpdates();
     }
-    {
+    if (!held) {
         const FrameTimer::Scope timed(timer_, Phase::Routines);
         RunRoutines();
     }
@@ -106,6 +108,9 @@ void Engine::Step(FrameInput input) {
     }
     timer_.CountFrame();
     ++frame_;
+    if (!held) {
+        ++playedFrames_;
+    }
 }
 
 template <class F>
@@ -494,6 +499,8 @@ void Engine::LoadScene(int index) {
 }
 
 void Engine::UnloadForSceneChange() {
+    // What held the world leaves with its scene.
+    worldHeld_ = false;
     for (auto& o : objects_) {
         if (o->parent_ == nullptr && !o->SurvivesSceneLoads()) {
             Destroy(*o);

@@ -196,7 +196,7 @@ TEST_F(SdlInputTest, APressOnAControlsFillImageReachesTheControl) {
     host::Object* quit = engine_->Find("Canvas/QuitButton");
     ASSERT_NE(quit, nullptr);
     ASSERT_NE(quit->FindChild("Fill"), nullptr);
-    Mouse(SDL_MOUSEBUTTONDOWN, 960, WinY(quit->Position().y));
+    Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(quit->Position().x), WinY(quit->Position().y));
     std::vector<host::Object*> downs;
     for (const UiAction& a : input_->TakeFrame().actions) {
         if (a.kind == UiAction::Kind::PointerDown) {

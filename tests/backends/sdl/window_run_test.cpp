@@ -1,7 +1,7 @@
 // The window's run loop, driven frame by frame as the desktop loop and the browser drive it:
 // a hidden window (or a page in portrait) plays no game frames and holds the sound; shown again
 // it goes on from the frame where it stopped instead of catching up on the time away, after a
-// countdown when a match was under way.
+// countdown when a match was under way. A match counts down before it starts, too.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +77,11 @@ TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
         std::ostringstream out;
         std::ostringstream err;
         app::WindowRun run(cl, out, err);
+        ASSERT_TRUE(run.Frame());
+        EXPECT_EQ(run.CountdownShown(), scene == 1 ? 3 : 0) << scene << ": a match counts down";
+        if (scene == 1) {
+            EXPECT_EQ(run.GameFrame(), 0) << "and stands still under it";
+        }
         PlayUntil(run, 10);
         run.SetPortrait(true);
         EXPECT_TRUE(run.Paused()) << scene;

@@ -237,3 +237,48 @@ TEST(FrameOrder, AnIdleComponentIsSkippedAndComesBackInItsOwnPlace) {
 }
 
 }  // namespace
+
+// A held world (the game paused) still takes taps, starts what they showed and ends its frames,
+// but nothing moves, nothing updates, no routine resumes and game time stands still; let go,
+// it goes on from where it stood.
+TEST(FrameOrder, AHeldWorldTakesTapsAndStartsButDoesNotMove) {
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& buttonObject = e.CreateObject("Button");
+    auto& button = buttonObject.AddComponent<host::Button>();
+    button.onClick.AddListener(buttonObject, [&e] { e.Log().Log("Button.Click"); });
+    host::Object& a = AddBody(h, "A", {0.0f, 0.0f, 0.0f}, host::RigidBody2D::BodyType::Dynamic);
+    a.GetComponent<host::RigidBody2D>()->SetVelocity({6.0f, 0.0f});
+    Probe& timer = h.AddProbe("Timer");
+    timer.StartRoutine([](host::Ref<Probe> probe) -> host::Routine {
+        co_await host::WaitSeconds(0.05f);  // three frames of play
+        probe->Say("Due");
+    }(host::Ref<Probe>(timer)));
+    h.Run(1);
+    e.SetWorldHeld(true);
+    h.Clear();
+    const float x = a.Position().x;
+    const double time = e.Time();
+    h.AddProbe("Shown");
+    for (int i = 0; i < 10; ++i) {
+        host::FrameInput input;
+        input.actions.push_back(
+            {host::UiAction::Kind::Click, host::Ref<host::Object>(buttonObject)});
+        e.Step(std::move(input));
+    }
+    EXPECT_EQ(h.Matching("Button.Click").size(), 10u);
+    EXPECT_EQ(h.Matching("Shown.Start").size(), 1u) << "what a tap shows starts while held";
+    EXPECT_TRUE(h.Matching(".Update").empty()) << testing::PrintToString(h.lines);
+    EXPECT_TRUE(h.Matching("Due").empty()) << "no routine resumes while held";
+    EXPECT_EQ(a.Position().x, x);
+    EXPECT_EQ(e.Time(), time);
+    EXPECT_EQ(e.Frame(), 11);
+
+    e.SetWorldHeld(false);
+    h.Run(1);
+    EXPECT_EQ(h.Matching("Due").size(), 0u) << "the routine's time counts play only";
+    h.Run(2);
+    EXPECT_EQ(h.Matching("Due").size(), 1u);
+    EXPECT_GT(a.Position().x, x);
+    EXPECT_EQ(e.Time(), time + 3.0 * host::Engine::kDeltaTime);
+}

@@ -27,10 +27,19 @@ std::string ArenaFile() {
     return app::BuildList().at(1);
 }
 
-// Every point under the hold-to-leave button and the hearts lies inside a wall's collider,
-// so no element can come to rest under a control or be taken there.
-TEST(ArenaScene, TheControlsAndHeartsSitOnWallsOutsideTheElementField) {
+// No element can come to rest with its centre under a control or the hearts: every point of
+// them lies within an element's radius of a wall (or inside one), where no centre can be. So a
+// finger on an element's centre takes the element, never the control over its rim.
+TEST(ArenaScene, NoElementCentreCanLieUnderTheControlsOrTheHearts) {
     arena_test::ArenaRun run(ArenaFile());
+    run.Run(3);  // the start elements are placed
+    float radius = 1e9f;
+    for (const auto& e : run.Registry().elements) {
+        const float r = e->GetComponent<host::CircleCollider2D>()->radius;
+        const host::Vec3 s = e->LossyScale();
+        radius = std::min(radius, r * std::min(std::fabs(s.x), std::fabs(s.y)));
+    }
+    ASSERT_LT(radius, 1e9f) << "no element to measure";
     std::vector<const host::BoxCollider2D*> walls;
     for (host::Object* o : run.engine.Objects()) {
         if (o->tag == "Wall") {
@@ -40,11 +49,12 @@ TEST(ArenaScene, TheControlsAndHeartsSitOnWallsOutsideTheElementField) {
         }
     }
     const host::Camera& camera = *host::Camera::Main(run.engine);
-    for (const char* path : {"Canvas/QuitButton", "Canvas/HealthP1", "Canvas/HealthP2"}) {
+    for (const char* path : {"Canvas/QuitButton", "Canvas/PauseButton", "Canvas/HelpP1",
+                             "Canvas/HelpP2", "Canvas/HealthP1", "Canvas/HealthP2"}) {
         const host::Object& control = *run.engine.Find(path);
         const host::Vec2 size = control.GetComponent<host::UiRect>()->size;
         const host::Vec3 centre = control.Position();
-        int outside = 0;
+        int open = 0;
         constexpr int kSteps = 20;
         for (int i = 0; i <= kSteps; ++i) {
             for (int j = 0; j <= kSteps; ++j) {
@@ -53,13 +63,16 @@ TEST(ArenaScene, TheControlsAndHeartsSitOnWallsOutsideTheElementField) {
                 const host::Vec3 w = camera.ScreenToWorldPoint({sx, sy, 0.0f});
                 const bool covered = std::any_of(walls.begin(), walls.end(), [&](const auto* b) {
                     const host::Vec3 at = b->GetObject().Position();
-                    return std::abs(w.x - at.x - b->offset.x) <= b->size.x * 0.5f &&
-                           std::abs(w.y - at.y - b->offset.y) <= b->size.y * 0.5f;
+                    const float dx =
+                        std::max(0.0f, std::abs(w.x - at.x - b->offset.x) - b->size.x * 0.5f);
+                    const float dy =
+                        std::max(0.0f, std::abs(w.y - at.y - b->offset.y) - b->size.y * 0.5f);
+                    return dx * dx + dy * dy < radius * radius;
                 });
-                outside += covered ? 0 : 1;
+                open += covered ? 0 : 1;
             }
         }
-        EXPECT_EQ(outside, 0) << path << ": points of it lie in the element field";
+        EXPECT_EQ(open, 0) << path << ": an element's centre can lie under points of it";
     }
 }
 

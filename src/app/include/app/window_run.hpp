@@ -48,8 +48,8 @@ class WindowRun {
     /// The page turned to portrait (`true`, it asks to turn the device back) or landscape: the
     /// game waits while it is in portrait, as while it is hidden.
     void SetPortrait(bool portrait);
-    /// The number (3, 2, 1) of the countdown before a match goes on after a pause; 0 when none
-    /// shows.
+    /// The number (3, 2, 1) of the countdown before a match starts (not the menu's demo nor an
+    /// online match) or goes on after a pause; 0 when none shows.
     int CountdownShown() const;
     /// Game frames played so far.
     long GameFrame() const;
@@ -102,6 +102,11 @@ class WindowRun {
   private:
     static int WatchWindow(void* self, SDL_Event* event);
     void UpdatePause();
+    // Starts the 3-2-1: the match stands still and its sound waits.
+    void StartCountdown();
+    // True when the frame just played started a match or let a paused one go on; notes what
+    // it saw for the next call.
+    bool CountdownDue();
     bool ScreenshotFrame();
     bool PlayFrame();
     int PlayOnlineFrames();
@@ -129,9 +134,11 @@ class WindowRun {
     bool portrait_ = false;      // the page stands in portrait
     bool countingDown_ = false;  // a match waits for its 3-2-1 after a pause
     Uint64 countdownFrom_ = 0;
-    bool resumed_ = false;   // shown again since the last frame: the time away is not played
-    Uint64 firstShown_ = 0;  // when the first picture was presented
-    Uint64 lastShown_ = 0;   // when the latest picture was presented
+    int shownScene_ = -1;        // the scene of the last frame played, for a match's start
+    bool worldWasHeld_ = false;  // the game held its world in the last frame played
+    bool resumed_ = false;       // shown again since the last frame: the time away is not played
+    Uint64 firstShown_ = 0;      // when the first picture was presented
+    Uint64 lastShown_ = 0;       // when the latest picture was presented
     double longestGapMs_ = 0.0;
     host::EngineConfig config_;  // what each run's engine is made from (its seed aside)
     std::optional<OnlineSession> online_;

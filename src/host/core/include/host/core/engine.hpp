@@ -16,6 +16,8 @@
 //   6. end of frame: requested destructions (objects newest first, each one's components
 //      first to last), then a requested scene load (and the destructions that load requests);
 //   7. the backend renders (outside the engine).
+// While the world is held (`SetWorldHeld`: the game paused) a frame runs 1, 3 and 6 only: the
+// controls still take taps, and the world stands still.
 
 #include <cstdint>
 #include <functional>
@@ -73,13 +75,20 @@ class Engine {
     void Step(FrameInput input);
     /// Length of every frame in seconds (1/60).
     float DeltaTime() const { return kDeltaTime; }
-    /// Game seconds at the current frame (frame × 1/60).
-    double Time() const { return static_cast<double>(frame_) * kDeltaTime; }
+    /// Game seconds at the current frame (frames played × 1/60; held frames do not count).
+    double Time() const { return static_cast<double>(playedFrames_) * kDeltaTime; }
     /// Index of the current frame, counted from 0 (the first frame the start scene runs).
     long Frame() const { return frame_; }
     /// Per-phase wall time of the frames (off until enabled); the backend adds its input
     /// taking and drawing to it.
     FrameTimer& Timer() { return timer_; }
+    /// Holds the world (`true`) or lets it go on: while held, each frame takes input, applies
+    /// UI actions, starts new components and ends as usual (destructions, a scene load), but
+    /// physics, contacts, `Update` and routines wait and game time stands still. A scene load
+    /// lets go.
+    void SetWorldHeld(bool held) { worldHeld_ = held; }
+    /// True while the world is held.
+    bool WorldHeld() const { return worldHeld_; }
 
     // --- scenes ---------------------------------------------------------------------------
     /// Loads build-list scene `index` at once (start-up); throws `SceneError` and keeps the
@@ -229,6 +238,8 @@ class Engine {
     std::map<int, std::shared_ptr<const SceneSpec>> sceneCache_;
     int nextId_ = 1;
     long frame_ = 0;
+    long playedFrames_ = 0;  // frames that were not held: game time
+    bool worldHeld_ = false;
     int activeScene_ = -1;
     int requestedScene_ = -1;
     bool destroysPending_ = false;

@@ -9,8 +9,8 @@
 
 #include "app/build_list.hpp"
 #include "host/core/singleton.hpp"
-#include "scenarios/arena/arena_fixture.hpp"
 #include "shared/container_opponent.hpp"
+#include "support/arena_run.hpp"
 
 namespace {
 

@@ -8,6 +8,9 @@
 //   NODE_PATH=/usr/share/nodejs node bench/relay_load.js [ROOMS,ROOMS,...] [SECONDS] [WORKERS]
 //
 // Every socket is on 127.0.0.1; each step lasts SECONDS (default 5) and then stops by itself.
+// It also prints the relay's own CPU time while the phones send (from /proc, on Linux): per
+// message passed, that figure hardly depends on what else the machine runs, where the latency
+// does, so it says how many rooms a free core would carry.
 'use strict';
 
 const { fork, spawn } = require('node:child_process');
@@ -40,7 +43,8 @@ function startRelay() {
       if (m) {
         child.stdout.removeAllListeners('data');
         child.stdout.resume();
-        resolve({ port: Number(m[1]), stop: () => { child.kill(); fs.rmSync(site, { recursive: true, force: true }); } });
+        resolve({ port: Number(m[1]), pid: child.pid,
+          stop: () => { child.kill(); fs.rmSync(site, { recursive: true, force: true }); } });
       }
     });
     child.on('exit', (code) => reject(new Error(`the relay exited (${code}): ${text}`)));
@@ -88,6 +92,9 @@ async function step(url, rooms, seconds) {
     };
   });
   // Everyone sends a frame every 1/60 s: a dragging finger's event every other frame.
+  if (process.send) {
+    process.send({ sending: true });
+  }
   let frame = 0;
   const start = performance.now();
   await new Promise((done) => {
@@ -117,20 +124,46 @@ async function step(url, rooms, seconds) {
   return { latencies, delivered, elapsed, lost: phones.length * frame - delivered };
 }
 
-// Plays `rooms` rooms in each of `WORKERS` processes at once and merges what they measured.
-async function spread(url, rooms) {
+// CPU seconds process `pid` has used (user and system), or NaN where /proc cannot tell.
+function cpuSeconds(pid) {
+  try {
+    const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+    return (Number(fields[11]) + Number(fields[12])) / 100;  // utime, stime in clock ticks
+  } catch (e) {
+    return NaN;
+  }
+}
+
+// Plays `rooms` rooms in each of `WORKERS` processes at once and merges what they measured,
+// with the relay's CPU time from when all of them send until the first one stops.
+async function spread(url, rooms, relayPid) {
   const shares = Array.from({ length: WORKERS }, (_, i) =>
     Math.floor(rooms / WORKERS) + (i < rooms % WORKERS ? 1 : 0)).filter((n) => n > 0);
+  let sending = 0;
+  let cpu = null;
   const results = await Promise.all(shares.map((n) => new Promise((resolve, reject) => {
     const child = fork(__filename, ['worker', String(SECONDS), url, String(n)]);
-    child.once('message', resolve);
+    child.on('message', (m) => {
+      if (m.sending) {
+        if (++sending === shares.length) {
+          cpu = { at: performance.now(), used: cpuSeconds(relayPid) };
+        }
+        return;
+      }
+      if (cpu && cpu.seconds === undefined) {
+        cpu.seconds = (performance.now() - cpu.at) / 1000;
+        cpu.used = cpuSeconds(relayPid) - cpu.used;
+      }
+      resolve(m);
+    });
     child.once('exit', (code) => code && reject(new Error(`a worker exited with ${code}`)));
   })));
   const latencies = results.flatMap((r) => r.latencies).sort((a, b) => a - b);
   const elapsed = Math.max(...results.map((r) => r.elapsed));
-  return { rooms, perSecond: results.reduce((n, r) => n + r.delivered, 0) / elapsed,
-    p50: percentile(latencies, 0.5), p99: percentile(latencies, 0.99),
-    lost: results.reduce((n, r) => n + r.lost, 0) };
+  const perSecond = results.reduce((n, r) => n + r.delivered, 0) / elapsed;
+  const core = cpu ? cpu.used / cpu.seconds : NaN;
+  return { rooms, perSecond, p50: percentile(latencies, 0.5), p99: percentile(latencies, 0.99),
+    lost: results.reduce((n, r) => n + r.lost, 0), core, usPerMessage: core * 1e6 / perSecond };
 }
 
 if (WORKER) {
@@ -153,11 +186,12 @@ async function main() {
       `(target: ${TARGET_ROOMS} rooms with p99 under ${TARGET_P99_MS} ms)`);
   try {
     for (const rooms of STEPS) {
-      const r = await spread(url, rooms);
+      const r = await spread(url, rooms, relay.pid);
       const met = r.p99 < TARGET_P99_MS ? 'met' : 'not met';
       console.log(`  ${String(r.rooms).padStart(5)} rooms: ${Math.round(r.perSecond).toString().padStart(7)} ` +
           `messages/s passed, relay latency p50 ${r.p50.toFixed(2)} ms, p99 ${r.p99.toFixed(2)} ms ` +
-          `(p99 target ${TARGET_P99_MS} ms: ${met}), ${r.lost} not arrived`);
+          `(p99 target ${TARGET_P99_MS} ms: ${met}), ${r.lost} not arrived; relay CPU ` +
+          `${Math.round(100 * r.core)}% of a core, ${r.usPerMessage.toFixed(1)} us per message`);
     }
   } catch (e) {
     console.error(`relay_load: ${e.message}`);

@@ -25,6 +25,39 @@
   const state = { firstPictureMs: null, exitCode: null, errors };
   window.cauldronPage = state;
 
+  // A cold start, before the game's script has even arrived: the module starts downloading and
+  // compiling (on the browser's own threads), and meanwhile this thread makes what the game
+  // would otherwise make first once it runs, each of which takes a good part of a second on
+  // some devices (a phone's driver, a browser drawing on the CPU): the canvas's WebGL context,
+  // with exactly the attributes the game's SDL asks for (no alpha, a depth buffer, no stencil,
+  // no antialiasing), and the sound's audio context. The game's own requests then get these at
+  // once: a canvas keeps its first context whatever a later request asks (the browser test
+  // checks the two agree), and SDL makes an audio context only when there is none.
+  const early = (() => {
+    const url = 'cauldron-clash.wasm';
+    const download = () => fetch(url, { credentials: 'same-origin' });
+    const whole = () => download().then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+    const module = WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(download()).catch(whole)
+      : whole();
+    let context = null;
+    try {
+      context = document.getElementById('canvas').getContext('webgl',
+        { alpha: false, depth: true, stencil: false, antialias: false });
+    } catch (e) {
+      // the game reports a missing WebGL itself
+    }
+    const Audio = window.AudioContext || window.webkitAudioContext;
+    let audio;
+    try {
+      audio = Audio ? new Audio() : undefined;
+    } catch (e) {
+      // the game plays without sound and says so
+    }
+    return { module, context, audio };
+  })();
+  state.context = early.context;
+
   // What the game keeps between visits (sound levels, the balance, a tournament under way) is a
   // file of its own, /kept/kept.json: the page holds its text in the site's local storage, hands
   // it to the game before the game starts, and stores it again each time the game has written it
@@ -50,12 +83,90 @@
     }
   };
 
+  // The helper: a worker with a second copy of the game (the same compiled module, so nothing
+  // more is downloaded) that draws the sprites and makes the sound clips the game asks for.
+  // The game runs on the page's own thread, which must keep drawing frames; a sprite can take
+  // a good part of a second to draw there. Without workers, or if the helper breaks, the game
+  // makes everything itself between frames (cc_helper_stopped).
+  const helper = {
+    worker: null,
+    stopped: false,
+    made: 0, // sprites and clips the game took from the helper
+    running() {
+      return this.worker !== null && !this.stopped;
+    },
+    ask(kind, name, need) {
+      if (this.running()) {
+        this.worker.postMessage({ kind, name, need });
+      }
+    },
+  };
+  state.helper = helper;
+  function stopHelper(why) {
+    if (helper.stopped) {
+      return;
+    }
+    helper.stopped = true;
+    console.warn('the helper stopped (' + why + '); the game makes its sprites and sounds itself');
+    if (helper.worker) {
+      helper.worker.terminate();
+    }
+    if (Module._cc_helper_stopped) {
+      Module._cc_helper_stopped();
+    }
+  }
+  function startHelper(module) {
+    if (typeof Worker === 'undefined') {
+      return;
+    }
+    try {
+      helper.worker = new Worker('helper-worker.js');
+    } catch (e) {
+      console.warn('no helper: ' + e.message);
+      return;
+    }
+    helper.worker.onerror = (e) =>
+      stopHelper((e.message || 'its script failed') + ' at ' + e.filename + ':' + e.lineno);
+    helper.worker.onmessage = (e) => {
+      const made = e.data;
+      if (made.failed) {
+        stopHelper(made.failed);
+        return;
+      }
+      if (state.exitCode !== null) {
+        return;
+      }
+      const bytes = new Uint8Array(made.bytes);
+      const at = Module._cc_made_buffer(bytes.length);
+      Module.HEAPU8.set(bytes, at); // read HEAPU8 after the call: the heap may have grown
+      const taken = made.kind === 'sprite'
+        ? Module.ccall('cc_sprite_made', 'number', ['string', 'number', 'number', 'number'],
+          [made.name, made.width, made.height, made.border])
+        : Module.ccall('cc_clip_made', 'number', ['string'], [made.name]);
+      helper.made += taken;
+    };
+    helper.worker.postMessage({ module });
+  }
+
+  // The game's module is compiled once, as it streams in, and handed to the helper too.
+  function instantiateWasm(imports, receive) {
+    early.module
+      .then((module) => {
+        startHelper(module);
+        return WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+      })
+      .catch((e) => showError('The game could not start: ' + e.message));
+    return {};
+  }
+
   // Settings a host page put in Module before this script (the browser test adds a preRun
   // that writes its fixture files) are kept.
   const before = window.Module || {};
   window.Module = Object.assign(before, {
     preRun: [].concat(before.preRun || [], [giveKeptFile]),
     canvas: document.getElementById('canvas'),
+    instantiateWasm,
+    SDL2: Object.assign(before.SDL2 || {}, early.audio ? { audioContext: early.audio } : {}),
     arguments: args,
     print: (text) => console.log(text),
     printErr: (text) => {
@@ -159,6 +270,12 @@
   // The first tap (touchend and pointerup count as a gesture; touchstart does not).
   let asked = false;
   function firstTap() {
+    // A browser starts sound only inside a gesture, and SDL waits for one only on an audio
+    // context of its own making: the page made this one, so every gesture tries until it plays.
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') {
+      audio.resume();
+    }
     if (asked) {
       return;
     }
@@ -174,12 +291,6 @@
       Promise.resolve(request.call(root, { navigationUI: 'hide' })).then(landscape, () => {});
     } else {
       landscape();
-    }
-    // SDL resumes its audio context on a gesture too; this covers a tap that lands before
-    // the sound device opened its context.
-    const audio = window.SDL2 && SDL2.audioContext;
-    if (audio && audio.state === 'suspended') {
-      audio.resume();
     }
   }
   window.addEventListener('touchend', firstTap, { capture: true, passive: true });

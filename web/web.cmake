@@ -33,6 +33,9 @@ function(cc_web_executable target)
     -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall,UTF8ToString]
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
+    # Only the page's helper worker calls these (src/app/page_helper.cpp): nothing in the game
+    # pulls them out of the library.
+    -Wl,--undefined=cc_helper_make
     # SHELL: keeps the repeated option from being merged into one.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/scenes@/data/scenes"
     "SHELL:--preload-file ${CC_WEB_FONT}@/fonts/DejaVuSans.ttf")

@@ -1,7 +1,11 @@
 #include "app/window_main.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -24,6 +28,18 @@ EM_JS(void, SendToPage, (const char* message), {
         cauldronOnline.fromGame(UTF8ToString(message));
     }
 });
+
+// Whether the page has a helper worker to make sprites and clips (web/page.js).
+EM_JS(int, PageHasHelper, (), {
+    return window.cauldronPage && cauldronPage.helper && cauldronPage.helper.running() ? 1 : 0;
+});
+
+// Tells the page's helper what to make next (see WindowRun::HelperAsk).
+EM_JS(void, AskHelper, (const char* kind, const char* name, int need),
+      { cauldronPage.helper.ask(UTF8ToString(kind), UTF8ToString(name), need); });
+
+// What the helper made, copied in by the page before it says whose it is.
+std::vector<std::uint8_t> g_made;
 
 void BrowserFrame(void* state) {
     auto* run = static_cast<WindowRun*>(state);
@@ -123,6 +139,38 @@ EMSCRIPTEN_KEEPALIVE long cc_online_waiting_ms() {
 EMSCRIPTEN_KEEPALIVE const char* cc_online_problem() {
     return g_pageRun ? g_pageRun->OnlineProblem().c_str() : "";
 }
+/// Room for `bytes` of what the helper made; the page copies them there, then names them.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* cc_made_buffer(int bytes) {
+    g_made.assign(static_cast<std::size_t>(std::max(bytes, 0)), 0);
+    return g_made.data();
+}
+/// The buffer holds sprite `name`, `width` × `height` pixels (0xRRGGBBAA) with a nine-slice
+/// `border`; 1 when taken, 0 when refused (no such sprite, drawn meanwhile, wrong size).
+EMSCRIPTEN_KEEPALIVE int cc_sprite_made(const char* name, int width, int height, int border) {
+    host::Bitmap image;
+    image.width = width;
+    image.height = height;
+    image.border = border;
+    image.pixels.resize(g_made.size() / sizeof(std::uint32_t));
+    std::memcpy(image.pixels.data(), g_made.data(), image.pixels.size() * sizeof(std::uint32_t));
+    const bool whole = g_made.size() % sizeof(std::uint32_t) == 0;
+    g_made.clear();
+    return whole && g_pageRun && g_pageRun->SpriteMade(name, std::move(image)) ? 1 : 0;
+}
+/// The buffer holds clip `name`'s mono 16-bit samples; 1 when taken, 0 when refused.
+EMSCRIPTEN_KEEPALIVE int cc_clip_made(const char* name) {
+    std::vector<std::int16_t> mono(g_made.size() / sizeof(std::int16_t));
+    std::memcpy(mono.data(), g_made.data(), mono.size() * sizeof(std::int16_t));
+    const bool whole = g_made.size() % sizeof(std::int16_t) == 0;
+    g_made.clear();
+    return whole && g_pageRun && g_pageRun->ClipMade(name, std::move(mono)) ? 1 : 0;
+}
+/// The helper has stopped (it failed to start or broke): the game makes the rest itself.
+EMSCRIPTEN_KEEPALIVE void cc_helper_stopped() {
+    if (g_pageRun) {
+        g_pageRun->HelperStopped();
+    }
+}
 /// Text lines the last picture cut short with "…": a name or a banner that did not fit.
 EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
     return g_pageRun ? g_pageRun->CutTextLines() : 0;
@@ -136,6 +184,11 @@ EMSCRIPTEN_KEEPALIVE const char* cc_shown_text() {
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     g_pageRun = std::make_unique<WindowRun>(cl, out, err);
     g_pageRun->SetOnlineSend([](const std::string& message) { SendToPage(message.c_str()); });
+    if (PageHasHelper() != 0) {
+        g_pageRun->UseHelper([](std::string_view kind, const std::string& name, int need) {
+            AskHelper(std::string(kind).c_str(), name.c_str(), need);
+        });
+    }
     emscripten_set_main_loop_arg(&BrowserFrame, g_pageRun.get(), 0, false);
     return 0;
 }

@@ -283,7 +283,17 @@ bool WindowRun::PlayFrame() {
     if (drawn_ == 0) {
         // Every sprite is drawn ahead of need, the start scene's first, so that neither the
         // first picture nor a craft later waits for one.
+        if (helper_) {
+            renderer_->Sprites().DrawElsewhere(
+                [this](const std::string& name, backends::sdl::SpriteTextures::Need need) {
+                    helper_("sprite", name, static_cast<int>(need));
+                });
+        }
         renderer_->Sprites().DrawAhead(backends::sdl::SceneSprites(run_->Engine()));
+        if (helper_) {
+            // After the start scene's sprites: the music starts with the menu.
+            audio_->MakeElsewhere([this](const std::string& name) { helper_("clip", name, 1); });
+        }
     }
     if (drawn_ == 0 && CountdownDue()) {
         StartCountdown();
@@ -371,6 +381,21 @@ bool WindowRun::PlayFrame() {
     }
 #endif
     return !run_->Over();
+}
+
+bool WindowRun::SpriteMade(std::string_view name, host::Bitmap pixels) {
+    return renderer_ && renderer_->Sprites().Deliver(name, std::move(pixels));
+}
+
+bool WindowRun::ClipMade(std::string_view name, std::vector<std::int16_t> mono) {
+    return audio_ && audio_->Deliver(name, std::move(mono));
+}
+
+void WindowRun::HelperStopped() {
+    helper_ = nullptr;
+    if (renderer_) {
+        renderer_->Sprites().DrawHere();
+    }
 }
 
 int WindowRun::SoundPercent(bool music) const {

@@ -98,14 +98,37 @@ SdlAudio::SdlAudio(const host::AssetProvider& assets) : assets_(assets) {
 }
 
 void SdlAudio::Make(Clip& clip) const {
-    const host::SoundClip made = assets_.Synthesize(clip.name);
+    Store(clip, assets_.Synthesize(clip.name).samples);
+}
+
+void SdlAudio::Store(Clip& clip, const std::vector<std::int16_t>& mono) {
     // Mono clips become interleaved stereo at the output rate.
-    std::vector<std::int16_t> stereo(made.samples.size() * 2u);
-    for (std::size_t i = 0; i < made.samples.size(); ++i) {
-        stereo[2 * i] = made.samples[i];
-        stereo[2 * i + 1] = made.samples[i];
+    std::vector<std::int16_t> stereo(mono.size() * 2u);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        stereo[2 * i] = mono[i];
+        stereo[2 * i + 1] = mono[i];
     }
     clip.made.set_value(std::move(stereo));
+}
+
+void SdlAudio::MakeElsewhere(const std::function<void(const std::string&)>& ask) {
+    if (!open_) {
+        return;  // silent: nothing will be played
+    }
+    for (const auto& clip : clips_) {
+        if (!clip->claimed) {
+            ask(clip->name);
+        }
+    }
+}
+
+bool SdlAudio::Deliver(std::string_view name, std::vector<std::int16_t> mono) {
+    const auto it = byName_.find(name);
+    if (it == byName_.end() || it->second->claimed.exchange(true)) {
+        return false;
+    }
+    Store(*it->second, mono);
+    return true;
 }
 
 Mix_Chunk* SdlAudio::ChunkOf(Clip& clip) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <set>
 #include <utility>
 
 namespace backends::sdl {
@@ -10,7 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The browser build has no threads: there `Pump` draws ahead between frames.
+// The browser build has no threads: there the page's helper draws ahead, or `Pump` between
+// frames.
 #ifdef __EMSCRIPTEN__
 constexpr bool kWorker = false;
 #else
@@ -87,13 +89,19 @@ const SpriteTexture* SpriteTextures::Get(std::string_view name) {
         return Finish(sprite);
     }
     // Drawing ahead, a frame never waits for a sprite: it shows once it is drawn, a frame or
-    // a few later. Where there is no worker, the sprites asked for are drawn first.
+    // a few later. Without a worker, the sprites asked for are drawn (or asked for) first.
     if (sprite.claimed && sprite.pixels.valid() &&
         sprite.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         return Finish(sprite);
     }
-    if (!kWorker && !sprite.claimed) {
+    if (worker_.joinable() || sprite.claimed) {
+        return nullptr;  // the worker gets there in its turn, or is drawing it
+    }
+    if (!ask_) {
         wanted_.push_back(&sprite);
+    } else if (!sprite.asked) {
+        sprite.asked = true;
+        ask_(sprite.name, Need::Now);
     }
     return nullptr;
 }
@@ -108,10 +116,19 @@ void SpriteTextures::DrawAhead(const std::vector<std::string>& first) {
             order_.push_back(it->second);
         }
     }
+    const std::size_t scene = order_.size();
     for (const auto& sprite : sprites_) {
         order_.push_back(sprite.get());  // a sprite listed twice is claimed once
     }
-    if (kWorker) {
+    if (ask_) {
+        std::set<const Sprite*> told;
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            if (told.insert(order_[i]).second) {
+                ask_(order_[i]->name, i < scene ? Need::Scene : Need::Later);
+            }
+        }
+    }
+    if (kWorker && !ask_) {
         worker_ = std::thread([this] {
             for (Sprite* sprite : order_) {
                 if (stop_) {
@@ -131,7 +148,7 @@ void SpriteTextures::Pump(double budgetSeconds) {
     }
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(budgetSeconds));
-    if (kWorker) {
+    if (worker_.joinable() || ask_) {
         for (Sprite* sprite : order_) {
             if (Clock::now() >= deadline) {
                 return;
@@ -150,6 +167,32 @@ void SpriteTextures::Pump(double budgetSeconds) {
     }
     while (next_ < order_.size() && Clock::now() < deadline) {
         Finish(*order_[next_++]);
+    }
+}
+
+void SpriteTextures::DrawElsewhere(std::function<void(const std::string&, Need)> ask) {
+    ask_ = std::move(ask);
+}
+
+bool SpriteTextures::Deliver(std::string_view name, host::Bitmap pixels) {
+    const auto it = byName_.find(name);
+    if (it == byName_.end() || pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.pixels.size() !=
+            static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) ||
+        it->second->claimed.exchange(true)) {
+        return false;
+    }
+    it->second->drawn.set_value(std::move(pixels));
+    return true;
+}
+
+void SpriteTextures::DrawHere() {
+    ask_ = nullptr;
+    // What a frame left out meanwhile is drawn first.
+    for (const auto& sprite : sprites_) {
+        if (sprite->asked && !sprite->claimed) {
+            wanted_.push_back(sprite.get());
+        }
     }
 }
 

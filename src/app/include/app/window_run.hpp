@@ -8,11 +8,14 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.hpp"
 #include "app/kept_file.hpp"
@@ -95,6 +98,23 @@ class WindowRun {
         static const std::string kNone;
         return renderer_ ? renderer_->ShownText() : kNone;
     }
+    // The page's helper (a worker with its own copy of the game, in the browser, which gives
+    // the game no threads) draws the sprites and makes the sound clips, so that no frame waits.
+    /// What a helper is asked to make: a sprite (`kind` "sprite") or a clip ("clip") by name,
+    /// and how soon (0: a frame leaves it out now, 1: the scene on screen or sound soon, 2:
+    /// later); the lowest first.
+    using HelperAsk = std::function<void(std::string_view kind, const std::string& name, int need)>;
+    /// From the first frame on, sprites and clips are made by the helper that `ask` tells.
+    /// Call before the first frame.
+    void UseHelper(HelperAsk ask) { helper_ = std::move(ask); }
+    /// The helper's pixels of sprite `name`; false when refused (no such sprite, already drawn,
+    /// or not width × height pixels).
+    bool SpriteMade(std::string_view name, host::Bitmap pixels);
+    /// The helper's mono samples of clip `name`; false when refused.
+    bool ClipMade(std::string_view name, std::vector<std::int16_t> mono);
+    /// The helper has stopped: what it did not make is made here, as without one.
+    void HelperStopped();
+
     /// Longest time between two pictures shown within the first 3 s after the first one,
     /// milliseconds (0 before the second picture): what a player sees as a freeze at start.
     double LongestStartGapMs() const { return longestGapMs_; }
@@ -145,6 +165,7 @@ class WindowRun {
     OnlineSession::Send onlineSend_;
     std::string onlineProblem_;
     Uint64 waitingSince_ = 0;  // performance counter when the online match began to wait
+    HelperAsk helper_;         // the page's helper, while it makes sprites and clips
 };
 
 }  // namespace app

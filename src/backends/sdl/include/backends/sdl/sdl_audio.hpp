@@ -1,11 +1,14 @@
 #pragma once
 // Sound through SDL2_mixer: the clips the assets provide are synthesized on a worker thread while
 // the game starts (a clip asked for before the worker reached it is made at once by the one who
-// asks), one-shots of a source overlap on free mixer channels, a source's loop replaces its
-// previous loop, and a source's volume applies to all it plays.
+// asks; in the browser, which has no threads, the page's helper worker may make them instead,
+// and a clip played before it came is made then), one-shots of a source overlap on free mixer
+// channels, a source's loop replaces its previous loop, and a source's volume applies to all it
+// plays.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -33,6 +36,12 @@ class SdlAudio final : public host::AudioDevice {
     void Stop(int sourceId) override;
     void SetVolume(int sourceId, float volume) override;
 
+    /// Where there is no worker thread: the clips not made yet are made by someone else (the
+    /// page's helper), told each name by `ask`, who hands the samples back through `Deliver`.
+    void MakeElsewhere(const std::function<void(const std::string& name)>& ask);
+    /// The mono samples of clip `name` at the output rate, made elsewhere; false (and nothing
+    /// changes) when there is no such clip or it was made meanwhile.
+    bool Deliver(std::string_view name, std::vector<std::int16_t> mono);
     /// Waits until every clip is made, so that no later `Play` waits for synthesis (tests
     /// that time sounds against each other).
     void WaitForClips();
@@ -59,6 +68,7 @@ class SdlAudio final : public host::AudioDevice {
     };
     int FreeChannel();
     void Make(Clip& clip) const;
+    static void Store(Clip& clip, const std::vector<std::int16_t>& mono);
     Mix_Chunk* ChunkOf(Clip& clip);
 
     const host::AssetProvider& assets_;

@@ -1,8 +1,9 @@
 #pragma once
 // Textures of the catalogue's sprites, kept for the rest of the run. Drawing a sprite from its
 // recipe takes milliseconds (the logo a few dozen), so a window run draws them ahead of need,
-// those of the scene on screen first: on a worker thread on the desktop, a few between frames
-// in the browser (which has no threads). While they are drawn ahead no frame waits for one: a
+// those of the scene on screen first: on a worker thread on the desktop; in the browser, which
+// has no threads, by the page's helper worker (`DrawElsewhere`), or, without one, a few between
+// frames. While they are drawn ahead no frame waits for one: a
 // sprite not drawn yet is left out of the frame and shows a frame or a few later. Without
 // drawing ahead (a screenshot) a sprite is drawn when first asked for. Textures are made on the
 // caller's thread only.
@@ -10,6 +11,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -52,6 +54,19 @@ class SpriteTextures {
     void Pump(double budgetSeconds);
     /// Draws every sprite now, so that no frame waits for one later (benchmarks, tests).
     void Preload();
+
+    /// How soon a sprite drawn elsewhere is needed: a frame leaves it out now, the scene on
+    /// screen shows it, or it is for later.
+    enum class Need { Now, Scene, Later };
+    /// Instead of a worker thread, sprites are drawn by someone else (the page's helper), who
+    /// is told each name by `ask` (all in `DrawAhead`'s order, then again any a frame leaves
+    /// out) and hands the pixels back through `Deliver`. Call before `DrawAhead`.
+    void DrawElsewhere(std::function<void(const std::string& name, Need need)> ask);
+    /// The pixels of sprite `name`, drawn elsewhere; false (and nothing changes) when there is
+    /// no such sprite or it was drawn meanwhile.
+    bool Deliver(std::string_view name, host::Bitmap pixels);
+    /// Drawing elsewhere has stopped (the helper failed): `Pump` draws the rest itself.
+    void DrawHere();
     /// Sprites whose textures are made.
     int Ready() const { return ready_; }
     /// Sprites of the catalogue.
@@ -66,6 +81,7 @@ class SpriteTextures {
         std::promise<host::Bitmap> drawn;
         std::future<host::Bitmap> pixels{drawn.get_future()};
         bool failed = false;  // drawing or uploading failed: asked again, it stays null
+        bool asked = false;   // a frame left it out and the helper was asked to hurry
         TextureHandle handle;
         SpriteTexture info;
     };
@@ -80,6 +96,7 @@ class SpriteTextures {
     std::size_t next_ = 0;         // where `Pump` goes on in `order_` without a worker
     std::vector<Sprite*> wanted_;  // asked for by a frame, drawn first by `Pump` without a worker
     bool ahead_ = false;           // `DrawAhead` was called
+    std::function<void(const std::string&, Need)> ask_;  // set while drawn elsewhere
     int ready_ = 0;
     std::atomic<bool> stop_{false};
     std::thread worker_;

@@ -11,6 +11,12 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# A phone downloads and compiles the whole module before its first picture: the game is built
+# for size (-Oz: 1.134 -> 1.033 MB gzipped; link-time optimisation took only 1 KB more). The
+# frames hardly notice: the engine's part is tens of microseconds, the drawing is WebGL's, and
+# sprites and sounds are made off the page's thread.
+string(REPLACE "-O3" "-Oz" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 # In the browser the files live in emscripten's packed file system, not in the source tree.
 set(CC_DATA_DIR "/data")
 set(CC_FONT_FILE "/fonts/DejaVuSans.ttf")

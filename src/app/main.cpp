@@ -34,7 +34,15 @@ int Run(int argc, char** argv) {
     }
     backends::replay::CatchStopSignals();
     if (cl.lab) {
+#ifdef __EMSCRIPTEN__
+        // The lab plays thousands of matches flat out, a desktop tool: left out of the page,
+        // whose every byte a phone downloads before the first picture.
+        std::cerr << "cauldron-clash: the balance lab runs on the desktop only "
+                     "(cauldron-clash --lab on a computer)\n";
+        return 2;
+#else
         return app::RunLabGame(cl, std::cout, std::cerr);
+#endif
     }
     if (cl.headless) {
         return app::RunHeadlessGame(cl, std::cout, std::cerr);

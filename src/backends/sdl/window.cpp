@@ -87,6 +87,13 @@ Window::Window(const WindowOptions& options) {
         throw;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // A page draws with WebGL: its window is made for GL from the start, or SDL's renderer
+    // destroys and makes it again, resizing the canvas (and its drawing buffer) each time.
+    if (!options.rendererName.has_value() || *options.rendererName != "software") {
+        flags |= SDL_WINDOW_OPENGL;
+    }
+#endif
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         fullscreen_ = true;

@@ -32,6 +32,7 @@ endforeach()
 # CC_WEB_FONT is the font file to pack (scripts/web-build may hand a smaller copy).
 set(CC_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Font packed into the page's data")
 function(cc_web_executable target)
+  target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/web/no_iconv.cpp")
   # CMake mangles the '$' of library names in -s settings; emcc reads them from a file intact.
   set(funcs "${CMAKE_BINARY_DIR}/web_library_funcs.txt")
   file(WRITE "${funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]")

@@ -33,6 +33,9 @@ endforeach()
 set(CC_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Font packed into the page's data")
 function(cc_web_executable target)
   target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/web/no_iconv.cpp")
+  # Sprites and sounds are drawn and synthesised by the assets library (in the page's helper
+  # worker): their loops keep full speed, at next to nothing in the download.
+  target_compile_options(cc_assets PRIVATE -O3)
   # CMake mangles the '$' of library names in -s settings; emcc reads them from a file intact.
   set(funcs "${CMAKE_BINARY_DIR}/web_library_funcs.txt")
   file(WRITE "${funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]")

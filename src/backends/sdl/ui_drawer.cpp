@@ -137,6 +137,9 @@ void UiDrawer::DrawImage(const host::Object& o, const Painter& painter, const SD
     const host::Color tint = TintFor(image->color, image->sprite.name, state);
     const SpriteTexture* tex =
         image->sprite ? sprites_.Get(LookFor(image->sprite.name, state)) : nullptr;
+    if (image->sprite && tex == nullptr) {
+        return;  // its sprite is still being drawn: it shows in a frame or a few, not as a box
+    }
     const float share = image->FillAmount();
     const bool partial = image->fillMethod != host::Image::FillMethod::None && share < 1.0f;
     if (!partial) {

@@ -10,7 +10,8 @@
 //   its match frames only, up to the frame that loads the winner scene (at least 5000 × real
 //   time), over the wall time and over the game's own processor time. The time of a run of the
 //   same script that stops after one frame (process start and reading the script) is taken off,
-//   measured in the same repetition.
+//   measured in the same repetition. Beside them, the same over the time the game itself counts
+//   for its frames (--frame-times), which holds neither the start nor the script.
 //
 // Times include the machine's load; run pinned to quiet cores for absolute figures.
 
@@ -294,8 +295,11 @@ void BM_HeadlessMatch(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
+    std::vector<std::string> timed = match;
+    timed.push_back("--frame-times");
     std::vector<double> matchMs;
     std::vector<double> matchCpuMs;
+    std::vector<double> inGameMs;
     for (auto _ : state) {
         const RunResult whole = RunGame(match, {}, "");
         const RunResult start = RunGame(startOnly, {}, "");
@@ -305,6 +309,20 @@ void BM_HeadlessMatch(benchmark::State& state) {
         }
         matchMs.push_back(std::max(whole.exitMs - start.exitMs, 1e-3));
         matchCpuMs.push_back(std::max(whole.cpuMs - start.cpuMs, 1e-3));
+        // The game's own count of its frames' time ("total ... ms" of --frame-times): no
+        // process start and no script in it, only the frames and the clock reads that time
+        // them, so it errs on the slow side.
+        const RunResult own = RunGame(timed, {}, "");
+        const std::size_t at = own.err.find("\n  total ");
+        long calls = 0;
+        double perCall = 0.0;
+        double totalMs = 0.0;
+        if (own.status == 0 && at != std::string::npos &&
+            std::sscanf(own.err.c_str() + at, " total %ld %lf %lf", &calls, &perCall, &totalMs) ==
+                3 &&
+            totalMs > 0.0) {
+            inGameMs.push_back(totalMs);
+        }
         state.SetIterationTime(matchMs.back() / 1000.0);
     }
     std::filesystem::remove(script);
@@ -314,6 +332,9 @@ void BM_HeadlessMatch(benchmark::State& state) {
     // The same over the processor time the game itself used: what the machine's other work
     // does not add to (a shared machine's wall times wander by half).
     state.counters["x_real_time_cpu_median"] = gameMs / Median(matchCpuMs);
+    if (!inGameMs.empty()) {
+        state.counters["x_real_time_in_game_median"] = gameMs / Median(inGameMs);
+    }
     state.counters["target_x"] = 5000.0;
 }
 

@@ -96,6 +96,7 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
     run_ =
         std::make_unique<backends::replay::GameRun>(config_, std::move(*options), out_, err_, true);
     run_->Engine().SetAudioDevice(audio_.get());
+    run_->Engine().SetHapticDevice(&haptics_);
     renderer_ = std::make_unique<backends::sdl::SceneRenderer>(*window_, catalogue);
     input_ = std::make_unique<backends::sdl::SdlInput>(*window_);
     SDL_StartTextInput();
@@ -495,6 +496,7 @@ bool WindowRun::StartOnline(std::string_view startJson) {
     run_ =
         std::make_unique<backends::replay::GameRun>(config, std::move(options), out_, err_, true);
     run_->Engine().SetAudioDevice(audio_.get());
+    run_->Engine().SetHapticDevice(&haptics_);
     if (kept_) {
         // The player's sound levels hold in an online match too. The kept balance the arena
         // reads is overwritten by the host's, field by field, before the first frame.

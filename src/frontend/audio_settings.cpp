@@ -43,11 +43,20 @@ void AudioSettings::ToggleMute() {
     Show();
 }
 
+void AudioSettings::ToggleVibration() {
+    ManagerAudio& audio = host::Required<ManagerAudio>(kSetsVolumes);
+    audio.SetVibrationOn(!audio.VibrationOn());
+    Show();
+}
+
 void AudioSettings::Show() {
     const ManagerAudio& audio = host::Required<ManagerAudio>(kSetsVolumes);
     EffectsText->SetText(Percent(audio.VolumeSFX()));
     MusicText->SetText(Percent(audio.VolumeMusic()));
     MuteText->SetText(audio.Muted() ? "Sound: off" : "Sound: on");
+    if (VibrationText) {
+        VibrationText->SetText(audio.VibrationOn() ? "Vibration: on" : "Vibration: off");
+    }
 }
 
 void AudioSettings::Describe(host::TypeDescription<AudioSettings>& d) {
@@ -56,7 +65,9 @@ void AudioSettings::Describe(host::TypeDescription<AudioSettings>& d) {
     d.Field("EffectsText", &AudioSettings::EffectsText).Required();
     d.Field("MusicText", &AudioSettings::MusicText).Required();
     d.Field("MuteText", &AudioSettings::MuteText).Required();
+    d.Field("VibrationText", &AudioSettings::VibrationText);
     d.Method("ToggleMute", &AudioSettings::ToggleMute);
+    d.Method("ToggleVibration", &AudioSettings::ToggleVibration);
 }
 
 }  // namespace cauldron

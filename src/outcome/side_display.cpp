@@ -55,6 +55,11 @@ void SideDisplay::Update() {
         if (hitBurst && cauldron) {
             GetEngine().Instantiate(hitBurst, cauldron->Position());
         }
+        // The phone in the players' hands feels the hit; the menu's demo plays to nobody.
+        const ContainerOpponent* opponent = ContainerOpponent::Instance.Get();
+        if (opponent == nullptr || !opponent->Demo) {
+            GetEngine().Vibrate(hitVibration);
+        }
     }
     if (damage != shownDamage_) {
         shownDamage_ = damage;
@@ -106,6 +111,7 @@ void SideDisplay::Describe(host::TypeDescription<SideDisplay>& d) {
     d.Field("hitsLeft", &SideDisplay::hitsLeft);
     d.Field("nameLabel", &SideDisplay::nameLabel);
     d.Field("hitBurst", &SideDisplay::hitBurst);
+    d.Field("hitVibration", &SideDisplay::hitVibration).Range(0, 5000);
     d.Field("hitSeconds", &SideDisplay::hitSeconds).Positive(host::limits::kSeconds);
     d.Field("shakeDistance", &SideDisplay::shakeDistance).Range(0.0, host::limits::kSize);
     d.Field("heartJump", &SideDisplay::heartJump).Range(0.0, 10.0);

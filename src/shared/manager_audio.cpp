@@ -48,6 +48,7 @@ namespace {
 constexpr const char* kKeptEffects = "sound.effects";
 constexpr const char* kKeptMusic = "sound.music";
 constexpr const char* kKeptMuted = "sound.muted";
+constexpr const char* kKeptVibration = "sound.vibration";
 
 // Mix changes go through the engine, which applies them to every source at once, and are kept
 // for the next run.
@@ -78,6 +79,9 @@ void ManagerAudio::RestoreKeptMix(host::Engine& engine) {
         mix.SetMuted(*v != 0.0);
     }
     engine.SetAudioMix(mix);
+    if (const std::optional<double> v = kept.Number(kKeptVibration)) {
+        engine.SetVibrationOn(*v != 0.0);
+    }
 }
 
 void ManagerAudio::SetVolumeSFX(float value) {
@@ -100,6 +104,15 @@ float ManagerAudio::VolumeMusic() const {
 
 void ManagerAudio::SetMuted(bool muted) {
     ChangeMix(GetEngine(), [muted](host::AudioMix& m) { m.SetMuted(muted); });
+}
+
+void ManagerAudio::SetVibrationOn(bool on) {
+    GetEngine().SetVibrationOn(on);
+    GetEngine().Kept().Set(kKeptVibration, on ? 1.0 : 0.0);
+}
+
+bool ManagerAudio::VibrationOn() const {
+    return GetEngine().VibrationOn();
 }
 
 bool ManagerAudio::Muted() const {

@@ -619,6 +619,12 @@ void Engine::SetSimulation(std::unique_ptr<Simulation> simulation) {
     simulation_ = std::move(simulation);
 }
 
+void Engine::Vibrate(int milliseconds) {
+    if (haptics_ != nullptr && vibrationOn_ && milliseconds > 0) {
+        haptics_->Vibrate(milliseconds);
+    }
+}
+
 void Engine::SetAudioDevice(AudioDevice* device) {
     audio_ = device != nullptr ? device : &silent_;
 }

@@ -1,15 +1,18 @@
 // What each side of the real arena shows of itself: the hits left beside its heart, a hit's
-// burst, shake and heart jump (and their end), and the names under the cauldrons only in a
-// tournament.
+// burst, shake and heart jump (and their end), the phone's vibration on a hit, and the names
+// under the cauldrons only in a tournament.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/build_list.hpp"
+#include "host/core/haptic_device.hpp"
+#include "host/core/singleton.hpp"
 #include "host/ui/text_label.hpp"
 #include "outcome/manager_score.hpp"
 #include "shared/container_balance.hpp"
+#include "shared/container_opponent.hpp"
 #include "shared/container_players.hpp"
 #include "shared/container_winner.hpp"
 #include "support/arena_run.hpp"
@@ -45,6 +48,43 @@ TEST(SideDisplay, TheHitsLeftFollowTheDamageOfTheirOwnSide) {
         run.Step();
         EXPECT_EQ(Text(run, p1), s.p1) << s.damage;
         EXPECT_EQ(Text(run, p2), s.p2) << s.damage;
+    }
+}
+
+// The vibrations the device was asked for, in milliseconds.
+struct RecordingHaptics : host::HapticDevice {
+    std::vector<int> calls;
+    void Vibrate(int milliseconds) override { calls.push_back(milliseconds); }
+};
+
+// Every hit on either cauldron vibrates the phone once, for the side's `hitVibration`; nothing
+// while the switch is off, in the menu's demo, or without a device.
+TEST(SideDisplay, AHitVibratesThePhoneOnceUnlessSwitchedOffOrInTheDemo) {
+    const struct {
+        const char* name;
+        bool on;
+        bool demo;
+        std::vector<int> expected;
+    } cases[] = {
+        {"on", true, false, {80, 80}},
+        {"switched off", false, false, {}},
+        {"the demo", true, true, {}},
+    };
+    for (const auto& c : cases) {
+        arena_test::ArenaRun run(app::BuildList().at(1));
+        RecordingHaptics haptics;
+        run.engine.SetHapticDevice(&haptics);
+        run.engine.SetVibrationOn(c.on);
+        run.Step();
+        host::Required<cauldron::ContainerOpponent>("the demo switch").Demo = c.demo;
+        run.Step();
+        ManagerScore& score = host::Required<ManagerScore>("the hits");
+        score.SetDamageP1(1);
+        run.Run(3);
+        score.SetDamageP2(1);
+        run.Run(3);
+        EXPECT_EQ(haptics.calls, c.expected) << c.name;
+        run.engine.SetHapticDevice(nullptr);
     }
 }
 

@@ -83,7 +83,7 @@ struct KeptRun {
 
 const std::string kHealth = "Canvas/PanelBalance/HealthSlider";
 
-TEST(KeptState, SoundLevelsMuteAndBalanceComeBackInTheNextRun) {
+TEST(KeptState, SoundLevelsMuteVibrationAndBalanceComeBackInTheNextRun) {
     MemoryStore store;
     {
         KeptRun first(store);
@@ -91,6 +91,10 @@ TEST(KeptState, SoundLevelsMuteAndBalanceComeBackInTheNextRun) {
         first.Act(host::UiAction::Kind::Slider, "Canvas/PanelSettings/EffectsSlider", 30.0f);
         first.Act(host::UiAction::Kind::Slider, "Canvas/PanelSettings/MusicSlider", 55.0f);
         first.Act(host::UiAction::Kind::Click, "Canvas/PanelSettings/ButtonMute");
+        EXPECT_EQ(first.Text("Canvas/PanelSettings/ButtonVibration/Text"), "Vibration: on");
+        first.Act(host::UiAction::Kind::Click, "Canvas/PanelSettings/ButtonVibration");
+        EXPECT_EQ(first.Text("Canvas/PanelSettings/ButtonVibration/Text"), "Vibration: off");
+        EXPECT_FALSE(first.engine.VibrationOn());
         first.Act(host::UiAction::Kind::Click, "Canvas/PanelSettings/ButtonClose");
         first.Act(host::UiAction::Kind::Click, "Canvas/ButtonBalance");
         first.Act(host::UiAction::Kind::Slider, kHealth, 8.0f);
@@ -102,7 +106,9 @@ TEST(KeptState, SoundLevelsMuteAndBalanceComeBackInTheNextRun) {
     EXPECT_NEAR(mix.Level(host::AudioBus::Effects), 0.30f, 1e-4f);
     EXPECT_NEAR(mix.Level(host::AudioBus::Music), 0.55f, 1e-4f);
     EXPECT_TRUE(mix.Muted());
+    EXPECT_FALSE(second.engine.VibrationOn()) << "the vibration switch is kept with the sound";
     EXPECT_EQ(second.Text("Canvas/PanelSettings/EffectsText"), "30 %");
+    EXPECT_EQ(second.Text("Canvas/PanelSettings/ButtonVibration/Text"), "Vibration: off");
     EXPECT_FLOAT_EQ(second.At(kHealth).GetComponent<host::Slider>()->Value(), 8.0f);
     EXPECT_EQ(second.Text("Canvas/PanelBalance/HealthText"), "8");
     EXPECT_EQ(cauldron::ContainerBalance::Instance->Health, 8) << "a quick match plays it too";

@@ -22,6 +22,7 @@
 #include "app/online_session.hpp"
 #include "backends/replay/game_run.hpp"
 #include "backends/sdl/page_field.hpp"
+#include "backends/sdl/page_haptics.hpp"
 #include "backends/sdl/scene_renderer.hpp"
 #include "backends/sdl/sdl_audio.hpp"
 #include "backends/sdl/sdl_input.hpp"
@@ -140,7 +141,8 @@ class WindowRun {
     std::optional<int> exit_;  // set when the run ended outside the game run itself
     std::optional<backends::sdl::Window> window_;
     std::unique_ptr<backends::sdl::SdlAudio> audio_;
-    std::unique_ptr<KeptFile> kept_;  // outlives the run, which writes to it
+    backends::sdl::PageHaptics haptics_;  // the page's vibration (nothing on the desktop)
+    std::unique_ptr<KeptFile> kept_;      // outlives the run, which writes to it
     std::unique_ptr<backends::replay::GameRun> run_;
     std::unique_ptr<backends::sdl::SceneRenderer> renderer_;
     std::unique_ptr<backends::sdl::SdlInput> input_;

@@ -1,8 +1,8 @@
 #pragma once
 // What one side of the arena shows of its own state: the hits its cauldron can still take
 // beside its heart, the player's name under the cauldron in a tournament ("Computer (Normal)"
-// where the computer plays), and a hit that cannot
-// be missed (a burst at the cauldron, a short shake of it, the heart jumping). Sits on the
+// where the computer plays), and a hit that cannot be missed (a burst at the cauldron, a short
+// shake of it, the heart jumping, the phone's vibration outside the demo). Sits on the
 // side's heart; it only reads the score, so it changes nothing of the match.
 
 #include <cstdint>
@@ -32,11 +32,13 @@ class SideDisplay : public host::Component {
     float hitSeconds = 0.45f;     ///< length of the shake and the heart's jump, seconds
     float shakeDistance = 0.14f;  ///< largest sideways offset of the shake, world units
     float heartJump = 0.35f;      ///< the heart grows by this share at a hit's start
+    int hitVibration = 80;        ///< a hit vibrates the phone this long, ms (0: not at all)
 
     /// Fills the name (a tournament's, or the computer's) and the hits left, before the first
     /// frame.
     void Start() override;
-    /// Follows the side's damage; a rise starts the hit's burst, shake and heart jump.
+    /// Follows the side's damage; a rise starts the hit's burst, shake, heart jump and
+    /// vibration.
     void Update() override;
 
     static void Describe(host::TypeDescription<SideDisplay>& d);

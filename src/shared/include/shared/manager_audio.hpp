@@ -49,8 +49,14 @@ class ManagerAudio : public host::Component {
     void SetMuted(bool muted);
     /// True while every sound is silenced.
     bool Muted() const;
-    /// Sets the engine's mix to the levels and mute kept from the last run, if any (the app
-    /// calls it once, before the first scene plays a sound). Every change above is kept.
+    /// Switches the vibration on a hit on or off, at once and for the run (it goes with the
+    /// sound settings, and is kept with them).
+    void SetVibrationOn(bool on);
+    /// True while a hit vibrates the phone.
+    bool VibrationOn() const;
+    /// Sets the engine's mix to the levels and mute kept from the last run, and the vibration
+    /// switch, if any (the app calls it once, before the first scene plays a sound). Every
+    /// change above is kept.
     static void RestoreKeptMix(host::Engine& engine);
 
     static void Describe(host::TypeDescription<ManagerAudio>& d);

@@ -31,6 +31,7 @@
 #include "host/core/audio_mix.hpp"
 #include "host/core/debug_log.hpp"
 #include "host/core/frame_timer.hpp"
+#include "host/core/haptic_device.hpp"
 #include "host/core/input.hpp"
 #include "host/core/kept_values.hpp"
 #include "host/core/random.hpp"
@@ -156,6 +157,15 @@ class Engine {
     AudioDevice& Audio() { return *audio_; }
     /// The run's listening levels (they outlive scene loads).
     const AudioMix& GetAudioMix() const { return audioMix_; }
+    /// Sends vibrations to `device` (not owned, outlives the engine's use) from now on; null:
+    /// none (the engine starts without).
+    void SetHapticDevice(HapticDevice* device) { haptics_ = device; }
+    /// Vibrates the device for `milliseconds` while vibration is on; nothing without a device.
+    void Vibrate(int milliseconds);
+    /// Switches vibration on or off for the run (on at start).
+    void SetVibrationOn(bool on) { vibrationOn_ = on; }
+    /// True while vibration is on.
+    bool VibrationOn() const { return vibrationOn_; }
     /// What the game keeps between runs; inert until a backend attaches a store.
     KeptValues& Kept() { return kept_; }
     /// Takes new levels and applies them at once to every audio source, playing or not.
@@ -232,6 +242,8 @@ class Engine {
     SilentAudioDevice silent_;
     AudioDevice* audio_ = &silent_;
     AudioMix audioMix_;
+    HapticDevice* haptics_ = nullptr;
+    bool vibrationOn_ = true;
     KeptValues kept_;
     std::function<void(TraceKind, std::string_view)> traceSink_;
     std::vector<DebugLine> debugLines_;

@@ -49,4 +49,8 @@ function(cc_web_executable target)
     # SHELL: keeps the repeated option from being merged into one.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/scenes@/data/scenes"
     "SHELL:--preload-file ${CC_WEB_FONT}@/fonts/DejaVuSans.ttf")
+  # The packed files are no inputs ninja knows of: without this, a changed scene would leave
+  # the page's .data as it was.
+  file(GLOB packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/scenes/*.json")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} "${CC_WEB_FONT}")
 endfunction()

@@ -8,7 +8,7 @@ namespace {
 // navigator.vibrate is missing on some browsers and throws in none; a page that may not
 // vibrate (no user tap yet) gets false back, which is no error either.
 EM_JS(void, PageVibrate, (int milliseconds), {
-    if (typeof navigator != = "undefined" && typeof navigator.vibrate == = "function") {
+    if (typeof navigator == "object" && typeof navigator.vibrate == "function") {
         navigator.vibrate(milliseconds);
     }
 });

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/build_list.hpp"
 #include "app/game_assets.hpp"
 #include "app/game_types.hpp"
+#include "host/scene/json_text.hpp"
 #include "host/scene/object_path.hpp"
 #include "host/scene/scene_error.hpp"
 #include "host/scene/scene_loader.hpp"
@@ -118,15 +117,18 @@ std::shared_ptr<const host::SceneSpec> ArenaWith(const std::vector<FieldSet>& fi
     }
     try {
         if (!fields.empty()) {
-            json scene = json::parse(text);
+            json scene = host::ParseJson(text, file);
             for (const FieldSet& f : fields) {
                 Write(scene, f, where);
             }
             text = scene.dump();
         }
         return host::ParseScene(file, text, GameTypes(), GameAssets());
+    } catch (const host::JsonError& e) {
+        throw LabSettingsError(e.what());
     } catch (const json::exception& e) {
-        throw LabSettingsError(file + ": " + e.what());
+        // A field of the wrong kind where a setting is written (a name that is not a text).
+        throw LabSettingsError(file + ": " + host::JsonLibraryMessage(e));
     } catch (const host::SceneError& e) {
         throw LabSettingsError(where + ": " + e.what());
     }

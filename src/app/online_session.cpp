@@ -1,11 +1,11 @@
 #include "app/online_session.hpp"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "app/build_list.hpp"
 #include "host/core/object.hpp"
 #include "host/core/state_hash.hpp"
+#include "host/scene/json_text.hpp"
 #include "shared/element_registry.hpp"
 
 namespace app {
@@ -13,9 +13,12 @@ namespace app {
 OnlineStart ParseOnlineStart(std::string_view json) {
     nlohmann::json m;
     try {
-        m = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception&) {
-        throw OnlineStartError("the start message is not JSON");
+        m = host::ParseJson(json, "the start message");
+    } catch (const host::JsonError& e) {
+        throw OnlineStartError(e.what());
+    }
+    if (!m.is_object()) {
+        throw OnlineStartError("the start message must be an object, got " + host::ShortJson(m));
     }
     const auto number = [&](const char* key, long long lo, long long hi) {
         if (!m.contains(key) || !m[key].is_number_integer() || m[key].get<long long>() < lo ||
@@ -68,6 +71,9 @@ OnlineStart ParseOnlineStart(std::string_view json) {
             throw OnlineStartError("the start message's \"inputs\" must be two lists");
         }
         for (int side = 0; side < 2; ++side) {
+            if (!inputs[static_cast<std::size_t>(side)].is_array()) {
+                throw OnlineStartError("the start message's \"inputs\" must be two lists");
+            }
             for (const auto& code : inputs[static_cast<std::size_t>(side)]) {
                 if (!code.is_string()) {
                     throw OnlineStartError("the start message's \"inputs\" must hold texts");

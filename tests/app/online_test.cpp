@@ -163,6 +163,46 @@ TEST(Lockstep, InputThatCannotBePlayedIsRefusedWithWhere) {
     EXPECT_THROW(steps.Add(1, 4, ""), app::LockstepError);
 }
 
+TEST(OnlineStart, AStartMessageIsReadWholeOrRefusedInOneLine) {
+    const std::string setup =
+        R"("setup":{"MaxElements":12,"Health":9,"SpawnStartFire":1,"SpawnStartWater":2,)"
+        R"("SpawnStartEarth":3,"SpawnRatioFire":1,"SpawnRatioWater":1,"SpawnRatioEarth":1})";
+    const std::string head = R"({"t":"start","side":1,"delay":3,"seed":77,)" + setup;
+    const app::OnlineStart start = app::ParseOnlineStart(
+        head + R"(,"names":["Ann","Bo"],"inputs":[["","0b1,2"],[]],"paused":[false,true]})");
+    EXPECT_EQ(start.side, 1);
+    EXPECT_EQ(start.delay, 3);
+    EXPECT_EQ(start.seed, 77u);
+    EXPECT_EQ(start.balance.values.at("Health"), 9);
+    EXPECT_EQ(start.names[1], "Bo");
+    EXPECT_EQ(start.inputs[0], (std::vector<std::string>{"", "0b1,2"}));
+    EXPECT_TRUE(start.inputs[1].empty());
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{\"side\":", "the start message: malformed JSON: "},
+        {"[1,2]", "the start message must be an object, got [1,2]"},
+        {R"({"side":0,"side":1})",
+         "the start message: line 1, column 11: \"side\" is given twice in one object"},
+        {std::string(200, '[') + std::string(200, ']'),
+         "the start message: malformed JSON: line 1, column 101: nested more than 100"},
+        {R"({"side":2,"delay":3,"seed":1})",
+         "the start message's \"side\" must be a whole number from 0 to 1"},
+        {R"({"side":0,"delay":3,"seed":1})", "the host's balance gives 0 of its 8 values"},
+        {head + R"(,"names":["Ann"]})", "the start message's \"names\" must be two texts"},
+        {head + R"(,"inputs":["0b1,2",[]]})", "the start message's \"inputs\" must be two lists"},
+        {head + R"(,"inputs":[[1],[]]})", "the start message's \"inputs\" must hold texts"},
+    };
+    for (const auto& [message, error] : cases) {
+        try {
+            app::ParseOnlineStart(message);
+            ADD_FAILURE() << message << " accepted";
+        } catch (const app::OnlineStartError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(error, 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        }
+    }
+}
+
 // --- two phones, one match ------------------------------------------------------------------
 // The game's managers are one per process, so the test plays one phone's game at a time; the
 // other phone is its touches on the wire, which lockstep makes the same whenever they arrive.

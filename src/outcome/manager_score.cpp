@@ -1,6 +1,5 @@
 #include "outcome/manager_score.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 #include "host/core/engine.hpp"
@@ -17,22 +16,6 @@
 namespace cauldron {
 
 host::Ref<ManagerScore> ManagerScore::Instance;
-
-namespace {
-
-// The tournament flag as the record on the "Container" object holds it.
-bool TournamentFlag(const host::Engine& engine) {
-    const host::Object* container = engine.Find("Container");
-    const ContainerWinner* record =
-        container != nullptr ? container->GetComponent<ContainerWinner>() : nullptr;
-    if (record == nullptr) {
-        throw std::runtime_error(
-            "the match end needs an object named \"Container\" with a ContainerWinner record");
-    }
-    return record->tournament;
-}
-
-}  // namespace
 
 void ManagerScore::Awake() {
     host::ClaimSingleton(Instance, *this);
@@ -67,8 +50,9 @@ void ManagerScore::UpdateDamage(bool playerOne, std::int32_t value) {
         ShowSprite(image, value, health);
         return;
     }
-    ContainerWinner& winnerRecord = host::Required<ContainerWinner>();
-    const bool tournament = TournamentFlag(GetEngine());
+    ContainerWinner& winnerRecord =
+        host::Required<ContainerWinner>("the match end records its winner there");
+    const bool tournament = winnerRecord.tournament;
     std::string text = playerOne ? "Game Over! Player 2 wins!" : "Game Over! Player 1 wins!";
     if (tournament || winnerRecord.namedPlayers) {
         const ContainerPlayers& players = host::Required<ContainerPlayers>();

@@ -440,15 +440,7 @@ void ManagerTournamentProgress::ShowNextPairing() {
 }
 
 ContainerWinner& ManagerTournamentProgress::WinnerRecord() const {
-    host::Object* container = GetEngine().Find("Container");
-    ContainerWinner* record =
-        container != nullptr ? container->GetComponent<ContainerWinner>() : nullptr;
-    if (record == nullptr) {
-        throw std::runtime_error(
-            "the tournament needs the winner record: an object named Container with a "
-            "ContainerWinner component");
-    }
-    return *record;
+    return host::Required<ContainerWinner>("the tournament keeps its flag and winners there");
 }
 
 void ManagerTournamentProgress::Log(const std::string& line) const {

@@ -296,9 +296,6 @@ bool WindowRun::PlayFrame() {
             audio_->MakeElsewhere([this](const std::string& name) { helper_("clip", name, 1); });
         }
     }
-    if (drawn_ == 0 && CountdownDue()) {
-        StartCountdown();
-    }
     const Uint64 now = SDL_GetPerformanceCounter();
     if (countingDown_) {
         if (const int number = CountdownShown(); number > 0) {

@@ -77,10 +77,14 @@ TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
         std::ostringstream out;
         std::ostringstream err;
         app::WindowRun run(cl, out, err);
-        ASSERT_TRUE(run.Frame());
+        // A match's first frame is played (its read-outs filled), then it counts down.
+        PlayUntil(run, 1);
         EXPECT_EQ(run.CountdownShown(), scene == 1 ? 3 : 0) << scene << ": a match counts down";
         if (scene == 1) {
-            EXPECT_EQ(run.GameFrame(), 0) << "and stands still under it";
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_TRUE(run.Frame());
+            }
+            EXPECT_EQ(run.GameFrame(), 1) << "and stands still under it";
         }
         PlayUntil(run, 10);
         run.SetPortrait(true);

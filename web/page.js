@@ -25,14 +25,9 @@
   const state = { firstPictureMs: null, exitCode: null, errors };
   window.cauldronPage = state;
 
-  // A cold start, before the game's script has even arrived: the module starts downloading and
-  // compiling (on the browser's own threads), and meanwhile this thread makes what the game
-  // would otherwise make first once it runs, each of which takes a good part of a second on
-  // some devices (a phone's driver, a browser drawing on the CPU): the canvas's WebGL context,
-  // with exactly the attributes the game's SDL asks for (no alpha, a depth buffer, no stencil,
-  // no antialiasing), and the sound's audio context. The game's own requests then get these at
-  // once: a canvas keeps its first context whatever a later request asks (the browser test
-  // checks the two agree), and SDL makes an audio context only when there is none.
+  // The module starts downloading and compiling (on the browser's own threads) as soon as this
+  // script runs, before the game's script has arrived. (Making the WebGL and audio contexts
+  // here too, ahead of the game, was measured: the first picture came later, not sooner.)
   const early = (() => {
     const url = 'cauldron-clash.wasm';
     const download = () => fetch(url, { credentials: 'same-origin' });
@@ -40,23 +35,8 @@
     const module = WebAssembly.compileStreaming
       ? WebAssembly.compileStreaming(download()).catch(whole)
       : whole();
-    let context = null;
-    try {
-      context = document.getElementById('canvas').getContext('webgl',
-        { alpha: false, depth: true, stencil: false, antialias: false });
-    } catch (e) {
-      // the game reports a missing WebGL itself
-    }
-    const Audio = window.AudioContext || window.webkitAudioContext;
-    let audio;
-    try {
-      audio = Audio ? new Audio() : undefined;
-    } catch (e) {
-      // the game plays without sound and says so
-    }
-    return { module, context, audio };
+    return { module };
   })();
-  state.context = early.context;
 
   // What the game keeps between visits (sound levels, the balance, a tournament under way) is a
   // file of its own, /kept/kept.json: the page holds its text in the site's local storage, hands
@@ -166,7 +146,6 @@
     preRun: [].concat(before.preRun || [], [giveKeptFile]),
     canvas: document.getElementById('canvas'),
     instantiateWasm,
-    SDL2: Object.assign(before.SDL2 || {}, early.audio ? { audioContext: early.audio } : {}),
     arguments: args,
     print: (text) => console.log(text),
     printErr: (text) => {
@@ -270,8 +249,9 @@
   // The first tap (touchend and pointerup count as a gesture; touchstart does not).
   let asked = false;
   function firstTap() {
-    // A browser starts sound only inside a gesture, and SDL waits for one only on an audio
-    // context of its own making: the page made this one, so every gesture tries until it plays.
+    // A browser starts sound only inside a gesture. SDL resumes its audio context on one too;
+    // this covers a tap that lands before the sound device opened it, and every later one
+    // tries again until it plays.
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state === 'suspended') {
       audio.resume();

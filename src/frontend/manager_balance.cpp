@@ -103,7 +103,7 @@ void ManagerBalance::Show(std::size_t row) {
     // Kept for the next run; a value that did not change writes nothing.
     host::KeptValues& kept = GetEngine().Kept();
     if (kept.Enabled()) {
-        kept.Set(ContainerBalance::kKeptKey[row], static_cast<double>(this->*r.number));
+        kept.Set(ContainerBalance::KeptKey(row), static_cast<double>(this->*r.number));
     }
 }
 

@@ -38,11 +38,15 @@ void ContainerBalance::TakeKeptOnce() {
     const host::KeptValues& kept = GetEngine().Kept();
     for (std::size_t i = 0; i < kFields; ++i) {
         // A kept value outside the range (a file edited by hand) is not taken.
-        if (const std::optional<double> v = kept.Number(kKeptKey[i]);
+        if (const std::optional<double> v = kept.Number(KeptKey(i));
             v && *v >= kRange[i].min && *v <= kRange[i].max) {
             this->*kField[i] = static_cast<std::int32_t>(*v);
         }
     }
+}
+
+std::string ContainerBalance::KeptKey(std::size_t field) {
+    return std::string("balance.") + kFieldName.at(field);
 }
 
 void ContainerBalance::Describe(host::TypeDescription<ContainerBalance>& d) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "host/core/component.hpp"
@@ -49,11 +50,9 @@ class ContainerBalance : public host::Component {
     static constexpr std::array<const char*, kFields> kFieldName = {
         "MaxElements",     "Health",         "SpawnStartFire",  "SpawnStartWater",
         "SpawnStartEarth", "SpawnRatioFire", "SpawnRatioWater", "SpawnRatioEarth"};
-    /// The key each field is kept under between runs, in the order of `kField`.
-    static constexpr std::array<const char*, kFields> kKeptKey = {
-        "balance.MaxElements",     "balance.Health",          "balance.SpawnStartFire",
-        "balance.SpawnStartWater", "balance.SpawnStartEarth", "balance.SpawnRatioFire",
-        "balance.SpawnRatioWater", "balance.SpawnRatioEarth"};
+    /// The key field `field` (an index in `kField`) is kept under between runs:
+    /// "balance." and its `kFieldName`.
+    static std::string KeptKey(std::size_t field);
 
     /// Claims `Instance` and marks the object to survive scene loads, or destroys a duplicate.
     void Awake() override;

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "outcome/manager_score.hpp"
 #include "shared/container_opponent.hpp"
 #include "shared/container_winner.hpp"
 #include "shared/opponent_level.hpp"
-#include "support/game_config.hpp"
+#include "support/arena_run.hpp"
 
 namespace opponent_test {
 
@@ -26,14 +25,14 @@ struct RecordedTouch {
     host::Touch touch;
 };
 
-class ArenaMatch {
+/// The shared arena run (its engine and trace) with the computer's touches recorded; frames
+/// go through `Step` or `PlayFor` here, so that every touch is seen.
+class ArenaMatch : private arena_test::ArenaRun {
   public:
     /// The arena loaded with `seed`; a side with a level is played by the computer, a side
     /// without one by nobody (passive). Nothing has run yet.
     ArenaMatch(std::uint64_t seed, std::optional<OpponentLevel> p1, std::optional<OpponentLevel> p2)
-        : engine(test_support::GameConfig(seed)) {
-        test_support::CollectTrace(engine, trace);
-        engine.LoadSceneNow(app::kArenaScene);
+        : ArenaRun(arena_test::BuildScene{}, seed) {
         cauldron::ContainerOpponent& who = *cauldron::ContainerOpponent::Instance;
         who.ComputerP1 = p1.has_value();
         who.ComputerP2 = p2.has_value();
@@ -41,8 +40,8 @@ class ArenaMatch {
         who.LevelP2 = p2.value_or(OpponentLevel::normal);
     }
 
-    host::Engine engine;
-    std::vector<std::string> trace;
+    using ArenaRun::engine;
+    using ArenaRun::trace;
     std::vector<RecordedTouch> touches;  ///< synthetic touches in frame order
 
     /// Runs one frame and records the synthetic touches it took.

@@ -3,6 +3,7 @@
 // places elements through the real spawner, and records the trace as "<frame> <kind> <text>".
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -35,6 +36,11 @@ inline std::string TestScene(const std::string& file) {
 
 using test_support::GameConfig;
 
+/// A scene of the game's build list, by index (`app::kArenaScene`), for `ArenaRun`.
+struct BuildScene {
+    int index = app::kArenaScene;
+};
+
 class ArenaRun {
   public:
     /// Loads `sceneFile` (a path) on a fresh engine; nothing has run yet.
@@ -44,6 +50,11 @@ class ArenaRun {
     ArenaRun(const std::string& sceneFile, host::EngineConfig config) : engine(std::move(config)) {
         test_support::CollectTrace(engine, trace);
         engine.LoadSceneFileNow(sceneFile);
+    }
+    /// Loads the build list's scene `scene` as the game does, with `seed`; nothing has run yet.
+    ArenaRun(BuildScene scene, std::uint64_t seed) : engine(GameConfig(seed)) {
+        test_support::CollectTrace(engine, trace);
+        engine.LoadSceneNow(scene.index);
     }
 
     host::Engine engine;

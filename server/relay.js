@@ -272,6 +272,7 @@ class Relay {
       peers: [peer, null], inputs: [[], []], hashes: [new Map(), new Map()], rtts: [[], []],
       pingsOut: [0, 0], pingSent: [0, 0], paused: [false, false], over: [false, false],
       timers: { lobby: null, keep: [null, null], pause: [null, null] }, desync: false,
+      compared: -1,  // the last frame whose hashes were compared
     };
     room.timers.lobby = setTimeout(() => this.closeRoom(room, 'nobody joined the room'),
         this.options.lobbyMs);
@@ -414,9 +415,16 @@ class Relay {
     if (other.has(m.f)) {
       const theirs = other.get(m.f);
       other.delete(m.f);
+      room.compared = Math.max(room.compared, m.f);
       if (theirs !== m.h) {
         this.desync(room, m.f);
       }
+      return;
+    }
+    if (m.f <= room.compared) {
+      // A phone back after a drop plays the match again from the seed and sends the hashes of
+      // frames the two phones compared before it dropped: the other phone sends each hash once,
+      // so these would wait for ever and, after a minute of play, close the phone as a flood.
       return;
     }
     const mine = room.hashes[side];

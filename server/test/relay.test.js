@@ -214,6 +214,33 @@ test('a dropped phone rejoins within the keep time and gets the whole log', asyn
   assert.equal((await stranger.next('error')).code, 'no-room');
 });
 
+test('a rejoined phone replays the hashes of frames already compared, and is not closed for them', async (t) => {
+  const r = await relay(t, { keepMs: 2000 });
+  const { host, guest, code, starts } = await match(r);
+  // More compared hashes than a phone may have waiting (64), as a match of over a minute has.
+  const frames = Array.from({ length: 70 }, (_, i) => i * protocol.HASH_INTERVAL);
+  for (const f of frames) {
+    host.send({ t: 'hash', f, h: f.toString(16) });
+    guest.send({ t: 'hash', f, h: f.toString(16) });
+  }
+  guest.close();
+  await host.next('away');
+  const back = r.phone();
+  await back.open;
+  back.send({ t: 'rejoin', build: BUILD, code, side: 1, token: starts[1].token });
+  await back.next('start');
+  // The page's game plays the whole log again from the seed and sends every hash on the way.
+  for (const f of frames) {
+    back.send({ t: 'hash', f, h: f.toString(16) });
+  }
+  const next = 70 * protocol.HASH_INTERVAL;
+  back.send({ t: 'hash', f: next, h: 'aa' });
+  host.send({ t: 'hash', f: next, h: 'bb' });
+  // Still in the room: the first new frame the two disagree on is heard as a desync.
+  assert.deepEqual(await back.next('desync'), { t: 'desync', f: next });
+  assert.equal(back.messages.filter((m) => m.t === 'error').length, 0);
+});
+
 test('a phone gone past the keep time, or paused past the limit, forfeits', async (t) => {
   const r = await relay(t, { keepMs: 200, pauseForfeitMs: 300 });
   const gone = await match(r);

@@ -47,6 +47,9 @@ class Relay {
   constructor(options = {}) {
     this.options = { ...DEFAULTS, ...options };
     this.rooms = new Map();
+    // How a match ended, for a phone that was away then and comes back within the keep time:
+    // "code/token" -> the message it missed.
+    this.ended = new Map();
     this.stats = { messages: 0, rooms: 0, closedForBadInput: 0 };
   }
 
@@ -64,6 +67,10 @@ class Relay {
     for (const room of [...this.rooms.values()]) {
       this.closeRoom(room, 'the relay is stopping');
     }
+    for (const { timer } of this.ended.values()) {
+      clearTimeout(timer);
+    }
+    this.ended.clear();
   }
 
   // --- sending --------------------------------------------------------------------------------
@@ -346,6 +353,15 @@ class Relay {
   rejoin(peer, m) {
     const room = this.rooms.get(m.code);
     if (!room || room.state !== 'playing' || room.tokens[m.side] !== m.token) {
+      const missed = this.ended.get(`${m.code}/${m.token}`);
+      if (missed) {
+        // The match ended while this phone's seat was empty: it hears how, as it would have.
+        this.ended.delete(`${m.code}/${m.token}`);
+        clearTimeout(missed.timer);
+        this.send(peer, missed.message);
+        this.closeSocket(peer, 1000, 'over');
+        return;
+      }
       this.refuse(peer, 'no-room', `The match in room ${m.code} is over.`);
       return;
     }
@@ -469,6 +485,7 @@ class Relay {
     for (const s of [0, 1]) {
       this.send(room.peers[s], { t: 'forfeit', side, why });
     }
+    this.keepForTheAway(room, { t: 'forfeit', side, why });
     this.keepLog(room, 'match');
     this.closeRoom(room, 'over');
   }
@@ -482,7 +499,21 @@ class Relay {
     for (const s of [0, 1]) {
       this.send(room.peers[s], { t: 'desync', f: frame });
     }
+    this.keepForTheAway(room, { t: 'desync', f: frame });
     this.closeRoom(room, 'desync');
+  }
+
+  // Keeps the message that ends a match for each phone whose seat is empty (its socket dropped,
+  // or its page is reloading), for as long as its seat would have been kept.
+  keepForTheAway(room, message) {
+    for (const side of [0, 1]) {
+      if (!room.peers[side]) {
+        const key = `${room.code}/${room.tokens[side]}`;
+        const timer = setTimeout(() => this.ended.delete(key), this.options.keepMs);
+        timer.unref?.();
+        this.ended.set(key, { message, timer });
+      }
+    }
   }
 
   // Writes the merged input log of a room (a desync's always, a finished match's when asked),

@@ -241,6 +241,25 @@ test('a rejoined phone replays the hashes of frames already compared, and is not
   assert.equal(back.messages.filter((m) => m.t === 'error').length, 0);
 });
 
+test('a phone away when the other leaves hears the forfeit when it comes back', async (t) => {
+  const r = await relay(t, { keepMs: 2000 });
+  const { host, guest, code, starts } = await match(r);
+  guest.close();  // a reload: the old page's socket is gone, the new page not yet back
+  await host.next('away');
+  host.send({ t: 'leave' });
+  assert.deepEqual(await host.next('forfeit'), { t: 'forfeit', side: 0, why: 'left' });
+  const back = r.phone();
+  await back.open;
+  back.send({ t: 'rejoin', build: BUILD, code, side: 1, token: starts[1].token });
+  assert.deepEqual(await back.next('forfeit'), { t: 'forfeit', side: 0, why: 'left' });
+  await back.closed;
+  // Once only, and only to the seat's own token.
+  const again = r.phone();
+  await again.open;
+  again.send({ t: 'rejoin', build: BUILD, code, side: 1, token: starts[1].token });
+  assert.equal((await again.next('error')).code, 'no-room');
+});
+
 test('a phone gone past the keep time, or paused past the limit, forfeits', async (t) => {
   const r = await relay(t, { keepMs: 200, pauseForfeitMs: 300 });
   const gone = await match(r);

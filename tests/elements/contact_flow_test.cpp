@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "arena_fixture.hpp"
+#include "support/element_arena.hpp"
 
 namespace elements_test {
 namespace {

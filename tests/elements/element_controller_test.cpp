@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "arena_fixture.hpp"
 #include "host/render/animator.hpp"
 #include "host/render/line_renderer.hpp"
 #include "host/render/particle_system.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/render/trail_renderer.hpp"
+#include "support/element_arena.hpp"
 
 namespace elements_test {
 namespace {

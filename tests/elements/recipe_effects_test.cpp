@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "arena_fixture.hpp"
 #include "host/render/particle_system.hpp"
 #include "support/case_name.hpp"
+#include "support/element_arena.hpp"
 
 namespace elements_test {
 namespace {

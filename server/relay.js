@@ -352,7 +352,9 @@ class Relay {
 
   rejoin(peer, m) {
     const room = this.rooms.get(m.code);
-    if (!room || room.state !== 'playing' || room.tokens[m.side] !== m.token) {
+    // A phone back after the other reached the end may still play its way there.
+    const seated = room && (room.state === 'playing' || (room.state === 'over' && !room.over[m.side]));
+    if (!seated || room.tokens[m.side] !== m.token) {
       const missed = this.ended.get(`${m.code}/${m.token}`);
       if (missed) {
         // The match ended while this phone's seat was empty: it hears how, as it would have.
@@ -404,6 +406,11 @@ class Relay {
   }
 
   input(room, peer, m) {
+    if (room.state === 'over') {
+      // The other phone reached the end first (the two phones' frames are not in step): this
+      // one plays on to the same end with the touches it has, and its own are not needed.
+      return;
+    }
     if (room.state !== 'playing') {
       throw new protocol.BadMessage(`"in" while the room is not playing`);
     }
@@ -468,8 +475,9 @@ class Relay {
     if (room.state === 'playing') {
       room.state = 'over';
       this.keepLog(room, 'match');
-      // The other phone says so too within moments; a room is never left behind.
-      room.timers.lobby = setTimeout(() => this.closeRoom(room, 'over'), 10000);
+      // The other phone says so too within moments (or, if its seat is empty, when it is back
+      // and has replayed the match); a room is never left behind.
+      room.timers.lobby = setTimeout(() => this.closeRoom(room, 'over'), this.options.keepMs);
     }
     if (room.over[0] && room.over[1]) {
       this.closeRoom(room, 'over');

@@ -185,6 +185,37 @@ test('a flood closes the socket', async (t) => {
   assert.equal((await guest.next('away')).side, 0);
 });
 
+test('a phone that reaches the end a frame after the other plays on to it and both end cleanly', async (t) => {
+  const r = await relay(t, { keepMs: 2000 });
+  // Either phone may be first; the later one may even be away then, and back to play its end.
+  for (const [first, awayWhenOver] of [[0, false], [1, false], [0, true]]) {
+    const m = await match(r);
+    const phones = [m.host, m.guest];
+    let later = phones[1 - first];
+    phones[first].send({ t: 'in', f: 0, d: '' });
+    phones[first].send({ t: 'over' });
+    if (awayWhenOver) {
+      later.close();
+      await later.closed;
+      later = r.phone();
+      await later.open;
+      later.send({ t: 'rejoin', build: BUILD, code: m.code, side: 1 - first, token: m.starts[1 - first].token });
+      assert.deepEqual((await later.next('start')).inputs[first], ['']);
+    }
+    // The later phone's touches and hash for the frames up to its own end are on their way.
+    later.send({ t: 'in', f: 0, d: '' });
+    later.send({ t: 'in', f: 1, d: `${1 - first}b100,200` });
+    later.send({ t: 'hash', f: 0, h: '1f' });
+    later.send({ t: 'over' });
+    const closed = await Promise.all([phones[first].closed, later.closed]);
+    const what = `first ${first}${awayWhenOver ? ', the later one away' : ''}`;
+    assert.deepEqual(closed.map((c) => c.code), [1000, 1000], what);
+    const endings = ['error', 'closed', 'forfeit', 'desync'];
+    assert.deepEqual([...phones[first].messages, ...later.messages].filter((x) => endings.includes(x.t)), [], what);
+    assert.equal(r.relay.rooms.has(m.code), false, what);
+  }
+});
+
 test('a dropped phone rejoins within the keep time and gets the whole log', async (t) => {
   const r = await relay(t, { keepMs: 2000 });
   const { host, guest, code, starts } = await match(r);

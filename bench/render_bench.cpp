@@ -1,5 +1,7 @@
-// Drawing in the window backend under SDL's offscreen video driver, with the accelerated
-// renderer SDL picks there and with the software renderer (a machine without a GPU):
+// Drawing in the window backend under SDL's offscreen video driver, with SDL's OpenGL renderer
+// (what SDL itself takes wherever there is GL: without a GPU, Mesa's llvmpipe) and with the
+// software renderer (what the window takes on a machine without a GPU; the two software and
+// accelerated figures side by side are why):
 //
 // - the shipped arena full to the balance's maximum of 60 elements, moving, with its walls,
 //   cauldrons and interface, at 1920 × 1080: the draw per frame, median of repetitions, beside
@@ -16,7 +18,7 @@
 // Every drawn frame ends with a one-pixel read-back, which waits until the renderer has really
 // finished the frame (a GPU renderer otherwise only queues the work). Each case checks the
 // renderer by name: the software cases must run in "software", the accelerated ones in
-// anything else (skipped with the reason when SDL offers only software here).
+// "opengl" (skipped with the reason when this SDL has no GL renderer or no GL here).
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +44,7 @@
 #include "assets/catalogue.hpp"
 #include "backends/sdl/letterbox.hpp"
 #include "backends/sdl/painter.hpp"
+#include "backends/sdl/renderer_choice.hpp"
 #include "backends/sdl/scene_renderer.hpp"
 #include "backends/sdl/static_layer.hpp"
 #include "backends/sdl/window.hpp"
@@ -102,7 +105,8 @@ bool OpenFor(benchmark::State& state, std::optional<backends::sdl::Window>& wind
         state.SkipWithError(why.c_str());
         return false;
     }
-    state.SetLabel(name);
+    const std::string gl = backends::sdl::GlRendererOf(window->Renderer());
+    state.SetLabel(gl.empty() ? name : name + ": " + gl);
     return true;
 }
 
@@ -389,13 +393,13 @@ void BM_ShippedArena_Software(benchmark::State& state) {
     ShippedArena(state, "software", 8.0);
 }
 void BM_ShippedArena_Accelerated(benchmark::State& state) {
-    ShippedArena(state, nullptr, 0.0);
+    ShippedArena(state, "opengl", 0.0);
 }
 void BM_DrawOverBare_Software(benchmark::State& state) {
     DrawOverBare(state, "software");
 }
 void BM_DrawOverBare_Accelerated(benchmark::State& state) {
-    DrawOverBare(state, nullptr);
+    DrawOverBare(state, "opengl");
 }
 
 void BM_EngineFrame(benchmark::State& state) {

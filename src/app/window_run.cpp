@@ -589,6 +589,11 @@ int WindowRun::Finish() {
     }
     if (cl_.frameTimes && drawn_ > 1) {
         err_ << "longest gap between pictures in the first 3 s: " << longestGapMs_ << " ms\n";
+        err_ << "renderer: " << window_->RendererName();
+        if (!window_->WhySoftware().empty()) {
+            err_ << " (" << window_->WhySoftware() << "; SDL_RENDER_DRIVER=opengl asks for GL)";
+        }
+        err_ << '\n';
     }
     return run_->Finish(input_->QuitRequested());
 }

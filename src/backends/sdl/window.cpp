@@ -1,5 +1,7 @@
 #include "backends/sdl/window.hpp"
 
+#include "backends/sdl/renderer_choice.hpp"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -86,6 +88,17 @@ Window::Window(const WindowOptions& options) {
         SDL_QuitSubSystem(subsystems_);
         throw;
     }
+#ifndef __EMSCRIPTEN__
+    const bool chooseRenderer = renderDriver < 0 && !RenderDriverAskedInEnvironment();
+    if (chooseRenderer && NoGpuDevice()) {
+        try {
+            renderDriver = RenderDriverIndex("software");
+            whySoftware_ = "no GPU device here";
+        } catch (const WindowError&) {
+            // an SDL built without it: SDL picks
+        }
+    }
+#endif
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #ifdef __EMSCRIPTEN__
     // A page draws with WebGL: its window is made for GL from the start, or SDL's renderer
@@ -98,8 +111,7 @@ Window::Window(const WindowOptions& options) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         fullscreen_ = true;
     }
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    window_.reset(MakeWindow(options, flags));
     if (!window_) {
         const std::string cause = SDL_GetError();
         TTF_Quit();
@@ -117,11 +129,58 @@ Window::Window(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw WindowError("cannot create a renderer for the window: " + cause);
     }
+#ifndef __EMSCRIPTEN__
+    if (chooseRenderer && renderDriver < 0) {
+        PreferSoftwareOverProcessorGl(options, flags, rendererFlags);
+    }
+#endif
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+SDL_Window* Window::MakeWindow(const WindowOptions& options, Uint32 flags) {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height, flags);
+}
+
+void Window::PreferSoftwareOverProcessorGl(const WindowOptions& options, Uint32 flags,
+                                           Uint32 rendererFlags) {
+    const std::string gl = GlRendererOf(renderer_.get());
+    if (!DrawsOnProcessor(gl)) {
+        return;
+    }
+    int software = -1;
+    try {
+        software = RenderDriverIndex("software");
+    } catch (const WindowError&) {
+        return;  // an SDL built without it: the GL renderer draws, only slower
+    }
+    // The window SDL made again for GL keeps the GL driver loaded (about 60 MB with llvmpipe)
+    // until it is destroyed: a new window before anything was shown drops it.
+    renderer_.reset();
+    window_.reset();
+    window_.reset(MakeWindow(options, flags));
+    if (window_) {
+        SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), software, rendererFlags));
+        if (renderer_) {
+            whySoftware_ = "the GL here, " + gl + ", draws on the processor";
+            return;
+        }
+        // The software renderer failed on this window: the GL one still draws, only slower.
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
+    }
+    if (!renderer_) {
+        const std::string cause = SDL_GetError();
+        renderer_.reset();
+        window_.reset();
+        TTF_Quit();
+        SDL_QuitSubSystem(subsystems_);
+        throw WindowError("cannot create a renderer for the window: " + cause);
+    }
 }
 
 void Window::OpenInMemory(const WindowOptions& options) {

@@ -20,11 +20,13 @@ class WindowError : public std::runtime_error {
 };
 
 struct WindowOptions {
-    int width = 1280;                         ///< window pixels at start
-    int height = 720;                         ///< window pixels at start
-    bool fullscreen = false;                  ///< start in full screen (desktop resolution)
-    bool vsync = true;                        ///< present in step with the display
-    std::optional<std::string> rendererName;  ///< an SDL render driver ("software"); else SDL picks
+    int width = 1280;         ///< window pixels at start
+    int height = 720;         ///< window pixels at start
+    bool fullscreen = false;  ///< start in full screen (desktop resolution)
+    bool vsync = true;        ///< present in step with the display
+    /// An SDL render driver ("software", "opengl"); else SDL_RENDER_DRIVER's, else SDL's pick
+    /// unless that is a GL drawing on the processor (see renderer_choice.hpp).
+    std::optional<std::string> rendererName;
     std::string title = "Cauldron Clash";
     /// Refuse SDL's invisible drivers (offscreen, dummy) unless SDL_VIDEODRIVER asks for one:
     /// a player without a display gets an error instead of a window nobody can see.
@@ -47,6 +49,9 @@ class Window {
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     /// Name of the render driver in use ("opengles2", "software", …).
     std::string RendererName() const;
+    /// Why the window draws with the software renderer though nobody asked for it ("no GPU
+    /// device here", "the GL here, llvmpipe (...), draws on the processor"), or "".
+    const std::string& WhySoftware() const { return whySoftware_; }
     /// True when presenting waits for the display.
     bool HasVsync() const { return vsync_; }
     /// The letterbox of the current output size.
@@ -62,6 +67,11 @@ class Window {
 
   private:
     void OpenInMemory(const WindowOptions& options);
+    static SDL_Window* MakeWindow(const WindowOptions& options, Uint32 flags);
+    // Replaces a GL renderer that draws on the processor by SDL's software renderer, on a
+    // window made anew; throws `WindowError` when neither renderer can be made again.
+    void PreferSoftwareOverProcessorGl(const WindowOptions& options, Uint32 flags,
+                                       Uint32 rendererFlags);
 
     Uint32 subsystems_ = 0;  // the SDL subsystems this window started
     WindowHandle window_;    // none when drawing in memory
@@ -69,6 +79,7 @@ class Window {
     RendererHandle renderer_;
     bool vsync_ = false;
     bool fullscreen_ = false;
+    std::string whySoftware_;
 };
 
 }  // namespace backends::sdl

@@ -151,6 +151,11 @@ function parseClientMessage(data, isBinary) {
       }
       return { t: m.t, f: m.f, h: m.h };
     case 'pause':
+      // The player paused the match ("tap"), or the page was hidden (no "why").
+      if (m.why !== undefined && m.why !== 'tap') {
+        fail('"pause": "why" is "tap" or left out');
+      }
+      return m.why ? { t: m.t, why: m.why } : { t: m.t };
     case 'resume':
     case 'leave':
     case 'over':

@@ -222,7 +222,7 @@ class Relay {
         break;
       case 'pause':
       case 'resume':
-        this.pause(room, peer, m.t === 'pause');
+        this.pause(room, peer, m.t === 'pause', m.why);
         break;
       case 'leave':
         if (room.state === 'playing') {
@@ -458,7 +458,10 @@ class Relay {
     mine.set(m.f, m.h);
   }
 
-  pause(room, peer, paused) {
+  // A phone that stops playing (its player paused, or its page is hidden) stops sending its
+  // touches, so the other phone's match stands still too within the input delay; the other
+  // phone is told why, and a pause as long as `pauseForfeitMs` forfeits, whichever it was.
+  pause(room, peer, paused, why) {
     const side = peer.side;
     if (room.state !== 'playing' || room.paused[side] === paused) {
       return;
@@ -467,7 +470,8 @@ class Relay {
     clearTimeout(room.timers.pause[side]);
     room.timers.pause[side] = paused
       ? setTimeout(() => this.forfeit(room, side, 'away'), this.options.pauseForfeitMs) : null;
-    this.send(room.peers[1 - side], { t: paused ? 'paused' : 'resumed', side });
+    this.send(room.peers[1 - side], paused && why ? { t: 'paused', side, why } :
+      { t: paused ? 'paused' : 'resumed', side });
   }
 
   over(room, peer) {

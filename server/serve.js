@@ -8,6 +8,7 @@ const http = require('node:http');
 const https = require('node:https');
 const path = require('node:path');
 const { Relay } = require('./relay');
+const { startRelayProcesses } = require('./relay_processes');
 
 // Written against ws 8 (Debian bookworm's node-ws 8.11); another major version may differ.
 let WebSocketServer;
@@ -25,6 +26,7 @@ if (!wsVersion.startsWith('8.')) {
 
 const USAGE = `usage: serve.js [--site DIR] [--host H] [--port N] [--cert FILE --key FILE]
                 [--log-dir DIR] [--keep-logs] [--delay MS] [--jitter MS] [--shard I/N]
+                [--relays N]
   --site DIR       the built site to serve (default build/web/site)
   --host H         address to listen on (default 0.0.0.0: the whole network)
   --port N         port (default 8000; 0 picks a free one)
@@ -34,6 +36,8 @@ const USAGE = `usage: serve.js [--site DIR] [--host H] [--port N] [--cert FILE -
   --delay MS       add this one-way delay to everything the relay sends (testing lag)
   --jitter MS      and up to this much more at random
   --shard I/N      this relay is number I of N behind one load balancer (see docs/online.md)
+  --relays N       run N relay processes behind this port, each room in one of them (one
+                   process uses one core; see docs/online.md); plain http only
 `;
 
 const TYPES = {
@@ -45,7 +49,8 @@ const TYPES = {
 
 function parseArgs(argv) {
   const o = { site: 'build/web/site', host: '0.0.0.0', port: 8000, cert: null, key: null,
-    logDir: 'build/relay-logs', keepAllLogs: false, delayMs: 0, jitterMs: 0, shard: 0, shards: 1 };
+    logDir: 'build/relay-logs', keepAllLogs: false, delayMs: 0, jitterMs: 0, shard: 0, shards: 1,
+    relays: 1 };
   const number = (flag, text, min, max) => {
     const n = Number(text);
     if (text === undefined || !Number.isInteger(n) || n < min || n > max) {
@@ -81,12 +86,22 @@ function parseArgs(argv) {
         o.shards = Number(m[2]);
         break;
       }
+      case '--relays': o.relays = number(flag, value(), 1, 16); break;
       case '--help': process.stdout.write(USAGE); process.exit(0); break;
       default: throw new Error(`unknown argument ${flag}`);
     }
   }
   if ((o.cert === null) !== (o.key === null)) {
     throw new Error('--cert and --key go together');
+  }
+  if (o.relays > 1 && o.cert !== null) {
+    // A TLS connection cannot be handed to another process mid-stream.
+    throw new Error('--relays above 1 serves plain http: put TLS in the load balancer in front ' +
+        '(docs/online.md), or run one relay with --cert and --key');
+  }
+  if (o.relays * o.shards > 16) {
+    throw new Error(`--relays ${o.relays} on each of ${o.shards} shards is more relays than the ` +
+        '16 first letters of a room code can name');
   }
   return o;
 }
@@ -133,8 +148,9 @@ function serveFile(site, request, response) {
   });
 }
 
-// Starts the server; resolves to { server, relay, port, url } once it listens.
-function start(options) {
+// Starts the server; resolves to { server, relay, port, url, relayPids } once it listens
+// (`relay` is null when the rooms are in other processes, `options.relays` above 1).
+async function start(options) {
   const site = path.resolve(options.site);
   let buildId = null;
   try {
@@ -142,8 +158,12 @@ function start(options) {
   } catch (e) {
     // A site without a build id (an old build): the relay then takes any page.
   }
-  const relay = new Relay({ ...options, buildId, logDir: options.logDir && path.resolve(options.logDir),
-    log: options.log || ((line) => console.log(`relay: ${line}`)) });
+  const relayOptions = { ...options, buildId,
+    logDir: options.logDir && path.resolve(options.logDir),
+    log: options.log || ((line) => console.log(`relay: ${line}`)) };
+  const many = (options.relays || 1) > 1;
+  const relay = many ? null : new Relay(relayOptions);
+  const processes = many ? await startRelayProcesses(options.relays, relayOptions) : null;
   const handler = (request, response) => serveFile(site, request, response);
   const server = options.cert
     ? https.createServer({ cert: fs.readFileSync(options.cert), key: fs.readFileSync(options.key) }, handler)
@@ -154,7 +174,11 @@ function start(options) {
       socket.destroy();
       return;
     }
-    sockets.handleUpgrade(request, socket, head, (ws) => relay.accept(ws));
+    if (processes) {
+      processes.route(request, socket, head);
+    } else {
+      sockets.handleUpgrade(request, socket, head, (ws) => relay.accept(ws));
+    }
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -162,14 +186,16 @@ function start(options) {
       const port = server.address().port;
       const scheme = options.cert ? 'https' : 'http';
       const stop = () => new Promise((done) => {
-        relay.close();
+        relay?.close();
+        processes?.stop();
         for (const ws of sockets.clients) {
           ws.terminate();
         }
         server.close(() => done());
         server.closeAllConnections();
       });
-      resolve({ server, relay, port, stop, buildId, url: `${scheme}://${options.host}:${port}/` });
+      resolve({ server, relay, port, stop, buildId, url: `${scheme}://${options.host}:${port}/`,
+        relayPids: processes ? processes.pids : [process.pid] });
     });
   });
 }
@@ -186,11 +212,12 @@ if (require.main === module) {
     console.error(`serve: no site in ${options.site}; run scripts/web-build first`);
     process.exit(2);
   }
-  start(options).then(({ port, buildId, stop }) => {
+  start(options).then(({ port, buildId, stop, relayPids }) => {
     const scheme = options.cert ? 'https' : 'http';
     const shown = options.host === '0.0.0.0' ? '<this machine>' : options.host;
+    const where = options.relays > 1 ? ` in ${options.relays} processes (pids ${relayPids.join(',')})` : '';
     console.log(`serve: ${path.resolve(options.site)} on ${scheme}://${shown}:${port}/ ` +
-        `(relay at /relay, build ${buildId || 'unknown'})`);
+        `(relay at /relay${where}, build ${buildId || 'unknown'})`);
     for (const signal of ['SIGINT', 'SIGTERM']) {
       process.on(signal, () => stop().then(() => process.exit(0)));
     }

@@ -12,6 +12,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { start } = require('../serve');
 const { chooseDelay } = require('../relay');
+const { processForCode } = require('../relay_processes');
 const protocol = require('../protocol');
 const { Phone } = require('./phone');
 
@@ -110,6 +111,7 @@ test('bad messages close only the socket that sent them, with a reason', async (
     ['frame out of order', { t: 'in', f: 5, d: '' }, /frame 5; the next frame is 0/, true],
     ['far ahead', null, /more than 600 frames ahead/, true],
     ['hash off the beat', { t: 'hash', f: 7, h: 'ab' }, /every 60 frames/, true],
+    ['pause for no known reason', { t: 'pause', why: 'bored' }, /"why" is "tap"/, true],
   ];
   const bystanders = await match(r);
   for (const [name, message, reason, inMatch] of cases) {
@@ -303,8 +305,14 @@ test('a phone gone past the keep time, or paused past the limit, forfeits', asyn
   const forfeits = await Promise.all([away.host.next('forfeit'), away.guest.next('forfeit')]);
   assert.deepEqual(forfeits.map((f) => [f.side, f.why]), [[0, 'away'], [0, 'away']]);
 
+  // A pause the player tapped: the other phone hears why, and the same limit holds.
+  const tapped = await match(r);
+  tapped.guest.send({ t: 'pause', why: 'tap' });
+  assert.deepEqual(await tapped.host.next('paused'), { t: 'paused', side: 1, why: 'tap' });
+  assert.deepEqual(await tapped.host.next('forfeit'), { t: 'forfeit', side: 1, why: 'away' });
+
   const back = await match(r);
-  back.host.send({ t: 'pause' });
+  back.host.send({ t: 'pause', why: 'tap' });
   back.host.send({ t: 'resume' });
   assert.equal((await back.guest.next('resumed')).side, 0);
   await new Promise((done) => setTimeout(done, 400));
@@ -362,6 +370,53 @@ test('codes name their relay: shard 1 of 4 hands out only its own first letters'
     const { code } = await p.next('room');
     assert.equal(protocol.CODE_ALPHABET.indexOf(code[0]) % 4, 1, code);
     p.close();
+  }
+});
+
+test('several relay processes behind one port: new rooms take turns, a join and a rejoin find theirs', async (t) => {
+  const r = await relay(t, { relays: 3, keepMs: 2000 });
+  assert.equal(new Set(r.relayPids).size, 3);
+  assert.equal(r.relay, null);
+  const to = (code) => new Phone(`ws://127.0.0.1:${r.port}/relay?room=${code}`);
+  const held = new Set();
+  for (let i = 0; i < 6; ++i) {
+    const host = r.phone();
+    await host.open;
+    host.send({ t: 'create', build: BUILD, name: 'Ann' });
+    const { code } = await host.next('room');
+    held.add(processForCode(code, 3));
+    const guest = to(code.toLowerCase());
+    await guest.open;
+    guest.send({ t: 'join', build: BUILD, name: 'Bob', code });
+    const starts = [await host.next('start'), await guest.next('start')];
+    host.send({ t: 'in', f: 0, d: '0b100,200' });
+    assert.deepEqual(await guest.next('in'), { t: 'in', s: 0, f: 0, d: '0b100,200' });
+    if (i === 0) {
+      guest.close();
+      await host.next('away');
+      const back = to(code);
+      await back.open;
+      back.send({ t: 'rejoin', build: BUILD, code, side: 1, token: starts[1].token });
+      assert.deepEqual((await back.next('start')).inputs, [['0b100,200'], []]);
+    }
+  }
+  assert.deepEqual([...held].sort(), [0, 1, 2]);
+});
+
+test('a room code names its process among the relays of every machine', () => {
+  const cases = [
+    // code, relays here, this machine, machines: process, or -1 (not held here)
+    ['ADDD', 1, 0, 1, 0],
+    ['ADDD', 3, 0, 1, 0],     // A is letter 0
+    ['cddd', 3, 0, 1, 1],     // C is letter 1, and the case does not matter
+    ['YDDD', 3, 0, 1, 0],     // Y is letter 15: 15 mod 3
+    ['FDDD', 2, 1, 2, -1],    // F is letter 4: relay 0 of 4, on machine 0
+    ['JDDD', 2, 1, 2, 0],     // J is letter 6: relay 2 of 4, the first on machine 1
+    ['KDDD', 2, 1, 2, 1],
+    ['BDDD', 3, 0, 1, -1],    // no such letter
+  ];
+  for (const [code, count, shard, shards, k] of cases) {
+    assert.equal(processForCode(code, count, shard, shards), k, `${code} ${count} ${shard}/${shards}`);
   }
 });
 

@@ -179,6 +179,12 @@ EMSCRIPTEN_KEEPALIVE int cc_cut_text_lines() {
 EMSCRIPTEN_KEEPALIVE const char* cc_shown_text() {
     return g_pageRun ? g_pageRun->ShownText().c_str() : "";
 }
+/// The arena's elements and goals on the screen, one a line (see `WindowRun::ArenaPieces`).
+EMSCRIPTEN_KEEPALIVE const char* cc_arena_pieces() {
+    static std::string pieces;
+    pieces = g_pageRun ? g_pageRun->ArenaPieces() : "";
+    return pieces.c_str();
+}
 }
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {

@@ -16,10 +16,14 @@
 #include "backends/sdl/png_file.hpp"
 #include "frontend/manager_balance.hpp"
 #include "host/core/engine.hpp"
+#include "host/core/object.hpp"
+#include "host/render/camera.hpp"
 #include "host/scene/text_file.hpp"
 #include "online/manager_online.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/container_opponent.hpp"
+#include "shared/element_controller.hpp"
+#include "shared/element_registry.hpp"
 #include "shared/manager_audio.hpp"
 
 namespace app {
@@ -198,6 +202,36 @@ int WindowRun::CountdownShown() const {
     }
     const double left = kCountdownSeconds - Seconds(SDL_GetPerformanceCounter() - countdownFrom_);
     return left > 0.0 ? static_cast<int>(std::ceil(left)) : 0;
+}
+
+std::string WindowRun::ArenaPieces() {
+    if (!run_ || !cauldron::ElementRegistry::Instance) {
+        return "";
+    }
+    const host::Engine& engine = run_->Engine();
+    const host::Camera* camera = host::Camera::Main(engine);
+    if (camera == nullptr) {
+        return "";
+    }
+    std::string lines;
+    const auto add = [&](const std::string& name, const host::Object& o) {
+        const host::Vec3 at = camera->WorldToScreenPoint(o.Position());
+        lines += name + " " + std::to_string(std::lround(at.x)) + " " +
+                 std::to_string(std::lround(at.y)) + "\n";
+    };
+    for (const auto& e : cauldron::ElementRegistry::Instance->elements) {
+        const host::Object* o = e.Get();
+        const auto* c = o != nullptr ? o->GetComponent<cauldron::ElementController>() : nullptr;
+        if (c != nullptr) {
+            add(cauldron::ElementName(c->Element()), *o);
+        }
+    }
+    for (const char* goal : {"GoalP1", "GoalP2"}) {
+        if (const host::Object* o = engine.Find(goal)) {
+            add(goal, *o);
+        }
+    }
+    return lines;
 }
 
 long WindowRun::GameFrame() const {

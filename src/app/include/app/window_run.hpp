@@ -99,6 +99,11 @@ class WindowRun {
         static const std::string kNone;
         return renderer_ ? renderer_->ShownText() : kNone;
     }
+    /// The arena's elements and its two goals where the screen shows them, one a line: the
+    /// element's kind or the goal's name, then its centre in the game's 1920 × 1080 canvas
+    /// pixels, y up ("fire 812 430", "GoalP2 1800 540"); empty outside the arena. Where a
+    /// finger aims to take an element or to hit a cauldron.
+    std::string ArenaPieces();
     // The page's helper (a worker with its own copy of the game, in the browser, which gives
     // the game no threads) draws the sprites and makes the sound clips, so that no frame waits.
     /// What a helper is asked to make: a sprite (`kind` "sprite") or a clip ("clip") by name,

@@ -234,15 +234,25 @@ void Engine::RunStarts() {
         return;
     }
     startsDue_ = false;
-    std::vector<ComponentSlot> due;
-    due.swap(pendingStarts_);
+    // Unless something was shown, the waiting ones at the front cannot start: only what came
+    // after them is looked at (hidden panels wait for good, and a match adds objects every
+    // few frames). The list keeps its order either way.
+    const std::size_t from = waitingStarts_;
+    std::vector<ComponentSlot> due(pendingStarts_.begin() + static_cast<std::ptrdiff_t>(from),
+                                   pendingStarts_.end());
+    pendingStarts_.resize(from);
     for (const ComponentSlot& slot : due) {
         const auto object = slot.object.lock();
         if (!object || object->IsDestroyRequested()) {
             continue;
         }
         if (!object->ActiveInHierarchy()) {
-            pendingStarts_.push_back(slot);  // starts when its object is first shown
+            // Starts when its object is first shown; still at the front unless a Start has
+            // added a component meanwhile.
+            if (waitingStarts_ == pendingStarts_.size()) {
+                ++waitingStarts_;
+            }
+            pendingStarts_.push_back(slot);
             continue;
         }
         slot.component->started_ = true;
@@ -442,6 +452,9 @@ void Engine::FlushDestroys() {
         o.reset();
     }
     auto dead = [](const ComponentSlot& s) { return s.object.expired(); };
+    waitingStarts_ -= static_cast<std::size_t>(
+        std::count_if(pendingStarts_.begin(),
+                      pendingStarts_.begin() + static_cast<std::ptrdiff_t>(waitingStarts_), dead));
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
                          pendingStarts_.end());
 }

@@ -29,7 +29,9 @@ void Object::NotifyActiveChanged() {
     const bool wasActive = activeInHierarchy_;
     activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (activeInHierarchy_ && !wasActive) {
-        engine_.startsDue_ = true;  // components waiting for this object may start now
+        // Components waiting for this object may start now.
+        engine_.startsDue_ = true;
+        engine_.waitingStarts_ = 0;
     }
     for (const auto& c : components_) {
         c->OnActiveChanged();

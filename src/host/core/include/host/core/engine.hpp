@@ -234,6 +234,9 @@ class Engine {
     std::uint64_t nextUpdateOrder_ = 0;
     bool inUpdates_ = false;
     std::vector<ComponentSlot> pendingStarts_;
+    // How many at the front of `pendingStarts_` wait for their object to be shown (0 again
+    // once an object is shown).
+    std::size_t waitingStarts_ = 0;
     std::vector<RoutineSlot> routines_;
     Input input_;
     Random random_;

@@ -127,7 +127,12 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
     // Fingers that ended or were canceled last frame are up now; the rest hold still unless
     // this frame moves them.
     host::FrameInput in;
-    std::map<int, host::Touch> touched;
+    // This frame's touches by finger: a handful at most, so a list.
+    std::vector<host::Touch> touched;
+    auto touchOf = [&touched](int finger) {
+        return std::find_if(touched.begin(), touched.end(),
+                            [finger](const host::Touch& t) { return t.fingerId == finger; });
+    };
     while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
         const ScriptEvent& e = script_.events[next_++];
         if (e.frame < frame) {
@@ -138,7 +143,7 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
                 const auto it = std::find_if(fingers_.begin(), fingers_.end(),
                                              [&](const Finger& f) { return f.id == e.finger; });
                 const bool down = it != fingers_.end();
-                if (touched.count(e.finger) != 0) {
+                if (touchOf(e.finger) != touched.end()) {
                     Fail(e, "finger " + std::to_string(e.finger) +
                                 " already has an event in frame " + std::to_string(frame));
                 }
@@ -155,7 +160,7 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
                 } else {
                     it->position = p;
                 }
-                touched[e.finger] = host::Touch{e.finger, p, e.phase};
+                touched.push_back(host::Touch{e.finger, p, e.phase});
                 break;
             }
             case ScriptEvent::Kind::Key:
@@ -181,17 +186,16 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
     }
     in.pointerFinger = pointerFinger_;
     for (const Finger& f : fingers_) {
-        const auto t = touched.find(f.id);
-        in.touches.push_back(t != touched.end()
-                                 ? t->second
-                                 : host::Touch{f.id, f.position, host::TouchPhase::Stationary});
+        const auto t = touchOf(f.id);
+        in.touches.push_back(
+            t != touched.end() ? *t : host::Touch{f.id, f.position, host::TouchPhase::Stationary});
     }
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                   [&](const Finger& f) {
-                                      const auto t = touched.find(f.id);
+                                      const auto t = touchOf(f.id);
                                       return t != touched.end() &&
-                                             (t->second.phase == host::TouchPhase::Ended ||
-                                              t->second.phase == host::TouchPhase::Canceled);
+                                             (t->phase == host::TouchPhase::Ended ||
+                                              t->phase == host::TouchPhase::Canceled);
                                   }),
                    fingers_.end());
     // The pointer's finger stays the pointer until it is up.
@@ -201,6 +205,14 @@ host::FrameInput ScriptPlayer::NextFrame(host::Engine& engine) {
         pointerFinger_.reset();
     }
     in.heldKeys = held_;
+#if defined(__GNUC__)
+    // A long script was read long before it plays and has left the cache: ask for the next
+    // frames' events now, while the engine steps, instead of waiting for them at the next call
+    // (in a headless match that wait was a tenth of the frame).
+    for (std::size_t k = next_; k < script_.events.size() && k < next_ + 4; ++k) {
+        __builtin_prefetch(&script_.events[k]);
+    }
+#endif
     return in;
 }
 

@@ -15,11 +15,12 @@
 
 #include "app/game_assets.hpp"
 #include "assets/catalogue.hpp"
+#include "backends/sdl/sprite_textures.hpp"
 
 namespace {
 
 struct Made {
-    std::vector<std::uint8_t> bytes;  // sprite: 0xRRGGBBAA words; clip: mono 16-bit samples
+    std::vector<std::uint8_t> bytes;  // sprite: pixels in texture order; clip: mono 16-bit samples
     int width = 0;                    // sprite pixels (0 for a clip)
     int height = 0;                   // sprite pixels
     int border = 0;                   // sprite nine-slice border, pixels
@@ -37,7 +38,8 @@ EMSCRIPTEN_KEEPALIVE int cc_helper_make(const char* kind, const char* name) {
     try {
         const assets::Catalogue& catalogue = app::GameCatalogue();
         if (std::string_view(kind) == "sprite") {
-            const host::Bitmap image = catalogue.DrawSprite(name);
+            // Put in the GPU's byte order here, so the page's thread uploads them as they are.
+            const host::Bitmap image = backends::sdl::InTextureOrder(catalogue.DrawSprite(name));
             g_made.bytes.resize(image.pixels.size() * sizeof(std::uint32_t));
             std::memcpy(g_made.bytes.data(), image.pixels.data(), g_made.bytes.size());
             g_made.width = image.width;

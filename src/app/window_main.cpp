@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -38,8 +39,10 @@ EM_JS(int, PageHasHelper, (), {
 EM_JS(void, AskHelper, (const char* kind, const char* name, int need),
       { cauldronPage.helper.ask(UTF8ToString(kind), UTF8ToString(name), need); });
 
-// What the helper made, copied in by the page before it says whose it is.
-std::vector<std::uint8_t> g_made;
+// What the helper made, copied in by the page before it says whose it is: in 32-bit words, so
+// that a sprite's pixels are taken as they are, with no copy; `g_madeBytes` of them are used.
+std::vector<std::uint32_t> g_made;
+std::size_t g_madeBytes = 0;
 
 void BrowserFrame(void* state) {
     auto* run = static_cast<WindowRun*>(state);
@@ -141,28 +144,29 @@ EMSCRIPTEN_KEEPALIVE const char* cc_online_problem() {
 }
 /// Room for `bytes` of what the helper made; the page copies them there, then names them.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* cc_made_buffer(int bytes) {
-    g_made.assign(static_cast<std::size_t>(std::max(bytes, 0)), 0);
-    return g_made.data();
+    g_madeBytes = static_cast<std::size_t>(std::max(bytes, 0));
+    g_made.assign((g_madeBytes + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t), 0);
+    return reinterpret_cast<std::uint8_t*>(g_made.data());
 }
-/// The buffer holds sprite `name`, `width` × `height` pixels (0xRRGGBBAA) with a nine-slice
-/// `border`; 1 when taken, 0 when refused (no such sprite, drawn meanwhile, wrong size).
+/// The buffer holds sprite `name`, `width` × `height` pixels (0xRRGGBBAA words put in
+/// texture order, see backends::sdl::InTextureOrder) with a nine-slice `border`; 1 when taken,
+/// 0 when refused (no such sprite, drawn meanwhile, wrong size).
 EMSCRIPTEN_KEEPALIVE int cc_sprite_made(const char* name, int width, int height, int border) {
     host::Bitmap image;
     image.width = width;
     image.height = height;
     image.border = border;
-    image.pixels.resize(g_made.size() / sizeof(std::uint32_t));
-    std::memcpy(image.pixels.data(), g_made.data(), image.pixels.size() * sizeof(std::uint32_t));
-    const bool whole = g_made.size() % sizeof(std::uint32_t) == 0;
-    g_made.clear();
+    const bool whole = g_madeBytes % sizeof(std::uint32_t) == 0;
+    image.pixels = std::move(g_made);
+    g_made = {};
     return whole && g_pageRun && g_pageRun->SpriteMade(name, std::move(image)) ? 1 : 0;
 }
 /// The buffer holds clip `name`'s mono 16-bit samples; 1 when taken, 0 when refused.
 EMSCRIPTEN_KEEPALIVE int cc_clip_made(const char* name) {
-    std::vector<std::int16_t> mono(g_made.size() / sizeof(std::int16_t));
+    std::vector<std::int16_t> mono(g_madeBytes / sizeof(std::int16_t));
     std::memcpy(mono.data(), g_made.data(), mono.size() * sizeof(std::int16_t));
-    const bool whole = g_made.size() % sizeof(std::int16_t) == 0;
-    g_made.clear();
+    const bool whole = g_madeBytes % sizeof(std::int16_t) == 0;
+    g_made = {};
     return whole && g_pageRun && g_pageRun->ClipMade(name, std::move(mono)) ? 1 : 0;
 }
 /// The helper has stopped (it failed to start or broke): the game makes the rest itself.

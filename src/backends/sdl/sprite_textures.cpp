@@ -1,6 +1,8 @@
 #include "backends/sdl/sprite_textures.hpp"
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <set>
 #include <utility>
@@ -21,6 +23,16 @@ constexpr bool kWorker = true;
 
 }  // namespace
 
+host::Bitmap InTextureOrder(host::Bitmap image) {
+    for (std::uint32_t& word : image.pixels) {
+        const std::uint8_t bytes[4] = {
+            static_cast<std::uint8_t>(word >> 24), static_cast<std::uint8_t>(word >> 16),
+            static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
+        std::memcpy(&word, bytes, sizeof(word));
+    }
+    return image;
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const host::AssetProvider& catalogue)
     : renderer_(renderer), catalogue_(catalogue) {
     for (const std::string& name : catalogue.SpriteNames()) {
@@ -40,7 +52,7 @@ SpriteTextures::~SpriteTextures() {
 
 void SpriteTextures::Draw(Sprite& sprite) const {
     try {
-        sprite.drawn.set_value(catalogue_.DrawSprite(sprite.name));
+        sprite.drawn.set_value(InTextureOrder(catalogue_.DrawSprite(sprite.name)));
     } catch (...) {
         sprite.drawn.set_exception(std::current_exception());
     }
@@ -63,8 +75,9 @@ const SpriteTexture* SpriteTextures::Finish(Sprite& sprite) {
         sprite.failed = true;
         return nullptr;
     }
-    // The catalogue packs 0xRRGGBBAA words; RGBA8888 is that layout as a 32-bit word.
-    TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+    // The GPU's own byte order: the renderer uploads the pixels as they are, with no
+    // conversion on this thread (for a large sprite, milliseconds in the browser).
+    TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) {
         sprite.failed = true;

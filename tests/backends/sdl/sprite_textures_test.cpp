@@ -1,7 +1,7 @@
 // Sprites drawn elsewhere (the browser page's helper worker): every sprite is asked for once, the
 // scene's first; a frame that leaves one out asks for it again as urgent, once; pixels handed
-// back become the texture, and wrong or repeated ones are refused; when the helper stops, what
-// it did not hand back is drawn here.
+// back (in texture order) become the texture and show their colour, and wrong or repeated ones
+// are refused; when the helper stops, what it did not hand back is drawn here.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 
 namespace {
 
+using backends::sdl::InTextureOrder;
 using backends::sdl::SpriteTextures;
 using Need = SpriteTextures::Need;
 
@@ -65,6 +66,13 @@ struct Fixture {
             [this](const std::string& name, Need need) { asked.emplace_back(name, need); });
         sprites.DrawAhead({"wall"});
     }
+    // The colour (0xRRGGBB) `sprite` paints at the top left corner when drawn there.
+    std::uint32_t Painted(const backends::sdl::SpriteTexture& sprite) {
+        const SDL_Rect dst{0, 0, sprite.width, sprite.height};
+        SDL_RenderCopy(renderer.get(), sprite.texture, nullptr, &dst);
+        SDL_RenderFlush(renderer.get());
+        return *static_cast<const std::uint32_t*>(surface->pixels) & 0xffffffu;
+    }
 };
 
 TEST(SpritesDrawnElsewhere, EachIsAskedForOnceTheScenesFirstAndNoneIsDrawnHere) {
@@ -95,7 +103,7 @@ TEST(SpritesDrawnElsewhere, PixelsHandedBackBecomeTheTextureAndBadOnesAreRefused
     EXPECT_FALSE(f.sprites.Deliver("tile", shortOne)) << "fewer pixels than width x height";
     EXPECT_FALSE(f.sprites.Deliver("tile", host::Bitmap{})) << "no pixels";
     EXPECT_FALSE(f.sprites.Deliver("nothing", ThreeSprites::Flat(8, 0))) << "no such sprite";
-    EXPECT_TRUE(f.sprites.Deliver("tile", ThreeSprites::Flat(8, 0xff0000ffu)));
+    EXPECT_TRUE(f.sprites.Deliver("tile", InTextureOrder(ThreeSprites::Flat(8, 0xff8000ffu))));
     EXPECT_FALSE(f.sprites.Deliver("tile", ThreeSprites::Flat(8, 0))) << "handed back twice";
     f.sprites.Pump(1.0);
     EXPECT_EQ(f.sprites.Ready(), 1);
@@ -103,6 +111,7 @@ TEST(SpritesDrawnElsewhere, PixelsHandedBackBecomeTheTextureAndBadOnesAreRefused
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->width, 8);
     EXPECT_EQ(tile->height, 8);
+    EXPECT_EQ(f.Painted(*tile), 0xff8000u) << std::hex << "the colour it was handed";
     EXPECT_EQ(f.sprites.Get("dot"), nullptr) << "not handed back yet";
     EXPECT_EQ(f.catalogue.drawn, 0);
 }
@@ -115,7 +124,9 @@ TEST(SpritesDrawnElsewhere, WhenTheHelperStopsTheRestIsDrawnHere) {
     f.sprites.Pump(10.0);
     EXPECT_EQ(f.sprites.Ready(), 3);
     EXPECT_EQ(f.catalogue.drawn, 2) << "the two it did not hand back";
-    EXPECT_NE(f.sprites.Get("wall"), nullptr);
+    const backends::sdl::SpriteTexture* wall = f.sprites.Get("wall");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(f.Painted(*wall), 0x336699u) << std::hex << "the catalogue's colour, drawn here";
     EXPECT_FALSE(f.sprites.Deliver("tile", ThreeSprites::Flat(8, 0))) << "drawn here meanwhile";
 }
 

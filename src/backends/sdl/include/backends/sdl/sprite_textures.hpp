@@ -25,6 +25,11 @@
 
 namespace backends::sdl {
 
+/// `image` (0xRRGGBBAA words) with each word's bytes laid out R, G, B, A in memory, the order
+/// the GPU takes (SDL_PIXELFORMAT_RGBA32): the sprites' textures are made from this order with
+/// no conversion, so it is done where the sprite is drawn, off the game's thread.
+host::Bitmap InTextureOrder(host::Bitmap image);
+
 /// One sprite as a texture.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;  ///< owned by the cache
@@ -62,8 +67,8 @@ class SpriteTextures {
     /// is told each name by `ask` (all in `DrawAhead`'s order, then again any a frame leaves
     /// out) and hands the pixels back through `Deliver`. Call before `DrawAhead`.
     void DrawElsewhere(std::function<void(const std::string& name, Need need)> ask);
-    /// The pixels of sprite `name`, drawn elsewhere; false (and nothing changes) when there is
-    /// no such sprite or it was drawn meanwhile.
+    /// The pixels of sprite `name`, drawn elsewhere and put `InTextureOrder`; false (and nothing
+    /// changes) when there is no such sprite or it was drawn meanwhile.
     bool Deliver(std::string_view name, host::Bitmap pixels);
     /// Drawing elsewhere has stopped (the helper failed): `Pump` draws the rest itself.
     void DrawHere();
@@ -73,8 +78,8 @@ class SpriteTextures {
     int Count() const { return static_cast<int>(sprites_.size()); }
 
   private:
-    // One sprite: claimed by whoever draws it first (the worker or a `Get`), its pixels
-    // promised to the main thread, which makes the texture and drops the pixels.
+    // One sprite: claimed by whoever draws it first (the worker or a `Get`), its pixels (in
+    // texture order) promised to the main thread, which makes the texture and drops them.
     struct Sprite {
         std::string name;
         std::atomic<bool> claimed{false};

@@ -34,8 +34,7 @@ std::string LongNamesStart() {
            "{\"frame\": 5, \"click\": \"Canvas/PanelGame/ButtonClose\"}\n"
            "{\"frame\": 7, \"click\": \"Canvas/ButtonTournament\"}\n"
            "{\"frame\": 8, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n" +
-           NameLine(9, kLongA) + NameLine(10, kLongB) + NameLine(11, "Cid") +
-           NameLine(12, "Dee") +
+           NameLine(9, kLongA) + NameLine(10, kLongB) + NameLine(11, "Cid") + NameLine(12, "Dee") +
            "{\"frame\": 14, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
 }
 
@@ -89,9 +88,8 @@ TEST(LongNamesWindow, TheWindowDrawsTheLongestNamesWholeFromTheArenaToTheBracket
 
     // Which of the two won is in the banner; the clip follows it.
     playTo(plan.bannerShown + 2);
-    const std::string winner = ShowsLine(run.ShownText(), "Game Over! " + kLongA + " wins!")
-                                   ? kLongA
-                                   : kLongB;
+    const std::string winner =
+        ShowsLine(run.ShownText(), "Game Over! " + kLongA + " wins!") ? kLongA : kLongB;
     EXPECT_TRUE(ShowsLine(run.ShownText(), "Game Over! " + winner + " wins!")) << run.ShownText();
     EXPECT_EQ(run.CutTextLines(), 0) << "the banner";
 

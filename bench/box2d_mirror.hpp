@@ -1,11 +1,13 @@
 #pragma once
 // A bare Box2D world that copies the bodies of an engine's world (type, place, velocity,
 // damping, mass, every fixture with its shape and surface, enabled or not) and steps them as the
-// engine does: the same solver iterations, the same rule for which bodies are swept and when the
-// time-of-impact pass runs, and a contact listener that queues begin-contacts. Stepping both
+// engine does: the same solver iterations, the same rule for which bodies are swept (the game's
+// requests copied: a launched element until its first contact) and when the time-of-impact pass
+// runs, and a contact listener that queues begin-contacts. Stepping both
 // side by side leaves the engine's own work as the difference.
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +15,9 @@
 #include <box2d/box2d.h>
 
 #include "host/core/engine.hpp"
+#include "host/core/object.hpp"
 #include "host/physics/physics_world.hpp"
+#include "host/physics/rigid_body_2d.hpp"
 
 namespace bench {
 
@@ -40,14 +44,15 @@ class Box2DMirror {
         listener_.begun.clear();
         const float dt = host::Engine::kDeltaTime;
         bool anySwept = false;
-        for (auto& [source, body, halfSize] : dynamic_) {
-            // The engine's sweep rule for bodies nobody asked to sweep: faster than their own
-            // half-size per step.
+        for (auto& [source, body, halfSize, continuous] : dynamic_) {
+            // The engine's sweep rule: bodies the game asked to sweep, and those faster than
+            // their own half-size per step.
             if (!body->IsAwake() || !body->IsEnabled()) {
                 continue;
             }
             const float reach = halfSize / dt;
-            const bool sweep = body->GetLinearVelocity().LengthSquared() > reach * reach;
+            const bool sweep =
+                continuous || body->GetLinearVelocity().LengthSquared() > reach * reach;
             if (sweep != body->IsBullet()) {
                 body->SetBullet(sweep);
             }
@@ -56,12 +61,38 @@ class Box2DMirror {
         // As the engine: the time-of-impact pass runs only in steps with a swept body.
         world_.SetContinuousPhysics(anySwept);
         world_.Step(dt, 8, 3);
+        // The game stops sweeping a launched element at its first contact.
+        for (b2Contact* c : listener_.begun) {
+            for (b2Body* b : {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}) {
+                if (const std::uintptr_t index = b->GetUserData().pointer; index != 0) {
+                    dynamic_[index - 1].continuous = false;
+                }
+            }
+        }
+    }
+    /// What a launch does to the physics, without the game: the moving copy nearest `from`
+    /// takes `velocity` and is swept until its first contact, as a launched element is.
+    void LaunchNearest(b2Vec2 from, b2Vec2 velocity) {
+        Moving* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (Moving& m : dynamic_) {
+            const float d = (m.copy->GetPosition() - from).LengthSquared();
+            if (m.copy->IsEnabled() && d < best) {
+                best = d;
+                nearest = &m;
+            }
+        }
+        if (nearest != nullptr) {
+            nearest->copy->SetLinearVelocity(velocity);
+            nearest->copy->SetAwake(true);
+            nearest->continuous = true;
+        }
     }
     /// Puts every moving copy where its engine body is now, at its velocity and awake state:
     /// two worlds stepped apart drift (the order of their contacts differs), and following
     /// from time to time keeps them alike in what they cost.
     void Follow() {
-        for (auto& [source, body, halfSize] : dynamic_) {
+        for (auto& [source, body, halfSize, continuous] : dynamic_) {
             body->SetTransform(source->GetPosition(), source->GetAngle());
             body->SetLinearVelocity(source->GetLinearVelocity());
             body->SetAwake(source->IsAwake());
@@ -75,7 +106,7 @@ class Box2DMirror {
     /// Positions of the dynamic bodies, oldest first.
     std::vector<b2Vec2> DynamicPositions() const {
         std::vector<b2Vec2> out;
-        for (const auto& [source, body, halfSize] : dynamic_) {
+        for (const auto& [source, body, halfSize, continuous] : dynamic_) {
             out.push_back(body->GetPosition());
         }
         return out;
@@ -120,7 +151,12 @@ class Box2DMirror {
         b.GetMassData(&mass);
         if (b.GetType() == b2_dynamicBody) {
             copy->SetMassData(&mass);
-            dynamic_.push_back({&b, copy, halfSize});
+            // The copy's user data is its place in `dynamic_`, plus one (0: a static body).
+            copy->GetUserData().pointer = dynamic_.size() + 1;
+            const auto* owner = reinterpret_cast<const host::Object*>(b.GetUserData().pointer);
+            const host::RigidBody2D* rb =
+                owner != nullptr ? owner->GetComponent<host::RigidBody2D>() : nullptr;
+            dynamic_.push_back({&b, copy, halfSize, rb != nullptr && rb->Continuous()});
         }
         byOwner_[reinterpret_cast<const void*>(b.GetUserData().pointer)] = copy;
     }
@@ -144,7 +180,8 @@ class Box2DMirror {
     struct Moving {
         b2Body* source;  // the engine's body
         b2Body* copy;
-        float halfSize;  // smallest half-extent of its shapes, world units
+        float halfSize;   // smallest half-extent of its shapes, world units
+        bool continuous;  // swept as the game asked of its engine body (a launched element)
     };
     std::vector<Moving> dynamic_;
     std::unordered_map<const void*, b2Body*> byOwner_;

@@ -263,6 +263,15 @@ void UiDrawer::DrawLabel(const host::Object& o, const Painter& painter, const SD
                                                                            : TextAlign::Center);
     switch (label->facing) {
         case host::TextLabel::Facing::Up:
+            if (o.GetComponent<host::Image>() != nullptr) {
+                // Text on a plate of its own (a bracket's place) keeps clear of the plate's
+                // rounded ends, as an input field's does, so a long name shrinks off them.
+                const float pad = std::max(style.pixelSize * 0.4f, rect.h * 0.12f);
+                text_.Draw(label->text,
+                           {rect.x + pad, rect.y, std::max(rect.w - pad * 2.0f, 1.0f), rect.h},
+                           style);
+                break;
+            }
             text_.Draw(label->text, rect, style);
             break;
         case host::TextLabel::Facing::LeftEnd:

@@ -89,43 +89,49 @@ TEST(Lab, FiguresAddUpOverTheMatchesAndTheJsonCarriesThem) {
         << "two matches that ended apart end in other states";
 }
 
+// Seeds 46 and 48 each have a frame where one hand's finger goes down while the other's,
+// down longer, lets go: the replay must list the two as the match did.
 TEST(Lab, ARecordedMatchReplaysWithTwoPlayersFingersToTheSameEnd) {
     const std::filesystem::path folder = std::filesystem::path(CC_TEST_OUT) / "app" / "record";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     app::LabOptions o;
     o.recordDir = folder.string();
-    const std::uint64_t seed = 44;
-    const app::MatchResult r = app::PlayLabMatch(app::BalanceSetting{"default", {}, {}}, o, seed);
-    ASSERT_NE(r.winner, 0);
-    const std::filesystem::path script = folder / "default-44-side1.jsonl";
-    ASSERT_TRUE(std::filesystem::exists(script));
+    for (const std::uint64_t seed : {44u, 46u, 48u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const app::MatchResult r =
+            app::PlayLabMatch(app::BalanceSetting{"default", {}, {}}, o, seed);
+        ASSERT_NE(r.winner, 0);
+        const std::filesystem::path script =
+            folder / ("default-" + std::to_string(seed) + "-side1.jsonl");
+        ASSERT_TRUE(std::filesystem::exists(script));
 
-    // No computer plays the replay: the recorded fingers alone bring the match to its end.
-    const host::EngineConfig config = app::GameConfig(seed);
-    backends::replay::RunOptions replay;
-    replay.startScene = 1;
-    replay.input = backends::replay::LoadInputScript(script.string());
-    // Past the winner banner's four seconds, to the winner's clip.
-    replay.frames = std::lround(r.seconds * 60.0f) + 300;
-    replay.trace = true;
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(backends::replay::RunHeadless(config, std::move(replay), out, err), 0) << err.str();
-    const std::string trace = out.str();
-    // The winning strike lands in the match's last frame.
-    std::istringstream lines(trace);
-    std::string line;
-    std::string lastStrike;
-    while (std::getline(lines, line)) {
-        if (line.ends_with(" log Death") || line.ends_with(" log Energy Damage")) {
-            lastStrike = line.substr(0, line.find(' '));
+        // No computer plays the replay: the recorded fingers alone bring the match to its end.
+        const host::EngineConfig config = app::GameConfig(seed);
+        backends::replay::RunOptions replay;
+        replay.startScene = 1;
+        replay.input = backends::replay::LoadInputScript(script.string());
+        // Past the winner banner's four seconds, to the winner's clip.
+        replay.frames = std::lround(r.seconds * 60.0f) + 300;
+        replay.trace = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(backends::replay::RunHeadless(config, std::move(replay), out, err), 0)
+            << err.str();
+        const std::string trace = out.str();
+        // The winning strike lands in the match's last frame.
+        std::istringstream lines(trace);
+        std::string line;
+        std::string lastStrike;
+        while (std::getline(lines, line)) {
+            if (line.ends_with(" log Death") || line.ends_with(" log Energy Damage")) {
+                lastStrike = line.substr(0, line.find(' '));
+            }
         }
+        EXPECT_EQ(lastStrike, std::to_string(std::lround(r.seconds * 60.0f) - 1));
+        EXPECT_NE(trace.find(r.winner == 1 ? " video Player1Wins" : " video Player2Wins"),
+                  std::string::npos);
     }
-    EXPECT_EQ(lastStrike, std::to_string(std::lround(r.seconds * 60.0f) - 1)) << trace;
-    EXPECT_NE(trace.find(r.winner == 1 ? " video Player1Wins" : " video Player2Wins"),
-              std::string::npos)
-        << trace;
 }
 
 TEST(Lab, WorkerProcessesGiveTheFiguresOfOneInMatchOrder) {

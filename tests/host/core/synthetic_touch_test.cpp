@@ -1,7 +1,7 @@
 // Touches the game makes itself: a component adds them in one frame's Update and they join the
-// backend's touches at the next frame's input step, after them; a finger that is not added again
-// is gone. The frame also counts its UI actions, and a random stream of a component's own leaves
-// the engine's sequence as it is.
+// backend's touches at the next frame's input step, after them and listed by when their fingers
+// went down; a finger that is not added again is gone. The frame also counts its UI actions, and a
+// random stream of a component's own leaves the engine's sequence as it is.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,44 @@ TEST(SyntheticTouch, JoinsTheNextFrameAfterTheBackendsTouchesAndLastsOneFrame) {
     EXPECT_EQ(seen[1], (std::vector<int>{0}));
     EXPECT_EQ(seen[2], (std::vector<int>{0, kSynthetic + 1, kSynthetic}));
     EXPECT_EQ(seen[3], (std::vector<int>{0}));
+}
+
+// Two hands update in a fixed order, but their fingers are listed as a backend (or a replayed
+// script) lists real ones: by when they went down. In frame 3 hand A's finger goes down while
+// hand B's, down since frame 1, lifts: B's is listed first. In frame 4 B's goes down again and
+// counts as new, after A's.
+TEST(SyntheticTouch, FingersAreListedInTheOrderTheyWentDown) {
+    Harness h;
+    host::Engine& e = h.engine();
+    std::vector<std::vector<int>> seen;
+    Probe& probe = h.AddProbe("Hands");
+    probe.onUpdate = [&](Probe& self) {
+        host::Input& input = self.GetEngine().GetInput();
+        seen.push_back(FingerIds(input));
+        using P = host::TouchPhase;
+        // What hand A (finger 0), then hand B (finger 1), add in each frame.
+        const std::vector<std::vector<std::pair<int, P>>> script = {
+            {{1, P::Began}},
+            {{1, P::Moved}},
+            {{0, P::Began}, {1, P::Ended}},
+            {{0, P::Moved}, {1, P::Began}},
+            {{0, P::Ended}, {1, P::Ended}},
+        };
+        const auto frame = static_cast<std::size_t>(self.GetEngine().Frame());
+        if (frame < script.size()) {
+            for (const auto& [finger, phase] : script[frame]) {
+                input.AddSyntheticTouch({kSynthetic + finger, {1.0f, 1.0f}, phase});
+            }
+        }
+    };
+    for (int i = 0; i < 6; ++i) {
+        e.Step({});
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[1], (std::vector<int>{kSynthetic + 1}));
+    EXPECT_EQ(seen[3], (std::vector<int>{kSynthetic + 1, kSynthetic}));
+    EXPECT_EQ(seen[4], (std::vector<int>{kSynthetic, kSynthetic + 1}));
+    EXPECT_EQ(seen[5], (std::vector<int>{kSynthetic, kSynthetic + 1}));
 }
 
 TEST(SyntheticTouch, IdsFromTheFirstSyntheticFingerUpAreSynthetic) {

@@ -71,8 +71,9 @@ class Input {
     /// Number of UI actions (clicks, typed text, slider moves, pointer events) this frame.
     int UiActionCount() const { return uiActions_; }
 
-    /// Adds a synthetic touch to the next frame's input, after the backend's touches and in the
-    /// order added. `touch.fingerId` must be `kFirstSyntheticFinger` or above. As with a real
+    /// Adds a synthetic touch to the next frame's input, after the backend's touches and, like
+    /// them, in the order the fingers went down (those down last frame first, then new ones in
+    /// the order added). `touch.fingerId` must be `kFirstSyntheticFinger` or above. As with a real
     /// finger, one that is down must be added every frame (`Stationary` when it holds still):
     /// a finger missing from a frame counts as lifted.
     void AddSyntheticTouch(const Touch& touch);

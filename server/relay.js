@@ -463,10 +463,11 @@ class Relay {
   // phone is told why, and a pause as long as `pauseForfeitMs` forfeits, whichever it was.
   pause(room, peer, paused, why) {
     const side = peer.side;
-    if (room.state !== 'playing' || room.paused[side] === paused) {
+    if (room.state !== 'playing' || !!room.paused[side] === paused) {
       return;
     }
-    room.paused[side] = paused;
+    // What a rejoining phone is told (its start's "paused"): false, true (hidden) or "tap".
+    room.paused[side] = paused && (why || true);
     clearTimeout(room.timers.pause[side]);
     room.timers.pause[side] = paused
       ? setTimeout(() => this.forfeit(room, side, 'away'), this.options.pauseForfeitMs) : null;

@@ -11,12 +11,14 @@
   const BUILD = '@BUILD@';
   const ALPHABET = 'ACDEFHJKMNPRTWXY';
   const KEEP_MS = 30000;  // the relay keeps a dropped phone's seat this long
+  const PAUSE_FORFEIT_MS = 20000;  // a phone paused (or hidden) this long forfeits
   const WAIT_NOTICE_MS = 500;  // a stall this long says whom it waits for
   const params = new URLSearchParams(location.search);
 
   const state = {
     ws: null, side: -1, names: ['', ''], code: '', token: '', setup: null, phase: 'idle',
     reconnectUntil: 0, hidden: false, lastError: '', desyncFrame: null, sent: 0, received: 0,
+    tapPausedAt: 0,  // when the player paused the match (0: not paused)
   };
   window.cauldronOnline = { state, fromGame, openLobby };
 
@@ -25,7 +27,9 @@
     lobby: $('online'), choose: $('online-choose'), host: $('online-host'), note: $('online-note'),
     name: $('online-name'), codeInput: $('online-code'), roomCode: $('online-room-code'),
     qr: $('online-qr'), link: $('online-link'), noteText: $('online-note-text'),
-    noteButton: $('online-note-button'), status: $('online-status'), leave: $('online-leave'),
+    noteButton: $('online-note-button'), status: $('online-status'), bar: $('online-bar'),
+    pausePanel: $('online-pause-panel'), pauseText: $('online-pause-text'),
+    recipes: $('online-recipes'), recipesCover: $('online-recipes-cover'),
   };
 
   function game(name, returns, types, args) {
@@ -38,7 +42,7 @@
     ui.lobby.hidden = panel === null;
     // The menu behind the lobby is not idle: no demo starts there while it is open.
     game('cc_online_lobby', null, ['number'], [panel === null ? 0 : 1]);
-    for (const p of [ui.choose, ui.host, ui.note]) {
+    for (const p of [ui.choose, ui.host, ui.note, ui.pausePanel]) {
       p.hidden = p !== panel;
     }
   }
@@ -69,7 +73,7 @@
     state.phase = 'idle';
     show(null);
     ui.status.hidden = true;
-    ui.leave.hidden = true;
+    ui.bar.hidden = true;
   }
 
   $('online-create').onclick = () => connect({ t: 'create', build: BUILD, name: playerName(), setup: state.setup || {} });
@@ -87,10 +91,56 @@
   ui.codeInput.oninput = () => { ui.codeInput.setCustomValidity(''); };
   $('online-back').onclick = backToMenu;
   $('online-cancel').onclick = backToMenu;
-  ui.leave.onclick = () => {
+  const leave = () => {
     send({ t: 'leave' });
     finish('You left the match.');
   };
+  $('online-leave').onclick = leave;
+  $('online-pause-leave').onclick = leave;
+  $('online-pause').onclick = () => pause(true);
+  $('online-resume').onclick = () => pause(false);
+  ui.recipes.onclick = () => recipes(ui.recipesCover.hidden);
+  ui.recipesCover.onclick = () => recipes(false);
+
+  // The recipes, on this player's half of this phone only: the game draws them in its picture
+  // and the match goes on under them (the other player plays on), so nothing of them goes to
+  // the other phone. The cover over that half keeps the touches on them from the game.
+  function recipes(shown) {
+    shown = shown && state.phase === 'playing';
+    game('cc_online_recipes', null, ['number'], [shown ? 1 : 0]);
+    ui.recipesCover.style.left = state.side === 0 ? '0' : '50%';
+    ui.recipesCover.hidden = !shown;
+    ui.recipes.setAttribute('aria-pressed', shown ? 'true' : 'false');
+  }
+
+  // The player's pause: this phone stops playing (so it sends no touches, and the other
+  // phone's match stands still within the input delay, as for a hidden page), and the other
+  // phone is told. The relay's limit for a hidden page holds: 20 s paused forfeits.
+  function pause(paused) {
+    if (state.phase !== 'playing' || paused === (state.tapPausedAt !== 0)) {
+      return;
+    }
+    state.tapPausedAt = paused ? Date.now() : 0;
+    recipes(false);
+    game('cc_online_hold', null, ['number'], [paused ? 1 : 0]);
+    if (!state.hidden) {
+      send(paused ? { t: 'pause', why: 'tap' } : { t: 'resume' });
+    }
+    if (paused) {
+      showPauseLeft();
+      show(ui.pausePanel);
+      ui.bar.hidden = true;
+    } else {
+      show(null);
+      ui.bar.hidden = false;
+    }
+  }
+
+  function showPauseLeft() {
+    const left = Math.max(0, Math.ceil((PAUSE_FORFEIT_MS - (Date.now() - state.tapPausedAt)) / 1000));
+    ui.pauseText.textContent = `${other()} waits for you. Resume within ${left} s, or the ` +
+        'match is lost.';
+  }
 
   function drawQr(text) {
     const qr = qrcode(0, 'M');
@@ -170,9 +220,10 @@
     send(text);
     if (text === '{"t":"over"}') {
       state.phase = 'over';
+      recipes(false);
       forget();
       ui.status.hidden = true;
-      ui.leave.hidden = true;
+      ui.bar.hidden = true;
     }
   }
 
@@ -224,7 +275,8 @@
         status('');
         break;
       case 'paused':
-        status(`${other()} left the game's screen: waiting for them…`);
+        status(m.why === 'tap' ? `${other()} paused the match: waiting for them…`
+          : `${other()} left the game's screen: waiting for them…`);
         break;
       case 'resumed':
         status('');
@@ -276,21 +328,34 @@
     }
     state.phase = 'playing';
     remember();
-    show(null);
-    status(m.paused && m.paused[1 - m.side] ? `${other()} left the game's screen: waiting for them…` : '');
-    ui.leave.hidden = false;
-    if (document.hidden) {
-      send({ t: 'pause' });
+    recipes(!ui.recipesCover.hidden);  // a fresh arena after a rejoin: open again if they were
+    const otherPaused = m.paused ? m.paused[1 - m.side] : false;
+    status(!otherPaused ? '' : otherPaused === 'tap' ? `${other()} paused the match: waiting for them…`
+      : `${other()} left the game's screen: waiting for them…`);
+    if (state.tapPausedAt) {
+      // Back after a dropped socket while paused: still paused here, and at the relay.
+      game('cc_online_hold', null, ['number'], [1]);
+      show(ui.pausePanel);
+    } else {
+      show(null);
+      ui.bar.hidden = false;
+      if (document.hidden) {
+        send({ t: 'pause' });
+      } else if (m.paused && m.paused[m.side]) {
+        send({ t: 'resume' });  // a page reloaded while paused or hidden plays again
+      }
     }
   }
 
   function finish(text) {
     state.phase = 'over';
+    state.tapPausedAt = 0;
+    recipes(false);
     forget();
     closeSocket();
     game('cc_online_end', null);
     ui.status.hidden = true;
-    ui.leave.hidden = true;
+    ui.bar.hidden = true;
     note(text, 'Menu', () => show(null));
   }
 
@@ -331,6 +396,9 @@
     if (setup) {
       openLobby(JSON.parse(setup));
     }
+    if (state.phase === 'playing' && state.tapPausedAt) {
+      showPauseLeft();
+    }
     if (state.phase === 'playing') {
       const waiting = game('cc_online_waiting_ms', 'number') || 0;
       const stalled = waiting > WAIT_NOTICE_MS && !state.hidden;
@@ -355,7 +423,8 @@
 
   document.addEventListener('visibilitychange', () => {
     state.hidden = document.hidden;
-    if (state.phase === 'playing') {
+    // A match the player paused stays paused when its page is shown again.
+    if (state.phase === 'playing' && !state.tapPausedAt) {
       send({ t: document.hidden ? 'pause' : 'resume' });
     }
   });

@@ -31,9 +31,10 @@ std::function<void(host::Engine&)> PrepareFor(const MatchSetup& setup) {
             winner->namedPlayers = true;
         }
         // The arena's own buttons act through the interface, which the lockstep does not carry,
-        // so on one phone they would part the two matches: online, the page's "Leave match"
-        // takes the place of "Hold: menu", the recipes stay in the menu, and neither phone can
-        // pause (the other would play on).
+        // so on one phone they would part the two matches. Online, the page's own "?", "Pause"
+        // and "Leave match" stand in (web/online.js): the recipes show in that phone's picture
+        // only (`WindowRun::SetOnlineRecipes`), and a pause stops that phone's frames, so the
+        // other phone's stand still too (`WindowRun::SetOnlineHeld`).
         for (const char* name : {"QuitButton", "HelpP1", "HelpP2", "PauseButton"}) {
             if (host::Object* button = setup.online ? engine.Find(name) : nullptr) {
                 button->SetActive(false);

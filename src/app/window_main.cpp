@@ -138,6 +138,18 @@ EMSCRIPTEN_KEEPALIVE int cc_online_playing() {
 EMSCRIPTEN_KEEPALIVE long cc_online_waiting_ms() {
     return g_pageRun ? g_pageRun->OnlineWaitingMs() : 0;
 }
+/// The player paused the online match (1) or goes on (0): no frame plays here meanwhile.
+EMSCRIPTEN_KEEPALIVE void cc_online_hold(int held) {
+    if (g_pageRun) {
+        g_pageRun->SetOnlineHeld(held != 0);
+    }
+}
+/// The player opened (1) or closed (0) the recipes in the online match: this picture only.
+EMSCRIPTEN_KEEPALIVE void cc_online_recipes(int shown) {
+    if (g_pageRun) {
+        g_pageRun->SetOnlineRecipes(shown != 0);
+    }
+}
 /// Why the online match could not go on ("" when it could).
 EMSCRIPTEN_KEEPALIVE const char* cc_online_problem() {
     return g_pageRun ? g_pageRun->OnlineProblem().c_str() : "";

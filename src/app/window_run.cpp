@@ -384,7 +384,15 @@ bool WindowRun::PlayFrame() {
         const std::vector<backends::sdl::LineStandIn> bands =
             OnlinePlaying() ? OwnBands(*online_, input_->Held())
                             : std::vector<backends::sdl::LineStandIn>{};
-        renderer_->Draw(run_->Engine(), Seconds(now - start_), bands);
+        // The recipes this player reads, on their half: in this picture only.
+        std::vector<const host::Object*> recipes;
+        if (OnlinePlaying() && onlineRecipes_) {
+            const char* name = online_->Steps().Side() == 0 ? "RecipesP1" : "RecipesP2";
+            if (const host::Object* panel = run_->Engine().Find(name)) {
+                recipes.push_back(panel);
+            }
+        }
+        renderer_->Draw(run_->Engine(), Seconds(now - start_), bands, recipes);
         SDL_RenderPresent(window_->Renderer());
     }
     // Typing the page sent and no step has taken yet would be undone by the field's old text.
@@ -447,6 +455,12 @@ void WindowRun::PageFieldText(const std::string& text, bool submit) {
 }
 
 int WindowRun::PlayOnlineFrames() {
+    if (onlineHeld_) {
+        // Paused: the time held is not played afterwards, and this is no wait for the other.
+        accumulator_ = 0.0;
+        waitingSince_ = 0;
+        return 0;
+    }
     const auto live = [this] { return input_->TakeFrame(); };
     int steps = 0;
     try {
@@ -548,6 +562,8 @@ bool WindowRun::StartOnline(std::string_view startJson) {
     pageField_.Invalidate();
     onlineProblem_.clear();
     waitingSince_ = 0;
+    onlineHeld_ = false;  // a page that is still paused says so again
+    onlineRecipes_ = false;
     accumulator_ = 0.0;
     return true;
 }
@@ -573,6 +589,8 @@ void WindowRun::EndOnline() {
     const bool playing = OnlinePlaying();
     online_.reset();
     waitingSince_ = 0;
+    onlineHeld_ = false;
+    onlineRecipes_ = false;
     if (playing && run_) {
         run_->Engine().LoadScene(0);
     }
@@ -585,6 +603,14 @@ void WindowRun::SetLobbyOpen(bool open) {
     if (cauldron::ContainerOpponent* record = cauldron::ContainerOpponent::Instance.Get()) {
         record->DemoHeld = open;
     }
+}
+
+void WindowRun::SetOnlineHeld(bool held) {
+    onlineHeld_ = held && OnlinePlaying();
+}
+
+void WindowRun::SetOnlineRecipes(bool shown) {
+    onlineRecipes_ = shown && OnlinePlaying();
 }
 
 long WindowRun::OnlineWaitingMs() const {

@@ -80,7 +80,8 @@ void SceneRenderer::DrawCountdown(int number) {
 }
 
 void SceneRenderer::Draw(const host::Engine& engine, double seconds,
-                         std::span<const LineStandIn> standIns) {
+                         std::span<const LineStandIn> standIns,
+                         std::span<const host::Object* const> alsoShown) {
     SDL_Renderer* r = window_.Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -107,7 +108,7 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds,
     } else {
         world_.Draw(engine, painter, standIns);
         // The caret shows for half a second, then hides for half a second.
-        ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5);
+        ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5, alsoShown);
     }
     SDL_RenderSetClipRect(r, nullptr);
     // Copies first: a line the text painter forgets now was not drawn in this frame either.

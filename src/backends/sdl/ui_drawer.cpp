@@ -97,8 +97,9 @@ void RadialFill(const Painter& painter, const SDL_FRect& rect, float share, host
 
 }  // namespace
 
-void UiDrawer::Draw(const host::Engine& engine, const Painter& painter, bool caretVisible) {
-    for (const host::Object* o : UiObjectsInDrawOrder(engine)) {
+void UiDrawer::Draw(const host::Engine& engine, const Painter& painter, bool caretVisible,
+                    std::span<const host::Object* const> alsoShown) {
+    for (const host::Object* o : UiObjectsInDrawOrder(engine, alsoShown)) {
         host::Vec2 centre;
         host::Vec2 size;
         UiRectOf(*o, centre, size);

@@ -17,13 +17,15 @@ namespace backends::sdl {
 
 namespace {
 
-void AddShown(host::Object& object, std::vector<host::Object*>& out) {
-    if (!object.ActiveSelf()) {
+void AddShown(host::Object& object, std::span<const host::Object* const> alsoShown,
+              std::vector<host::Object*>& out) {
+    if (!object.ActiveSelf() &&
+        std::find(alsoShown.begin(), alsoShown.end(), &object) == alsoShown.end()) {
         return;
     }
     out.push_back(&object);
     for (host::Object* child : object.Children()) {
-        AddShown(*child, out);
+        AddShown(*child, alsoShown, out);
     }
 }
 
@@ -48,7 +50,8 @@ bool IsUnderCanvas(const host::Object& object) {
     return false;
 }
 
-std::vector<host::Object*> UiObjectsInDrawOrder(const host::Engine& engine) {
+std::vector<host::Object*> UiObjectsInDrawOrder(const host::Engine& engine,
+                                                std::span<const host::Object* const> alsoShown) {
     std::vector<host::Object*> canvases;
     for (host::Object* o : engine.Objects()) {
         // A canvas inside another canvas is drawn as part of the outer one.
@@ -64,7 +67,7 @@ std::vector<host::Object*> UiObjectsInDrawOrder(const host::Engine& engine) {
                      });
     std::vector<host::Object*> out;
     for (host::Object* canvas : canvases) {
-        AddShown(*canvas, out);
+        AddShown(*canvas, alsoShown, out);
     }
     return out;
 }

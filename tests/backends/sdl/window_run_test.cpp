@@ -1,7 +1,9 @@
 // The window's run loop, driven frame by frame as the desktop loop and the browser drive it:
 // a hidden window (or a page in portrait) plays no game frames and holds the sound; shown again
 // it goes on from the frame where it stopped instead of catching up on the time away, after a
-// countdown when a match was under way. A match counts down before it starts, too.
+// countdown when a match was under way. A match counts down before it starts, too. Online, a
+// player's pause plays no frames (and sends no touches), and their recipes are drawn in their
+// own picture only.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/command_line.hpp"
 #include "app/window_run.hpp"
@@ -109,6 +113,56 @@ TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
             EXPECT_GE(run.GameFrame(), at + 2);
         }
     }
+}
+
+TEST(WindowRun, AnOnlinePlayersPauseAndRecipesChangeNothingTheOtherPhonePlays) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    app::CommandLine cl;
+    cl.scene = 0;
+    cl.noSave = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    app::WindowRun run(cl, out, err);
+    std::vector<std::string> sent;
+    run.SetOnlineSend([&sent](const std::string& message) { sent.push_back(message); });
+    PlayUntil(run, 2);
+    ASSERT_TRUE(run.StartOnline(
+        R"({"t":"start","side":0,"delay":2,"seed":5,"names":["Ann","Bob"],"setup":{"MaxElements":12,)"
+        R"("Health":5,"SpawnStartFire":1,"SpawnStartWater":2,"SpawnStartEarth":3,"SpawnRatioFire":1,)"
+        R"("SpawnRatioWater":1,"SpawnRatioEarth":1}})"))
+        << run.OnlineProblem();
+    for (long f = 0; f < 400; ++f) {
+        run.OnlineReceive(f, "");  // the other phone's touches, all in
+    }
+    PlayUntil(run, 30);
+    ASSERT_TRUE(run.OnlinePlaying()) << err.str();
+
+    run.SetOnlineHeld(true);
+    const long at = run.GameFrame();
+    const std::size_t messages = sent.size();
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(run.Frame());
+    }
+    EXPECT_EQ(run.GameFrame(), at) << "no frame plays while the player pauses";
+    EXPECT_EQ(sent.size(), messages) << "and no touches go to the other phone";
+    run.SetOnlineHeld(false);
+    PlayUntil(run, at + 5);
+    EXPECT_GE(run.GameFrame(), at + 5) << "it goes on";
+
+    const std::string intro = "Fling one element into another: the pair brews a product.";
+    run.SetOnlineRecipes(true);
+    const long reading = run.GameFrame();
+    PlayUntil(run, reading + 5);
+    EXPECT_GE(run.GameFrame(), reading + 5) << "the match goes on under the recipes";
+    EXPECT_NE(run.ShownText().find(intro), std::string::npos) << "this player's recipes show";
+    EXPECT_EQ(run.ShownText().find("Shield: raises"), run.ShownText().rfind("Shield: raises"))
+        << "one panel, not both players'";
+    run.SetOnlineRecipes(false);
+    ASSERT_TRUE(run.Frame());
+    EXPECT_EQ(run.ShownText().find(intro), std::string::npos);
 }
 
 }  // namespace

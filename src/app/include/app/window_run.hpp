@@ -84,6 +84,15 @@ class WindowRun {
     /// Milliseconds the online match has waited for the other phone's touches (0 while it
     /// plays).
     long OnlineWaitingMs() const;
+    /// The player paused the online match (`held`) or goes on: while held this phone plays no
+    /// frame and so sends no touches, and the other phone's match stands still within the
+    /// input delay, as while a page is hidden. Both matches stay the same: nothing is skipped.
+    void SetOnlineHeld(bool held);
+    /// The player opened (`shown`) or closed the recipes in the online match: they show on
+    /// this phone's half in this phone's picture only, and the match goes on (the scene both
+    /// phones step is not changed, so the two stay alike; the page keeps the touches on them
+    /// from the game).
+    void SetOnlineRecipes(bool shown);
     /// The page's online lobby is open over the menu (`open`) or closed: while it is open the
     /// menu is not idle, and its demo does not start behind it.
     void SetLobbyOpen(bool open);
@@ -171,8 +180,10 @@ class WindowRun {
     std::optional<OnlineSession> online_;
     OnlineSession::Send onlineSend_;
     std::string onlineProblem_;
-    Uint64 waitingSince_ = 0;  // performance counter when the online match began to wait
-    HelperAsk helper_;         // the page's helper, while it makes sprites and clips
+    Uint64 waitingSince_ = 0;     // performance counter when the online match began to wait
+    bool onlineHeld_ = false;     // the player paused the online match
+    bool onlineRecipes_ = false;  // the player reads the recipes in the online match
+    HelperAsk helper_;            // the page's helper, while it makes sprites and clips
 };
 
 }  // namespace app

@@ -17,6 +17,7 @@
 
 namespace host {
 class Engine;
+class Object;
 class VideoPlayer;
 }  // namespace host
 
@@ -34,9 +35,12 @@ class SceneRenderer {
     SceneRenderer(Window& window, const host::AssetProvider& catalogue);
 
     /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink;
-    /// lines with a stand-in are drawn as it says (see `LineStandIn`). Does not present it.
+    /// lines with a stand-in are drawn as it says (see `LineStandIn`), and the hidden UI
+    /// objects of `alsoShown` as if shown, for this picture only (the scene is not changed).
+    /// Does not present it.
     void Draw(const host::Engine& engine, double seconds,
-              std::span<const LineStandIn> standIns = {});
+              std::span<const LineStandIn> standIns = {},
+              std::span<const host::Object* const> alsoShown = {});
     /// The sprite cache (the renderer benchmark warms it).
     SpriteTextures& Sprites() { return sprites_; }
     /// Draws `number` large over the middle of the frame just drawn (the countdown before

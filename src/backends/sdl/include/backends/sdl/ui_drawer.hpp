@@ -2,6 +2,8 @@
 // Draws the user interface over the world: images (with fill amount), buttons in their normal,
 // pressed and switched-off looks, sliders, text input fields with their caret, and labels.
 
+#include <span>
+
 #include "backends/sdl/painter.hpp"
 #include "backends/sdl/sprite_textures.hpp"
 #include "backends/sdl/text_painter.hpp"
@@ -17,8 +19,10 @@ class UiDrawer {
   public:
     UiDrawer(SpriteTextures& sprites, TextPainter& text) : sprites_(sprites), text_(text) {}
 
-    /// Draws every shown UI object of `engine`; `caretVisible` blinks the caret.
-    void Draw(const host::Engine& engine, const Painter& painter, bool caretVisible);
+    /// Draws every shown UI object of `engine`, and those of `alsoShown` as if shown (see
+    /// `UiObjectsInDrawOrder`); `caretVisible` blinks the caret.
+    void Draw(const host::Engine& engine, const Painter& painter, bool caretVisible,
+              std::span<const host::Object* const> alsoShown = {});
 
   private:
     void DrawImage(const host::Object& o, const Painter& painter, const SDL_FRect& rect);

@@ -3,6 +3,7 @@
 // pointer finds them (the last drawn is on top): canvases by sorting order, then each canvas's
 // shown objects depth first, parents before their children.
 
+#include <span>
 #include <vector>
 
 #include "host/core/vec.hpp"
@@ -14,8 +15,10 @@ class Object;
 
 namespace backends::sdl {
 
-/// Every shown object under a canvas (the canvases included), in drawing order.
-std::vector<host::Object*> UiObjectsInDrawOrder(const host::Engine& engine);
+/// Every shown object under a canvas (the canvases included), in drawing order; the objects of
+/// `alsoShown` count as shown themselves though they are not (their own children as they are).
+std::vector<host::Object*> UiObjectsInDrawOrder(
+    const host::Engine& engine, std::span<const host::Object* const> alsoShown = {});
 /// True when `object` or one of its ancestors carries a canvas.
 bool IsUnderCanvas(const host::Object& object);
 /// The object that takes the pointer's events at canvas point `p`: the handler (see below) of

@@ -10,18 +10,17 @@
 // spawner refills the registry to its maximum. The worlds run in alternating blocks of frames,
 // so that each keeps its data in the cache while it is timed; before each bare block the bare
 // world is made anew from the arena's bodies as they are then (untimed), and both get the same
-// velocity kicks. The bare world does the physics of the game's launches too: at the same
-// point of each cycle the element nearest the finger takes the last launch's velocity, and
-// every launched element is swept until its first contact, as the game asks of its body. Targets,
-// printed beside the figures: arena frame ÷ bare step at most 1.03 at every size to 3000 elements
-// (medians of five repetitions); growth from 300 to 3000 at most n^1.2.
+// velocity kicks. The bare copies keep the sweep the game asked of each body (a launched element
+// until its first contact); launches made while the bare world runs are the arena's alone, and
+// so is the physics of the elements they craft away. Targets, printed beside the figures: arena
+// frame ÷ bare step at most 1.03 at every size to 3000 elements (medians of five repetitions);
+// growth from 300 to 3000 at most n^1.2.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,13 +130,9 @@ class ArenaPair {
                 Touch(0, {launchFrom_.x - back, launchFrom_.y - 0.5f * back, 0.0f},
                       phase == 5 ? host::TouchPhase::Ended : host::TouchPhase::Moved));
         }
-        const bool release = phase == 5;
         input.touches.push_back(
             {2, tap_, arenaFrames_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended});
         engine_.Step(std::move(input));
-        if (release) {
-            NoteLaunch();
-        }
         if (!Registry().elements.empty()) {
             Registry().ActivateSpecialEffect(Registry().elements.back()->name);
         }
@@ -147,11 +142,6 @@ class ArenaPair {
     }
     void BareFrame() {
         ++bareFrames_;
-        // The bare world launches too, at the same point of the cycle: the element nearest
-        // the finger takes the last launch's velocity and is swept until it hits something.
-        if (bareFrames_ % kLaunchEvery == 5 && launched_.has_value()) {
-            mirror_->LaunchNearest({launchFrom_.x, launchFrom_.y}, *launched_);
-        }
         mirror_->Step();
         if (bareFrames_ % kKickEvery == 0) {
             KickBare();
@@ -171,22 +161,6 @@ class ArenaPair {
     int Elements() const { return static_cast<int>(Registry().elements.size()); }
 
   private:
-    // The velocity the element that left the finger took (the launched one is the fired one
-    // nearest the finger), so that the bare world's launches move as fast.
-    void NoteLaunch() {
-        float best = std::numeric_limits<float>::max();
-        for (const auto& e : Registry().elements) {
-            const host::RigidBody2D* rb = e->GetComponent<host::RigidBody2D>();
-            const host::Vec3 p = e->Position();
-            const float d = (p.x - launchFrom_.x) * (p.x - launchFrom_.x) +
-                            (p.y - launchFrom_.y) * (p.y - launchFrom_.y);
-            if (rb != nullptr && rb->Continuous() && d < best) {
-                best = d;
-                const host::Vec2 v = rb->Velocity();
-                launched_ = b2Vec2(v.x, v.y);
-            }
-        }
-    }
     float ElementRadius() const {
         const host::Object& e = *Registry().elements.front();
         return e.GetComponent<host::CircleCollider2D>()->radius * e.LossyScale().x;
@@ -245,8 +219,7 @@ class ArenaPair {
     std::mt19937 arenaRng_{11};
     std::mt19937 bareRng_{11};
     host::Vec3 launchFrom_;
-    std::optional<b2Vec2> launched_;  // velocity of the last launch, units per second
-    host::Vec2 tap_;                  // screen point of the tapping finger
+    host::Vec2 tap_;  // screen point of the tapping finger
     long arenaFrames_ = 0;
     long bareFrames_ = 0;
 };

@@ -70,24 +70,6 @@ class Box2DMirror {
             }
         }
     }
-    /// What a launch does to the physics, without the game: the moving copy nearest `from`
-    /// takes `velocity` and is swept until its first contact, as a launched element is.
-    void LaunchNearest(b2Vec2 from, b2Vec2 velocity) {
-        Moving* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (Moving& m : dynamic_) {
-            const float d = (m.copy->GetPosition() - from).LengthSquared();
-            if (m.copy->IsEnabled() && d < best) {
-                best = d;
-                nearest = &m;
-            }
-        }
-        if (nearest != nullptr) {
-            nearest->copy->SetLinearVelocity(velocity);
-            nearest->copy->SetAwake(true);
-            nearest->continuous = true;
-        }
-    }
     /// Puts every moving copy where its engine body is now, at its velocity and awake state:
     /// two worlds stepped apart drift (the order of their contacts differs), and following
     /// from time to time keeps them alike in what they cost.

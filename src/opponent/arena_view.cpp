@@ -1,6 +1,7 @@
 #include "opponent/arena_view.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -104,6 +105,18 @@ ArenaView LookAtArena(host::Engine& engine, Side side) {
     if (const host::Object* top = engine.Find("WallTop")) {
         const auto* box = top->GetComponent<host::BoxCollider2D>();
         v.wallTop = top->Position().y - (box != nullptr ? box->size.y * 0.5f : 0.0f);
+    }
+    // Walls whose top meets the top wall's face hang from it: shots off the top bounce there.
+    for (host::Object* o : engine.Objects()) {
+        const auto* box = o->tag == "Wall" ? o->GetComponent<host::BoxCollider2D>() : nullptr;
+        if (box == nullptr || o->name == "WallTop") {
+            continue;
+        }
+        const host::Vec2 centre = o->Position().XY() + box->offset;
+        const host::Vec2 half = box->size * 0.5f;
+        if (std::fabs(centre.y + half.y - v.wallTop) < 0.01f) {
+            v.ledges.push_back({centre.x - half.x, centre.x + half.x, centre.y - half.y});
+        }
     }
     if (const host::Object* bottom = engine.Find("WallBottom")) {
         const auto* box = bottom->GetComponent<host::BoxCollider2D>();

@@ -34,6 +34,34 @@ std::optional<Route> OffWall(host::Vec2 from, host::Vec2 to, float w) {
     r.direction = direction;
     r.length = host::Vec2::Distance(from, bounce) + host::Vec2::Distance(bounce, to);
     r.offWall = true;
+    r.wallY = w;
+    return r;
+}
+
+// The way off the top wall, or off the lower face of a ledge hanging from it where the bounce
+// would meet one; none where it would meet a ledge's corner, whose bounce cannot be aimed.
+std::optional<Route> OffTop(const ArenaView& view, host::Vec2 from, host::Vec2 to, float radius) {
+    std::optional<Route> r = OffWall(from, to, view.wallTop - radius);
+    const auto bounceX = [&](const Route& route) {
+        return from.x + route.direction.x * (route.wallY - from.y) / route.direction.y;
+    };
+    for (const CeilingLedge& ledge : view.ledges) {
+        if (!r) {
+            return r;
+        }
+        const float x = bounceX(*r);
+        if (x < ledge.left - radius || x > ledge.right + radius) {
+            continue;
+        }
+        const float w = ledge.face - radius;
+        if (from.y >= w || to.y >= w) {
+            return std::nullopt;
+        }
+        r = OffWall(from, to, w);
+        if (r && (bounceX(*r) < ledge.left || bounceX(*r) > ledge.right)) {
+            return std::nullopt;
+        }
+    }
     return r;
 }
 
@@ -53,10 +81,11 @@ std::vector<Route> RoutesTo(const ArenaView& view, host::Vec2 from, host::Vec2 t
         routes.push_back({d.Normalized(), d.Magnitude(), false});
     }
     if (offWalls) {
-        for (const float w : {view.wallTop - radius, view.wallBottom + radius}) {
-            if (auto r = OffWall(from, to, w)) {
-                routes.push_back(*r);
-            }
+        if (auto r = OffTop(view, from, to, radius)) {
+            routes.push_back(*r);
+        }
+        if (auto r = OffWall(from, to, view.wallBottom + radius)) {
+            routes.push_back(*r);
         }
     }
     return routes;
@@ -70,7 +99,7 @@ int Blockers(const ArenaView& view, host::Vec2 from, const Route& route, float r
     if (!route.offWall) {
         legs.emplace_back(from, from + route.direction * length);
     } else {
-        const float w = route.direction.y > 0.0f ? view.wallTop - radius : view.wallBottom + radius;
+        const float w = route.wallY;
         const float t =
             std::fabs(route.direction.y) > 1e-4f ? (w - from.y) / route.direction.y : 0.0f;
         const host::Vec2 bounce = from + route.direction * std::min(t, length);

@@ -19,6 +19,14 @@ class Engine;
 namespace cauldron {
 
 /// One element in sight.
+/// A wall hanging from the top wall (a ledge under the controls or the hearts): a shot off the
+/// top wall that would meet it bounces off its lower face instead.
+struct CeilingLedge {
+    float left = 0.0f;   ///< world x of its left side
+    float right = 0.0f;  ///< world x of its right side
+    float face = 0.0f;   ///< world y of its lower face
+};
+
 struct SeenElement {
     std::string name;  ///< its registry name, the handle a plan keeps
     Recipe::Elements kind = Recipe::Elements::none;
@@ -68,9 +76,10 @@ struct ArenaView {
     bool rivalBarrierUp = false;
     int ownDamage = 0;
     int rivalDamage = 0;
-    int health = 5;            ///< damage at which a side loses
-    float wallTop = 5.0f;      ///< inner face of the top wall, world y
-    float wallBottom = -5.0f;  ///< inner face of the bottom wall, world y
+    int health = 5;                    ///< damage at which a side loses
+    float wallTop = 5.0f;              ///< inner face of the top wall, world y
+    float wallBottom = -5.0f;          ///< inner face of the bottom wall, world y
+    std::vector<CeilingLedge> ledges;  ///< walls hanging from the top wall, in scene order
     /// How fast a flung element slows, per second: the feel a player gets in the first shots,
     /// not the arena's setting.
     float damping = 0.9f;

@@ -17,6 +17,7 @@ struct Route {
     host::Vec2 direction;  ///< launch direction, length 1
     float length = 0.0f;   ///< path length to the target, world units
     bool offWall = false;  ///< bounces once off the top or bottom wall
+    float wallY = 0.0f;    ///< world y of the centre as it bounces (offWall only)
 };
 
 /// Bounciness of an element against a wall (the larger of the two, as the physics mixes it).

@@ -55,7 +55,19 @@ TTF_Font* TextPainter::Font(int size, bool bold, int outline) {
     if (const auto it = fonts_.find(key); it != fonts_.end()) {
         return it->second.get();
     }
-    FontHandle font(TTF_OpenFont(fontFile_.c_str(), size));
+    if (fontBytes_.empty()) {
+        // Read once: each size opens a face over these bytes, not the file again (in the
+        // browser, stdio seeks through its file system made opening a size cost milliseconds).
+        std::size_t length = 0;
+        void* bytes = SDL_LoadFile(fontFile_.c_str(), &length);
+        if (bytes == nullptr) {
+            return nullptr;
+        }
+        fontBytes_.assign(static_cast<const char*>(bytes), length);
+        SDL_free(bytes);
+    }
+    FontHandle font(TTF_OpenFontRW(
+        SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, size));
     if (!font) {
         return nullptr;
     }

@@ -31,8 +31,8 @@ struct TextStyle {
 
 class TextPainter {
   public:
-    /// Opens nothing yet; fonts of `fontFile` are opened per size on first use. Lines are
-    /// drawn through `copies`.
+    /// Opens nothing yet; `fontFile` is read at the first use and a face of it opened per
+    /// size. Lines are drawn through `copies`.
     TextPainter(SDL_Renderer* renderer, std::string fontFile, SizedCopies& copies);
 
     /// Draws `text` (lines split at "\n") inside `box` (output pixels), centred vertically;
@@ -74,6 +74,7 @@ class TextPainter {
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
+    std::string fontBytes_;  // the font file, read at first use; the faces below read it
     SizedCopies& copies_;
     std::map<std::tuple<int, bool, int>, FontHandle> fonts_;
     std::map<std::tuple<std::string, int, bool>, Line> lines_;

@@ -204,13 +204,14 @@ EMSCRIPTEN_KEEPALIVE const char* cc_arena_pieces() {
 }
 
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    g_pageRun = std::make_unique<WindowRun>(cl, out, err);
-    g_pageRun->SetOnlineSend([](const std::string& message) { SendToPage(message.c_str()); });
+    WindowRun::HelperAsk helper;
     if (PageHasHelper() != 0) {
-        g_pageRun->UseHelper([](std::string_view kind, const std::string& name, int need) {
+        helper = [](std::string_view kind, const std::string& name, int need) {
             AskHelper(std::string(kind).c_str(), name.c_str(), need);
-        });
+        };
     }
+    g_pageRun = std::make_unique<WindowRun>(cl, out, err, std::move(helper));
+    g_pageRun->SetOnlineSend([](const std::string& message) { SendToPage(message.c_str()); });
     emscripten_set_main_loop_arg(&BrowserFrame, g_pageRun.get(), 0, false);
     return 0;
 }

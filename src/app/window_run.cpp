@@ -44,6 +44,9 @@ constexpr int kMaxCatchUpPerDraw = 3600;
 constexpr double kSpriteBudget = 0.008;
 // Seconds after the first picture in which the longest gap between pictures is watched.
 constexpr double kStartSeconds = 3.0;
+// Longest a new scene's first picture waits for its UI's sprites still being made; then it
+// shows without them (a helper that has stopped answering cannot hold the game).
+constexpr double kWholeWaitSeconds = 1.0;
 
 double Seconds(Uint64 counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -51,8 +54,8 @@ double Seconds(Uint64 counter) {
 
 }  // namespace
 
-WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err)
-    : cl_(cl), out_(out), err_(err) {
+WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err, HelperAsk helper)
+    : cl_(cl), out_(out), err_(err), helper_(std::move(helper)) {
     const bool screenshot = cl.screenshot.has_value();
     std::optional<backends::replay::RunOptions> options = RunOptionsFrom(cl, err_);
     if (!options.has_value()) {
@@ -81,13 +84,6 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
         windowOptions.inMemory = true;
     }
     windowOptions.fullscreen = cl.fullscreen && !screenshot;
-    try {
-        window_.emplace(windowOptions);
-    } catch (const backends::sdl::WindowError& e) {
-        err_ << "cauldron-clash: " << e.what() << '\n';
-        exit_ = kExitNoWindow;
-        return;
-    }
 
     const assets::Catalogue& catalogue = GameCatalogue();
     // The sound device outlives the engine, which sends to it until its last object is gone.
@@ -101,12 +97,6 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
         std::make_unique<backends::replay::GameRun>(config_, std::move(*options), out_, err_, true);
     run_->Engine().SetAudioDevice(audio_.get());
     run_->Engine().SetHapticDevice(&haptics_);
-    renderer_ = std::make_unique<backends::sdl::SceneRenderer>(*window_, catalogue);
-    input_ = std::make_unique<backends::sdl::SdlInput>(*window_);
-    SDL_StartTextInput();
-    // Hiding is seen as the event is raised, not at the next frame: a hidden page gets no
-    // frames, and its sound must stop all the same.
-    SDL_AddEventWatch(&WindowRun::WatchWindow, this);
     // A screenshot is a pure function of its arguments, like a headless run: it keeps nothing.
     if (!screenshot && !cl.noSave) {
         if (const std::optional<std::string> path = KeptFilePath()) {
@@ -116,6 +106,26 @@ WindowRun::WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err
         }
     }
     run_->Start();
+    if (helper_) {
+        // Opening the window takes the longest part of a start in the browser (its WebGL
+        // context): the helper draws what the first picture shows meanwhile.
+        for (const std::string& name : backends::sdl::SceneSprites(run_->Engine())) {
+            helper_("sprite", name, 1);
+        }
+    }
+    try {
+        window_.emplace(windowOptions);
+    } catch (const backends::sdl::WindowError& e) {
+        err_ << "cauldron-clash: " << e.what() << '\n';
+        exit_ = kExitNoWindow;
+        return;
+    }
+    renderer_ = std::make_unique<backends::sdl::SceneRenderer>(*window_, catalogue);
+    input_ = std::make_unique<backends::sdl::SdlInput>(*window_);
+    SDL_StartTextInput();
+    // Hiding is seen as the event is raised, not at the next frame: a hidden page gets no
+    // frames, and its sound must stop all the same.
+    SDL_AddEventWatch(&WindowRun::WatchWindow, this);
     start_ = SDL_GetPerformanceCounter();
     last_ = start_;
 }
@@ -299,6 +309,34 @@ void WindowRun::NoteShown(Uint64 now) {
     lastShown_ = now;
 }
 
+bool WindowRun::SceneWaits(Uint64 now) {
+    host::Engine& engine = run_->Engine();
+    // An online match keeps step with the other phone, which does not wait.
+    if (wholeScene_ == engine.ActiveScene() || OnlinePlaying()) {
+        return false;
+    }
+    if (waitFrom_ == 0) {
+        waitFrom_ = now;
+    }
+    if (!renderer_->Sprites().Whole(backends::sdl::ImageSprites(engine)) &&
+        Seconds(now - waitFrom_) < kWholeWaitSeconds) {
+        return true;
+    }
+    wholeScene_ = engine.ActiveScene();
+    waitFrom_ = 0;
+    return false;
+}
+
+void WindowRun::WaitForSprites() {
+    renderer_->Sprites().Pump(kSpriteBudget);
+    resumed_ = true;
+#ifndef __EMSCRIPTEN__
+    // Nothing is presented, so no vsync paces the loop: the desktop's worker gets a step's
+    // time instead of a spin. (The browser paces its animation frames itself.)
+    SDL_Delay(static_cast<Uint32>(kStep * 1000.0));
+#endif
+}
+
 bool WindowRun::PlayFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -331,6 +369,12 @@ bool WindowRun::PlayFrame() {
         }
     }
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (SceneWaits(now)) {
+        // The picture before stays (before the first, the page's loading line) and the game
+        // stands still, as while paused: the time waited is not played.
+        WaitForSprites();
+        return true;
+    }
     if (countingDown_) {
         if (const int number = CountdownShown(); number > 0) {
             // The match stands still under the count; what fingers do meanwhile is dropped.
@@ -377,6 +421,11 @@ bool WindowRun::PlayFrame() {
         if (steps == kMaxStepsPerDraw) {
             accumulator_ = 0.0;
         }
+    }
+    if (SceneWaits(SDL_GetPerformanceCounter())) {
+        // A scene these steps loaded waits for its sprites before its first picture.
+        WaitForSprites();
+        return true;
     }
     {
         const host::FrameTimer::Scope timed(run_->Engine().Timer(), host::FrameTimer::Phase::Draw);

@@ -53,6 +53,20 @@ std::vector<std::string> SceneSprites(const host::Engine& engine) {
     return names;
 }
 
+std::vector<std::string> ImageSprites(const host::Engine& engine) {
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> seen;
+    for (const host::Object* o : engine.Objects()) {
+        for (const auto& c : o->Components()) {
+            if (const auto* image = dynamic_cast<const host::Image*>(c.get());
+                image != nullptr && image->sprite && seen.insert(image->sprite.name).second) {
+                names.push_back(image->sprite.name);
+            }
+        }
+    }
+    return names;
+}
+
 SceneRenderer::SceneRenderer(Window& window, const host::AssetProvider& catalogue)
     : window_(window),
       catalogue_(catalogue),

@@ -119,6 +119,17 @@ const SpriteTexture* SpriteTextures::Get(std::string_view name) {
     return nullptr;
 }
 
+bool SpriteTextures::Whole(const std::vector<std::string>& names) {
+    bool whole = true;
+    for (const std::string& name : names) {
+        const auto it = byName_.find(name);
+        if (it != byName_.end() && Get(name) == nullptr && !it->second->failed) {
+            whole = false;  // no early return: every one of them is hurried
+        }
+    }
+    return whole;
+}
+
 void SpriteTextures::DrawAhead(const std::vector<std::string>& first) {
     if (ahead_) {
         return;

@@ -1,7 +1,8 @@
 // Sprites drawn elsewhere (the browser page's helper worker): every sprite is asked for once, the
 // scene's first; a frame that leaves one out asks for it again as urgent, once; pixels handed
 // back (in texture order) become the texture and show their colour, and wrong or repeated ones
-// are refused; when the helper stops, what it did not hand back is drawn here.
+// are refused; a scene's sprites are whole once each has its texture; when the helper stops,
+// what it did not hand back is drawn here.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,24 @@ TEST(SpritesDrawnElsewhere, PixelsHandedBackBecomeTheTextureAndBadOnesAreRefused
     EXPECT_EQ(tile->height, 8);
     EXPECT_EQ(f.Painted(*tile), 0xff8000u) << std::hex << "the colour it was handed";
     EXPECT_EQ(f.sprites.Get("dot"), nullptr) << "not handed back yet";
+    EXPECT_EQ(f.catalogue.drawn, 0);
+}
+
+TEST(SpritesDrawnElsewhere, AScenesSpritesAreWholeOnceEachHasItsTextureAndTheMissingAreHurried) {
+    Fixture f;
+    f.asked.clear();
+    EXPECT_TRUE(f.sprites.Whole({})) << "nothing to show";
+    EXPECT_TRUE(f.sprites.Whole({"nothing"})) << "no such sprite: it can never come";
+    EXPECT_FALSE(f.sprites.Whole({"wall", "tile"}));
+    EXPECT_FALSE(f.sprites.Whole({"wall", "tile"}));
+    const std::vector<std::pair<std::string, Need>> hurried = {{"wall", Need::Now},
+                                                               {"tile", Need::Now}};
+    EXPECT_EQ(f.asked, hurried) << "each missing one asked for as urgent, once";
+    ASSERT_TRUE(f.sprites.Deliver("wall", ThreeSprites::Flat(16, 0)));
+    EXPECT_FALSE(f.sprites.Whole({"wall", "tile"})) << "the tile is still missing";
+    ASSERT_TRUE(f.sprites.Deliver("tile", ThreeSprites::Flat(8, 0)));
+    EXPECT_TRUE(f.sprites.Whole({"wall", "tile"}));
+    EXPECT_EQ(f.sprites.Ready(), 2) << "their textures made at once, not at the next Pump";
     EXPECT_EQ(f.catalogue.drawn, 0);
 }
 

@@ -35,9 +35,18 @@ inline constexpr int kExitNoWindow = 3;
 
 class WindowRun {
   public:
-    /// Opens the window and the sound and loads the start scene as `cl` asks; trace to `out`,
+    // The page's helper (a worker with its own copy of the game, in the browser, which gives
+    // the game no threads) draws the sprites and makes the sound clips, so that no frame waits.
+    /// What a helper is asked to make: a sprite (`kind` "sprite") or a clip ("clip") by name,
+    /// and how soon (0: a frame leaves it out now, 1: the scene on screen or sound soon, 2:
+    /// later); the lowest first.
+    using HelperAsk = std::function<void(std::string_view kind, const std::string& name, int need)>;
+
+    /// Loads the start scene as `cl` asks and opens the window and the sound; trace to `out`,
     /// errors to `err`. A failure is written at once and makes the first `Frame` return false.
-    WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err);
+    /// With a `helper`, it makes the sprites and clips (the start scene's are asked for before
+    /// the window opens, so that they are drawn meanwhile); without one they are made here.
+    WindowRun(const CommandLine& cl, std::ostream& out, std::ostream& err, HelperAsk helper = {});
     ~WindowRun();
     WindowRun(const WindowRun&) = delete;
     WindowRun& operator=(const WindowRun&) = delete;
@@ -113,15 +122,6 @@ class WindowRun {
     /// pixels, y up ("fire 812 430", "GoalP2 1800 540"); empty outside the arena. Where a
     /// finger aims to take an element or to hit a cauldron.
     std::string ArenaPieces();
-    // The page's helper (a worker with its own copy of the game, in the browser, which gives
-    // the game no threads) draws the sprites and makes the sound clips, so that no frame waits.
-    /// What a helper is asked to make: a sprite (`kind` "sprite") or a clip ("clip") by name,
-    /// and how soon (0: a frame leaves it out now, 1: the scene on screen or sound soon, 2:
-    /// later); the lowest first.
-    using HelperAsk = std::function<void(std::string_view kind, const std::string& name, int need)>;
-    /// From the first frame on, sprites and clips are made by the helper that `ask` tells.
-    /// Call before the first frame.
-    void UseHelper(HelperAsk ask) { helper_ = std::move(ask); }
     /// The helper's pixels of sprite `name`; false when refused (no such sprite, already drawn,
     /// or not width × height pixels).
     bool SpriteMade(std::string_view name, host::Bitmap pixels);
@@ -148,6 +148,14 @@ class WindowRun {
     void StopOnline(const std::string& problem);
     // Notes a picture presented at `now` (performance counter) for the longest gap.
     void NoteShown(Uint64 now);
+    // True while the scene on screen is new and the sprites of its UI images (the frames of
+    // its buttons and panels) are still being made, at most `kWholeWaitSeconds` from `now`
+    // (performance counter): its first picture waits for them, so that no menu shows its
+    // labels without their buttons. The world's sprites show as they come, a frame or a few
+    // later; waiting for them too put the first picture of a cold start 0.4-0.9 s later.
+    bool SceneWaits(Uint64 now);
+    // A display frame spent waiting: textures made of what has arrived, no time played.
+    void WaitForSprites();
 
     const CommandLine cl_;
     std::ostream& out_;
@@ -173,8 +181,10 @@ class WindowRun {
     int shownScene_ = -1;        // the scene of the last frame played, for a match's start
     bool worldWasHeld_ = false;  // the game held its world in the last frame played
     bool resumed_ = false;       // shown again since the last frame: the time away is not played
-    Uint64 firstShown_ = 0;      // when the first picture was presented
-    Uint64 lastShown_ = 0;       // when the latest picture was presented
+    std::optional<int> wholeScene_;  // the scene last shown whole (none before the first)
+    Uint64 waitFrom_ = 0;            // when the scene on screen began to wait for its sprites
+    Uint64 firstShown_ = 0;          // when the first picture was presented
+    Uint64 lastShown_ = 0;           // when the latest picture was presented
     double longestGapMs_ = 0.0;
     host::EngineConfig config_;  // what each run's engine is made from (its seed aside)
     std::optional<OnlineSession> online_;

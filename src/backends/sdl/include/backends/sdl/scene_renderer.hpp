@@ -28,6 +28,9 @@ host::VideoPlayer* PlayingVideo(const host::Engine& engine);
 /// Names of the sprites the scene's objects show or can show (sprite renderers, images,
 /// particles, animator states), hidden objects included, in creation order, each once.
 std::vector<std::string> SceneSprites(const host::Engine& engine);
+/// Names of the sprites of the scene's UI images (the frames of its buttons and panels),
+/// hidden objects included, in creation order, each once.
+std::vector<std::string> ImageSprites(const host::Engine& engine);
 
 class SceneRenderer {
   public:

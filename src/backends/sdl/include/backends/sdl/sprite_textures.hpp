@@ -50,6 +50,10 @@ class SpriteTextures {
     /// that passed the loader always names real ones) and, once drawing ahead, while it is not
     /// drawn yet. Before `DrawAhead` a sprite is drawn here when first asked for.
     const SpriteTexture* Get(std::string_view name);
+    /// True when every sprite of `names` has its texture (or cannot have one: no such sprite,
+    /// or it failed), so that a picture of them is whole. Makes the textures of those whose
+    /// pixels have arrived and hurries the rest, as `Get` does; always true before `DrawAhead`.
+    bool Whole(const std::vector<std::string>& names);
     /// Starts drawing every sprite not drawn yet, those named in `first` (in that order) ahead
     /// of the rest. Once per run; later calls do nothing.
     void DrawAhead(const std::vector<std::string>& first);

@@ -433,7 +433,7 @@ bool WindowRun::PlayFrame() {
         const std::vector<backends::sdl::LineStandIn> bands =
             OnlinePlaying() ? OwnBands(*online_, input_->Held())
                             : std::vector<backends::sdl::LineStandIn>{};
-        // The recipes this player reads, on their half: in this picture only.
+        // The recipes this player reads, on their half, upright for them: in this picture only.
         std::vector<const host::Object*> recipes;
         if (OnlinePlaying() && onlineRecipes_) {
             const char* name = online_->Steps().Side() == 0 ? "RecipesP1" : "RecipesP2";

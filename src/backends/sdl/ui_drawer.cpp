@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/slider_geometry.hpp"
 #include "backends/sdl/text_fit.hpp"
 #include "backends/sdl/ui_order.hpp"
+#include "backends/sdl/upright_panel.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
 #include "host/ui/button.hpp"
@@ -95,14 +97,46 @@ void RadialFill(const Painter& painter, const SDL_FRect& rect, float share, host
                        static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+// A panel shown for this picture only, with the centre and turn it is drawn upright by.
+struct Upright {
+    const host::Object* panel = nullptr;
+    host::Vec2 pivot;
+    int quarterTurns = 0;
+};
+
+const Upright* UprightOver(const host::Object& o, const std::vector<Upright>& panels) {
+    for (const host::Object* up = &o; up != nullptr; up = up->Parent()) {
+        for (const Upright& u : panels) {
+            if (u.panel == up) {
+                return &u;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void UiDrawer::Draw(const host::Engine& engine, const Painter& painter, bool caretVisible,
                     std::span<const host::Object* const> alsoShown) {
+    // What is shown for this picture only is read by the one player who holds the screen, so a
+    // panel laid out for a reader at an end of the arena is drawn upright.
+    std::vector<Upright> panels;
+    for (const host::Object* panel : alsoShown) {
+        Upright u{panel, {}, QuarterTurnsUpright(*panel)};
+        host::Vec2 size;
+        UiRectOf(*panel, u.pivot, size);
+        panels.push_back(u);
+    }
     for (const host::Object* o : UiObjectsInDrawOrder(engine, alsoShown)) {
         host::Vec2 centre;
         host::Vec2 size;
         UiRectOf(*o, centre, size);
+        const Upright* upright = UprightOver(*o, panels);
+        const bool turned = upright != nullptr && upright->quarterTurns != 0;
+        if (turned) {
+            TurnAbout(upright->pivot, upright->quarterTurns, centre, size);
+        }
         const SDL_FRect rect = painter.RectFromCentre(centre, size);
         const bool hasImage = o->GetComponent<host::Image>() != nullptr;
         if (hasImage) {
@@ -124,7 +158,7 @@ void UiDrawer::Draw(const host::Engine& engine, const Painter& painter, bool car
         }
         if (const auto* label = o->GetComponent<host::TextLabel>();
             label != nullptr && label->enabled) {
-            DrawLabel(*o, painter, rect);
+            DrawLabel(*o, painter, rect, turned);
         }
     }
 }
@@ -246,7 +280,8 @@ void UiDrawer::DrawInputField(const host::Object& o, const Painter& painter, con
     }
 }
 
-void UiDrawer::DrawLabel(const host::Object& o, const Painter& painter, const SDL_FRect& rect) {
+void UiDrawer::DrawLabel(const host::Object& o, const Painter& painter, const SDL_FRect& rect,
+                         bool upright) {
     const auto* label = o.GetComponent<host::TextLabel>();
     if (label->text.empty()) {
         return;
@@ -262,7 +297,7 @@ void UiDrawer::DrawLabel(const host::Object& o, const Painter& painter, const SD
                       ? TextAlign::Left
                       : (label->alignment == host::TextLabel::Align::Right ? TextAlign::Right
                                                                            : TextAlign::Center);
-    switch (label->facing) {
+    switch (upright ? host::TextLabel::Facing::Up : label->facing) {
         case host::TextLabel::Facing::Up:
             if (o.GetComponent<host::Image>() != nullptr) {
                 // Text on a plate of its own (a bracket's place) keeps clear of the plate's

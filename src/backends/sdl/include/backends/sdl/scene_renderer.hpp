@@ -39,7 +39,8 @@ class SceneRenderer {
 
     /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink;
     /// lines with a stand-in are drawn as it says (see `LineStandIn`), and the hidden UI
-    /// objects of `alsoShown` as if shown, for this picture only (the scene is not changed).
+    /// objects of `alsoShown` as if shown, for this picture only (the scene is not changed) and
+    /// upright for the one player holding the screen.
     /// Does not present it.
     void Draw(const host::Engine& engine, double seconds,
               std::span<const LineStandIn> standIns = {},

@@ -20,7 +20,8 @@ class UiDrawer {
     UiDrawer(SpriteTextures& sprites, TextPainter& text) : sprites_(sprites), text_(text) {}
 
     /// Draws every shown UI object of `engine`, and those of `alsoShown` as if shown (see
-    /// `UiObjectsInDrawOrder`); `caretVisible` blinks the caret.
+    /// `UiObjectsInDrawOrder`) and upright for the one player holding the screen (a panel laid
+    /// out for an end of the arena turned back about its centre); `caretVisible` blinks the caret.
     void Draw(const host::Engine& engine, const Painter& painter, bool caretVisible,
               std::span<const host::Object* const> alsoShown = {});
 
@@ -30,7 +31,9 @@ class UiDrawer {
     void DrawSlider(const host::Object& o, const Painter& painter, bool ownTrack);
     void DrawInputField(const host::Object& o, const Painter& painter, const SDL_FRect& rect,
                         bool caretVisible);
-    void DrawLabel(const host::Object& o, const Painter& painter, const SDL_FRect& rect);
+    /// `upright` draws a turned label upright, as its turned-back panel is.
+    void DrawLabel(const host::Object& o, const Painter& painter, const SDL_FRect& rect,
+                   bool upright);
 
     SpriteTextures& sprites_;
     TextPainter& text_;

@@ -15,7 +15,7 @@ const protocol = require('./protocol');
 const DEFAULTS = {
   buildId: null,           // the site's build id; a phone with another one is told to reload
   keepMs: 30000,           // a dropped phone's seat is kept this long
-  pauseForfeitMs: 20000,   // a phone away (hidden page) this long forfeits
+  pauseForfeitMs: 20000,   // a phone paused or away (hidden page) this long forfeits
   lobbyMs: 10 * 60000,     // a room nobody joins closes after this long
   pings: 5,                // pings to each phone before the start, to choose the delay
   maxRooms: 20000,         // rooms one relay process holds at once
@@ -460,7 +460,8 @@ class Relay {
 
   // A phone that stops playing (its player paused, or its page is hidden) stops sending its
   // touches, so the other phone's match stands still too within the input delay; the other
-  // phone is told why, and a pause as long as `pauseForfeitMs` forfeits, whichever it was.
+  // phone is told why, and a pause as long as `pauseForfeitMs` forfeits, whichever it was: the
+  // forfeit says which ("paused" for a tapped pause, "away" for a hidden page).
   pause(room, peer, paused, why) {
     const side = peer.side;
     if (room.state !== 'playing' || !!room.paused[side] === paused) {
@@ -470,7 +471,9 @@ class Relay {
     room.paused[side] = paused && (why || true);
     clearTimeout(room.timers.pause[side]);
     room.timers.pause[side] = paused
-      ? setTimeout(() => this.forfeit(room, side, 'away'), this.options.pauseForfeitMs) : null;
+      ? setTimeout(() => this.forfeit(room, side, room.paused[side] === 'tap' ? 'paused' : 'away'),
+        this.options.pauseForfeitMs)
+      : null;
     this.send(room.peers[1 - side], paused && why ? { t: 'paused', side, why } :
       { t: paused ? 'paused' : 'resumed', side });
   }

@@ -285,7 +285,8 @@
         const mine = m.side === state.side;
         const why = { left: mine ? 'You left the match' : `${other()} left the match`,
           gone: mine ? 'Your connection was gone too long' : `${other()}'s connection is gone`,
-          away: mine ? 'You were away too long' : `${other()} was away too long` }[m.why] || 'The match ended';
+          away: mine ? 'You were away too long' : `${other()} was away too long`,
+          paused: mine ? 'Your pause ran out' : `${other()}'s pause ran out` }[m.why] || 'The match ended';
         finish(`${why}: ${mine ? other() + ' wins' : 'you win'}.`);
         break;
       }

@@ -309,7 +309,15 @@ test('a phone gone past the keep time, or paused past the limit, forfeits', asyn
   const tapped = await match(r);
   tapped.guest.send({ t: 'pause', why: 'tap' });
   assert.deepEqual(await tapped.host.next('paused'), { t: 'paused', side: 1, why: 'tap' });
-  assert.deepEqual(await tapped.host.next('forfeit'), { t: 'forfeit', side: 1, why: 'away' });
+  const tappedForfeits = await Promise.all([tapped.host.next('forfeit'), tapped.guest.next('forfeit')]);
+  assert.deepEqual(tappedForfeits.map((f) => [f.side, f.why]), [[1, 'paused'], [1, 'paused']],
+    'both phones hear that the pause ran out, not that the page was away');
+
+  // A page hidden while its player had paused stays a tapped pause.
+  const hidden = await match(r);
+  hidden.host.send({ t: 'pause', why: 'tap' });
+  hidden.host.send({ t: 'pause' });
+  assert.deepEqual(await hidden.guest.next('forfeit'), { t: 'forfeit', side: 0, why: 'paused' });
 
   const back = await match(r);
   back.host.send({ t: 'pause', why: 'tap' });

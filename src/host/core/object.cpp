@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/engine.hpp"
+#include "host/core/simulation.hpp"
 
 namespace host {
 
@@ -46,8 +47,18 @@ void Object::SetPosition(Vec3 world) {
 }
 
 void Object::SetLocalPosition(Vec3 local) {
+    // The body is placed here by its listener: from then on the step's pull keeps the object.
+    LeaveSimulation();
     localPosition_ = local;
     NotifyTransformChanged();
+}
+
+void Object::LeaveSimulation() {
+    if (followedXY_ != nullptr) {
+        StopFollowingSimulation();
+        // Only the simulation sets `followedXY_`, so there is one.
+        engine_.GetSimulation()->StoppedFollowing(*this);
+    }
 }
 
 void Object::NotifyTransformChanged() {
@@ -69,6 +80,8 @@ void Object::NotifyChildrenMoved() {
 
 void Object::CountMovesHeardAbove(int delta) {
     for (Object* o = parent_; o != nullptr; o = o->parent_) {
+        // An object with listeners below is pulled after each step, so that they hear it move.
+        o->LeaveSimulation();
         o->movesHeardBelow_ += delta;
     }
 }
@@ -90,6 +103,7 @@ Vec3 Object::LossyScale() const {
 
 void Object::SetParent(Object* parent) {
     const Vec3 world = Position();
+    LeaveSimulation();  // only a root object follows its body
     CountMovesHeardAbove(-MovesHeardHere());
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;

@@ -41,6 +41,7 @@ struct Moving {
     RigidBody2D* owner;
     float reach2;  // swept above this speed, squared: (units per second)²
     bool continuous;
+    bool followed;  // the object reads its place from the body: the pull need not touch it
 };
 
 struct PhysicsWorld::Impl {
@@ -86,25 +87,61 @@ void PhysicsWorld::Step(float seconds) {
         if (!b.IsAwake() || !b.IsEnabled()) {
             continue;
         }
-        const b2Vec2 p = b.GetPosition();
-        m.object->PlaceBySimulation({p.x, p.y, m.object->Position().z});
+        // An object reads its body's place when asked, and nothing is copied, unless the body
+        // may fall asleep in the next step: Box2D moves a body in the step that puts it to
+        // sleep, and the object stays where the step before left it, as it always has.
+        const bool maySleep = MaySleepNextStep(b);
+        if (!m.followed) {
+            Object& object = *m.object;
+            const b2Vec2 p = b.GetPosition();
+            object.PlaceBySimulation({p.x, p.y, object.Position().z});
+            if (!maySleep && object.CanFollowSimulation() && !object.FollowsSimulation()) {
+                object.FollowSimulation(&b.GetPosition().x);
+                impl_->moving[i].followed = true;
+            }
+        } else if (maySleep) {
+            m.object->StopFollowingSimulation();
+            impl_->moving[i].followed = false;
+        }
         if (ApplySweep(b, m.reach2, m.continuous)) {
             impl_->sweepNext = true;
         }
     }
 }
 
+bool PhysicsWorld::MaySleepNextStep(const b2Body& body) {
+    // A body falls asleep when its island has been slower than Box2D's sleep tolerances for
+    // b2_timeToSleep; a body faster than that now has its sleep time reset in the next step.
+    // Twice the tolerances leaves room for the velocity the time-of-impact pass changes after
+    // the island's test.
+    constexpr float kLinear = 2.0f * b2_linearSleepTolerance;
+    constexpr float kAngular = 2.0f * b2_angularSleepTolerance;
+    const float w = body.GetAngularVelocity();
+    return body.IsSleepingAllowed() &&
+           body.GetLinearVelocity().LengthSquared() <= kLinear * kLinear &&
+           w * w <= kAngular * kAngular;
+}
+
 int PhysicsWorld::AddMoving(b2Body& body, Object& object, RigidBody2D& owner) {
-    impl_->moving.push_back({&body, &object, &owner, 0.0f, false});
+    impl_->moving.push_back({&body, &object, &owner, 0.0f, false, false});
     return static_cast<int>(impl_->moving.size()) - 1;
 }
 
 void PhysicsWorld::RemoveMoving(int index) {
     std::vector<Moving>& moving = impl_->moving;
     const auto at = static_cast<std::size_t>(index);
+    // The body goes or stops moving with every step: the object keeps its last place.
+    moving[at].object->StopFollowingSimulation();
     moving[at] = moving.back();
     moving[at].owner->moving_ = index;
     moving.pop_back();
+}
+
+void PhysicsWorld::StoppedFollowing(Object& object) {
+    const RigidBody2D* owner = object.GetComponent<RigidBody2D>();
+    if (owner != nullptr && owner->moving_ >= 0) {
+        impl_->moving[static_cast<std::size_t>(owner->moving_)].followed = false;
+    }
 }
 
 void PhysicsWorld::SetSweepRule(int index, float reach2, bool continuous) {

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -279,3 +280,62 @@ TEST(Contacts, ObjectsFollowTheirBodiesWhenOthersGoOrStopMoving) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Where the world's body of `o` is now.
+host::Vec3 BodyPlace(Harness& h, const host::Object& o) {
+    for (b2Body* b = host::PhysicsWorld::Of(h.engine()).NativeWorld().GetBodyList(); b != nullptr;
+         b = b->GetNext()) {
+        if (b->GetUserData().pointer == reinterpret_cast<std::uintptr_t>(&o)) {
+            return {b->GetPosition().x, b->GetPosition().y, o.Position().z};
+        }
+    }
+    ADD_FAILURE() << o.name << " has no body";
+    return {};
+}
+
+void ExpectAt(const host::Object& o, host::Vec3 at) {
+    EXPECT_EQ(o.Position().x, at.x);
+    EXPECT_EQ(o.Position().y, at.y);
+    EXPECT_EQ(o.Position().z, at.z);
+}
+
+}  // namespace
+
+TEST(Contacts, AnObjectIsWhereItsBodyIsAfterEveryStepWhateverMovedIt) {
+    // A moving root object reads its body's place instead of having it copied after each
+    // step: moved, re-parented, or with its body made static, it must never lag or jump.
+    Harness h;
+    host::Object& ball = AddBall(h, "Ball", {0.0f, 0.0f}, BodyType::Dynamic, {3.0f, 1.0f});
+    h.Run(5);
+    ExpectAt(ball, BodyPlace(h, ball));
+    EXPECT_GT(ball.Position().x, 0.2f);
+
+    ball.SetPosition({3.0f, 2.0f, 1.0f});
+    ExpectAt(ball, {3.0f, 2.0f, 1.0f});
+    ExpectAt(ball, BodyPlace(h, ball));
+    h.Run(5);
+    ExpectAt(ball, BodyPlace(h, ball));
+    EXPECT_GT(ball.Position().x, 3.2f);
+
+    host::Object& parent = h.engine().CreateObject("Parent");
+    parent.SetPosition({1.0f, 1.0f, 0.0f});
+    const host::Vec3 before = ball.Position();
+    ball.SetParent(&parent);
+    ExpectAt(ball, before);
+    EXPECT_FLOAT_EQ(ball.LocalPosition().x, before.x - 1.0f);
+    h.Run(5);
+    ExpectAt(ball, BodyPlace(h, ball));
+    ball.SetParent(nullptr);
+    h.Run(5);
+    ExpectAt(ball, BodyPlace(h, ball));
+    EXPECT_EQ(ball.LocalPosition().x, ball.Position().x);
+
+    // A static body no longer moves with the step: the object keeps the place it had.
+    const host::Vec3 last = ball.Position();
+    ball.GetComponent<host::RigidBody2D>()->SetBodyType(BodyType::Static);
+    h.Run(5);
+    ExpectAt(ball, last);
+    ExpectAt(ball, BodyPlace(h, ball));
+}

@@ -20,6 +20,9 @@ class Object : public std::enable_shared_from_this<Object> {
     // element, the update and start loops) comes first, beside the owner count that every
     // handle reads: one cache line for most objects.
     Object* parent_ = nullptr;
+    // x and y of the simulation body this root object follows, read when the position is asked
+    // for, so that a step copies no pose nobody reads; null when `localPosition_` holds them.
+    const float* followedXY_ = nullptr;
     Vec3 localPosition_;
     int movesHeardBelow_ = 0;  // move listeners among the descendants: a step that moves an
                                // element need not visit children that do not listen
@@ -51,12 +54,15 @@ class Object : public std::enable_shared_from_this<Object> {
 
     /// World position (the parent's world position plus the local position), world units.
     Vec3 Position() const {
+        if (followedXY_ != nullptr) {
+            return {followedXY_[0], followedXY_[1], localPosition_.z};
+        }
         return parent_ != nullptr ? parent_->Position() + localPosition_ : localPosition_;
     }
     /// Moves the object to a world position; a rigid body on it is moved along.
     void SetPosition(Vec3 world);
     /// Position relative to the parent, world units (canvas pixels under a `Canvas`).
-    Vec3 LocalPosition() const { return localPosition_; }
+    Vec3 LocalPosition() const { return followedXY_ != nullptr ? Position() : localPosition_; }
     /// Sets the position relative to the parent.
     void SetLocalPosition(Vec3 local);
     /// Moves the object to a world position its simulation body already holds (after a
@@ -67,6 +73,23 @@ class Object : public std::enable_shared_from_this<Object> {
         localPosition_ = parent_ != nullptr ? world - parent_->Position() : world;
         if (movesHeardBelow_ != 0) {
             NotifyChildrenMoved();
+        }
+    }
+    /// True when the object may read its x and y from its simulation body instead of having
+    /// them copied after each step: a root object with no move listener below it.
+    bool CanFollowSimulation() const { return parent_ == nullptr && movesHeardBelow_ == 0; }
+    /// From now on x and y are read from `xy` (two floats the simulation owns and keeps where
+    /// the object is, until `StopFollowingSimulation`); only while `CanFollowSimulation`.
+    void FollowSimulation(const float* xy) { followedXY_ = xy; }
+    /// True while x and y are read from the simulation.
+    bool FollowsSimulation() const { return followedXY_ != nullptr; }
+    /// Copies the followed x and y into the object and reads them from there again; for the
+    /// simulation (before the body goes or stops moving with every step), which is not told.
+    void StopFollowingSimulation() {
+        if (followedXY_ != nullptr) {
+            localPosition_.x = followedXY_[0];
+            localPosition_.y = followedXY_[1];
+            followedXY_ = nullptr;
         }
     }
     /// Scale relative to the parent.
@@ -108,6 +131,8 @@ class Object : public std::enable_shared_from_this<Object> {
     friend class Engine;
     friend void AttachComponent(Object&, std::unique_ptr<Component>, bool);
     void NotifyTransformChanged();
+    // `StopFollowingSimulation`, and the simulation is told: before anything else moves it.
+    void LeaveSimulation();
     // Tells the children whose branches listen to moves; for `movesHeardBelow_` above 0.
     void NotifyChildrenMoved();
     void NotifyActiveChanged();

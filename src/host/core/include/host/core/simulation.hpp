@@ -32,6 +32,9 @@ class Simulation {
     virtual const std::vector<Contact>& TakeContacts() = 0;
     /// Adds the simulation's state to `record` (see `StateHash`): between frames only.
     virtual void RecordState(StateRecord& record) const = 0;
+    /// `object` no longer reads its place from its body (it was moved, re-parented or given a
+    /// move listener below it): the step copies the place to it again from now on.
+    virtual void StoppedFollowing(Object& object) = 0;
 };
 
 }  // namespace host

@@ -34,6 +34,8 @@ class PhysicsWorld final : public Simulation {
     /// broad-phase proxy to `record`, in Box2D's own list order, which follows the order
     /// bodies were made and destroyed.
     void RecordState(StateRecord& record) const override;
+    /// The step copies the place of `object`'s body to it again from now on.
+    void StoppedFollowing(Object& object) override;
     /// Number of bodies in the world.
     int BodyCount() const;
     /// The Box2D world: for this room's components, and for benchmarks that copy its bodies.
@@ -53,6 +55,8 @@ class PhysicsWorld final : public Simulation {
     static bool ApplySweep(b2Body& body, float reach2, bool continuous);
     // A body will be swept in the next step: that step runs Box2D's time-of-impact pass.
     void NoteSwept();
+    // True when `body` is slow enough that the next step may put it to sleep.
+    static bool MaySleepNextStep(const b2Body& body);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

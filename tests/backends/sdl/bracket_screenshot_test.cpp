@@ -29,13 +29,10 @@ struct Slot {
 TEST(BracketScreenshot, FirstMatchWinnerMovesUpInTheBracket) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script = sdl_test::kTournamentStart;
+    plan.shot.script = sdl_test::TournamentStart({"Ann", "Bob", "Cid", "Dee"});
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600)) << "no planned launch ended the match";
     ASSERT_GT(plan.winnerScene, 0);
-    const long menuAgain =
-        sdl_test::FirstFrameWhere(plan.shot, plan.winnerScene + 400, [&](sdl_test::Sim& s) {
-            return s.Engine().Frame() > plan.winnerScene && s.Engine().ActiveScene() == 0;
-        });
+    const long menuAgain = sdl_test::MenuAgain(plan);
     ASSERT_GT(menuAgain, 0) << "the menu did not return after the winner clip";
 
     sdl_test::Shot shot = plan.shot;

@@ -13,6 +13,7 @@
 #include "app/command_line.hpp"
 #include "app/window_run.hpp"
 #include "match_plan.hpp"
+#include "offscreen_window.hpp"
 #include "screenshot_fixture.hpp"
 
 namespace {
@@ -21,22 +22,6 @@ namespace {
 // so the banner and the clip name a long winner whichever side wins.
 const std::string kLongA(12, 'W');
 const std::string kLongB(12, 'M');
-
-std::string NameLine(int frame, const std::string& name) {
-    return "{\"frame\": " + std::to_string(frame) +
-           ", \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"" + name +
-           "\", \"submit\": true}\n";
-}
-
-// Health 1, then a four-player tournament whose first pairing has the two long names.
-std::string LongNamesStart() {
-    return std::string(CC_HEALTH_ONE) +
-           "{\"frame\": 5, \"click\": \"Canvas/PanelGame/ButtonClose\"}\n"
-           "{\"frame\": 7, \"click\": \"Canvas/ButtonTournament\"}\n"
-           "{\"frame\": 8, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n" +
-           NameLine(9, kLongA) + NameLine(10, kLongB) + NameLine(11, "Cid") + NameLine(12, "Dee") +
-           "{\"frame\": 14, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
-}
 
 bool ShowsLine(const std::string& shown, const std::string& line) {
     std::istringstream lines(shown);
@@ -51,21 +36,15 @@ bool ShowsLine(const std::string& shown, const std::string& line) {
 TEST(LongNamesWindow, TheWindowDrawsTheLongestNamesWholeFromTheArenaToTheBracket) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script = LongNamesStart();
+    plan.shot.script = sdl_test::TournamentStart({kLongA, kLongB, "Cid", "Dee"});
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600)) << "no planned launch ended the match";
     ASSERT_GT(plan.winnerScene, 0);
-    const long menuAgain =
-        sdl_test::FirstFrameWhere(plan.shot, plan.winnerScene + 400, [&](sdl_test::Sim& s) {
-            return s.Engine().Frame() > plan.winnerScene && s.Engine().ActiveScene() == 0;
-        });
+    const long menuAgain = sdl_test::MenuAgain(plan);
     ASSERT_GT(menuAgain, 0) << "the menu did not return after the winner clip";
     const std::string script = sdl_test::OutPath("long_names", ".jsonl");
     std::ofstream(script) << plan.shot.script;
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    sdl_test::UseOffscreenWindow();
     app::CommandLine cl;
     cl.scene = 0;
     cl.seed = plan.shot.seed;

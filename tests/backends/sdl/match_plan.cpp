@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace sdl_test {
 
@@ -126,6 +127,26 @@ bool PlanMatchEnd(MatchPlan& plan, long maxFrames) {
     plan.winnerScene = FirstFrameWhere(plan.shot, plan.bannerShown + 400,
                                        [](Sim& s) { return s.Engine().ActiveScene() == 2; });
     return true;
+}
+
+std::string TournamentStart(const std::array<std::string, 4>& names) {
+    std::string script = CC_HEALTH_ONE
+        "{\"frame\": 5, \"click\": \"Canvas/PanelGame/ButtonClose\"}\n"
+        "{\"frame\": 7, \"click\": \"Canvas/ButtonTournament\"}\n"
+        "{\"frame\": 8, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n";
+    int frame = 9;
+    for (const std::string& name : names) {
+        script += "{\"frame\": " + std::to_string(frame++) +
+                  ", \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"" + name +
+                  "\", \"submit\": true}\n";
+    }
+    return script + "{\"frame\": 14, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+}
+
+long MenuAgain(const MatchPlan& plan) {
+    return FirstFrameWhere(plan.shot, plan.winnerScene + 400, [&](Sim& s) {
+        return s.Engine().Frame() > plan.winnerScene && s.Engine().ActiveScene() == 0;
+    });
 }
 
 }  // namespace sdl_test

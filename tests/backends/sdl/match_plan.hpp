@@ -3,6 +3,7 @@
 // the match starts, fire is launched into earth to craft death, and the death element is
 // launched into a cauldron, which ends the match.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -22,21 +23,9 @@ namespace sdl_test {
 /// Health 1, then the single match's start, which plays the intro first.
 inline constexpr const char* kSingleMatchHealthOne =
     CC_HEALTH_ONE "{\"frame\": 6, \"click\": \"Canvas/PanelGame/ButtonStart\"}\n";
-/// Health 1, back to the menu, then a four-player tournament of Ann, Bob, Cid and Dee and its
-/// first match.
-inline constexpr const char* kTournamentStart = CC_HEALTH_ONE
-    "{\"frame\": 5, \"click\": \"Canvas/PanelGame/ButtonClose\"}\n"
-    "{\"frame\": 7, \"click\": \"Canvas/ButtonTournament\"}\n"
-    "{\"frame\": 8, \"click\": \"Canvas/PanelTournament/ButtonFour\"}\n"
-    "{\"frame\": 9, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Ann\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 10, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Bob\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 11, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Cid\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 12, \"text\": \"Canvas/PanelTournament/NameInput\", \"value\": \"Dee\", "
-    "\"submit\": true}\n"
-    "{\"frame\": 14, \"click\": \"Canvas/PanelTournamentProgress/ButtonMatch\"}\n";
+/// Health 1, back to the menu, then a four-player tournament of `names` (in entry order) and
+/// its first match (frames 5 to 14).
+std::string TournamentStart(const std::array<std::string, 4>& names);
 
 /// A planned match and the frames at which its stages happen.
 struct MatchPlan {
@@ -60,5 +49,8 @@ bool FindClearPair(Sim& sim, const std::string& a, const std::string& b, host::V
 long PlanDeathLaunch(MatchPlan& plan, long maxFrames, const std::function<bool(Sim&)>& landed);
 /// `PlanDeathLaunch` until the match ends; fills the frames in. False when no try ended it.
 bool PlanMatchEnd(MatchPlan& plan, long maxFrames);
+/// First frame of the menu again after the winner clip of a planned match, or -1 within 400
+/// frames of the clip's start.
+long MenuAgain(const MatchPlan& plan);
 
 }  // namespace sdl_test

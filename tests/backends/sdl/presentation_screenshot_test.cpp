@@ -162,7 +162,7 @@ TEST(PresentationScreenshot, AHitChangesTheNumberBesideThatSidesHeart) {
 TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
     sdl_test::MatchPlan plan;
     plan.shot.scene = 0;
-    plan.shot.script = sdl_test::kTournamentStart;
+    plan.shot.script = sdl_test::TournamentStart({"Ann", "Bob", "Cid", "Dee"});
     ASSERT_TRUE(sdl_test::PlanMatchEnd(plan, 600));
     ASSERT_GT(plan.winnerScene, 0);
     Shot shot = plan.shot;
@@ -191,7 +191,7 @@ TEST(PresentationScreenshot, ATournamentsWinnerClipNamesTheWinner) {
 TEST(PresentationScreenshot, NamesStandUnderTheCauldronsInATournamentMatch) {
     Shot shot;
     shot.scene = 0;
-    shot.script = sdl_test::kTournamentStart;
+    shot.script = sdl_test::TournamentStart({"Ann", "Bob", "Cid", "Dee"});
     // Half-way through the intro, which names the pairing.
     Shot intro = shot;
     intro.frames = 9 + 90;

@@ -16,6 +16,7 @@
 
 #include "app/command_line.hpp"
 #include "app/window_run.hpp"
+#include "offscreen_window.hpp"
 
 namespace {
 
@@ -34,11 +35,7 @@ void PlayUntil(app::WindowRun& run, long frame) {
 }
 
 TEST(WindowRun, HiddenWindowPausesAndGoesOnWhereItWas) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    // No GL driver in the test process: the software renderer needs none.
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    sdl_test::UseOffscreenWindow();
     app::CommandLine cl;
     cl.scene = 0;      // the menu, whose music loops
     cl.noSave = true;  // a muted sound kept from another run would silence it
@@ -70,10 +67,7 @@ TEST(WindowRun, HiddenWindowPausesAndGoesOnWhereItWas) {
 // Portrait waits like a hidden window; back in landscape a match stands still under a 3-2-1
 // with its sound held, while the menu goes straight on.
 TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    sdl_test::UseOffscreenWindow();
     for (const int scene : {0, 1}) {
         app::CommandLine cl;
         cl.scene = scene;
@@ -116,10 +110,7 @@ TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
 }
 
 TEST(WindowRun, AnOnlinePlayersPauseAndRecipesChangeNothingTheOtherPhonePlays) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    sdl_test::UseOffscreenWindow();
     app::CommandLine cl;
     cl.scene = 0;
     cl.noSave = true;

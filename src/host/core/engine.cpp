@@ -101,10 +101,10 @@ void Engine::Step(FrameInput input) {
         const FrameTimer::Scope timed(timer_, Phase::EndOfFrame);
         EndOfFrame();
         kept_.Flush();
-        const double now = Time();
-        debugLines_.erase(std::remove_if(debugLines_.begin(), debugLines_.end(),
-                                         [now](const DebugLine& l) { return l.until <= now; }),
-                          debugLines_.end());
+        if (!debugLines_.empty()) {
+            const double now = Time();
+            std::erase_if(debugLines_, [now](const DebugLine& l) { return l.until <= now; });
+        }
     }
     timer_.CountFrame();
     ++frame_;
@@ -205,7 +205,13 @@ void Engine::DeliverContacts() {
     // side's handler destroys one of them. An object destroyed by an earlier contact has left
     // the world, though: its later contacts of the step are not delivered, so an element used
     // up by one contact (crafted, exploded) does not act again in the next.
+    //
+    // Whether a side hears contacts is read as each contact comes: a handler of an earlier one
+    // may have added a listener.
     for (const Simulation::Contact& contact : simulation_->TakeContacts()) {
+        if (!contact.a->hearsContacts_ && !contact.b->hearsContacts_) {
+            continue;
+        }
         if (contact.a->IsDestroyRequested() || contact.b->IsDestroyRequested()) {
             continue;
         }
@@ -343,6 +349,9 @@ void Engine::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Engine::RunRoutines() {
+    if (routines_.empty()) {
+        return;
+    }
     const std::size_t n = routines_.size();
     const double now = Time();
     for (std::size_t i = 0; i < n; ++i) {

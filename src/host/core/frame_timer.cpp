@@ -65,19 +65,14 @@ std::string FrameTimer::Report() const {
     return out;
 }
 
-FrameTimer::Scope::Scope(FrameTimer& timer, Phase phase, bool countCall)
-    : timer_(timer.Enabled() ? &timer : nullptr), phase_(phase), countCall_(countCall) {
-    if (timer_ != nullptr) {
-        start_ = std::chrono::steady_clock::now();
-    }
+void FrameTimer::Scope::Begin() {
+    start_ = std::chrono::steady_clock::now();
 }
 
-FrameTimer::Scope::~Scope() {
-    if (timer_ != nullptr) {
-        const auto elapsed = std::chrono::steady_clock::now() - start_;
-        timer_->Add(phase_, std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count(),
-                    countCall_);
-    }
+void FrameTimer::Scope::End() {
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    timer_->Add(phase_, std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count(),
+                countCall_);
 }
 
 }  // namespace host

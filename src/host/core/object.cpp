@@ -148,6 +148,7 @@ void AttachComponent(Object& object, std::unique_ptr<Component> component, bool 
     c.object_ = &object;
     if (c.overridesContact_) {
         object.contactListeners_.push_back(&c);
+        object.hearsContacts_ = true;
     }
     if (c.overridesTransform_) {
         object.transformListeners_.push_back(&c);

@@ -80,36 +80,54 @@ void PhysicsWorld::Step(float seconds) {
     // The body is where the step put it: the object and what hangs below it follow, without
     // placing the body again. By index and up to the count at the start: a component that
     // hears the move may make a body, which is pulled from the next step on.
+    bool sweepNext = false;
     const std::size_t n = impl_->moving.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Moving m = impl_->moving[i];
+        const Moving& m = impl_->moving[i];
         b2Body& b = *m.body;
         if (!b.IsAwake() || !b.IsEnabled()) {
             continue;
         }
         // An object reads its body's place when asked, and nothing is copied, unless the body
         // may fall asleep in the next step: Box2D moves a body in the step that puts it to
-        // sleep, and the object stays where the step before left it, as it always has.
-        const bool maySleep = MaySleepNextStep(b);
-        if (!m.followed) {
-            Object& object = *m.object;
-            const b2Vec2 p = b.GetPosition();
-            object.PlaceBySimulation({p.x, p.y, object.Position().z});
-            if (!maySleep && object.CanFollowSimulation() && !object.FollowsSimulation()) {
-                object.FollowSimulation(&b.GetPosition().x);
-                impl_->moving[i].followed = true;
-            }
-        } else if (maySleep) {
-            m.object->StopFollowingSimulation();
-            impl_->moving[i].followed = false;
+        // sleep, and the object stays where the step before left it, as it always has. The
+        // common case (followed, fast enough to stay awake) reads the body's velocity once for
+        // both that test and the sweep rule, and touches nothing else.
+        const float speed2 = b.GetLinearVelocity().LengthSquared();
+        if (!m.followed || MaySleepNextStep(b, speed2)) {
+            sweepNext = PullObject(i) || sweepNext;
+            continue;
         }
-        if (ApplySweep(b, m.reach2, m.continuous)) {
-            impl_->sweepNext = true;
+        const bool sweep = m.continuous || speed2 > m.reach2;
+        if (sweep != b.IsBullet()) {
+            b.SetBullet(sweep);
         }
+        sweepNext = sweep || sweepNext;
     }
+    impl_->sweepNext = impl_->sweepNext || sweepNext;
 }
 
-bool PhysicsWorld::MaySleepNextStep(const b2Body& body) {
+bool PhysicsWorld::PullObject(std::size_t i) {
+    // A copy: a component that hears the move may make a body, which grows the array.
+    const Moving m = impl_->moving[i];
+    b2Body& b = *m.body;
+    const bool maySleep = MaySleepNextStep(b, b.GetLinearVelocity().LengthSquared());
+    if (!m.followed) {
+        Object& object = *m.object;
+        const b2Vec2 p = b.GetPosition();
+        object.PlaceBySimulation({p.x, p.y, object.Position().z});
+        if (!maySleep && object.CanFollowSimulation() && !object.FollowsSimulation()) {
+            object.FollowSimulation(&b.GetPosition().x);
+            impl_->moving[i].followed = true;
+        }
+    } else if (maySleep) {
+        m.object->StopFollowingSimulation();
+        impl_->moving[i].followed = false;
+    }
+    return ApplySweep(b, m.reach2, m.continuous);
+}
+
+bool PhysicsWorld::MaySleepNextStep(const b2Body& body, float speed2) {
     // A body falls asleep when its island has been slower than Box2D's sleep tolerances for
     // b2_timeToSleep; a body faster than that now has its sleep time reset in the next step.
     // Twice the tolerances leaves room for the velocity the time-of-impact pass changes after
@@ -117,9 +135,7 @@ bool PhysicsWorld::MaySleepNextStep(const b2Body& body) {
     constexpr float kLinear = 2.0f * b2_linearSleepTolerance;
     constexpr float kAngular = 2.0f * b2_angularSleepTolerance;
     const float w = body.GetAngularVelocity();
-    return body.IsSleepingAllowed() &&
-           body.GetLinearVelocity().LengthSquared() <= kLinear * kLinear &&
-           w * w <= kAngular * kAngular;
+    return body.IsSleepingAllowed() && speed2 <= kLinear * kLinear && w * w <= kAngular * kAngular;
 }
 
 int PhysicsWorld::AddMoving(b2Body& body, Object& object, RigidBody2D& owner) {

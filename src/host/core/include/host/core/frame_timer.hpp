@@ -44,12 +44,24 @@ class FrameTimer {
     class Scope {
       public:
         /// `countCall` as in `Add`.
-        Scope(FrameTimer& timer, Phase phase, bool countCall = true);
-        ~Scope();
+        Scope(FrameTimer& timer, Phase phase, bool countCall = true)
+            : timer_(timer.Enabled() ? &timer : nullptr), phase_(phase), countCall_(countCall) {
+            // Inline, so that a frame with the timer off pays one test per phase and no call.
+            if (timer_ != nullptr) {
+                Begin();
+            }
+        }
+        ~Scope() {
+            if (timer_ != nullptr) {
+                End();
+            }
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
       private:
+        void Begin();
+        void End();
         FrameTimer* timer_;  // null when the timer was off at the start
         Phase phase_;
         bool countCall_;

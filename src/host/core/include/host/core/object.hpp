@@ -30,6 +30,8 @@ class Object : public std::enable_shared_from_this<Object> {
     bool activeInHierarchy_ = true;  // kept up to date by `NotifyActiveChanged`
     bool destroyRequested_ = false;
     bool surviveLoads_ = false;
+    bool hearsContacts_ = false;  // some component here overrides the contact call: contact
+                                  // delivery reads this line alone for the many that do not
 
   public:
     Object(Engine& engine, int id, std::string name);

@@ -3,6 +3,7 @@
 // step and handed out after it, because the world may not be changed while it steps. The
 // engine steps it as its `Simulation`; the first body of an engine creates it.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -55,8 +56,12 @@ class PhysicsWorld final : public Simulation {
     static bool ApplySweep(b2Body& body, float reach2, bool continuous);
     // A body will be swept in the next step: that step runs Box2D's time-of-impact pass.
     void NoteSwept();
-    // True when `body` is slow enough that the next step may put it to sleep.
-    static bool MaySleepNextStep(const b2Body& body);
+    // True when `body`, moving at `speed2` (its linear speed squared, (units/s)²), is slow
+    // enough that the next step may put it to sleep.
+    static bool MaySleepNextStep(const b2Body& body, float speed2);
+    // After a step, the pull of moving body `i` whose object copies its place (or starts or
+    // stops following it); applies its sweep rule and returns true when it is swept.
+    bool PullObject(std::size_t i);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

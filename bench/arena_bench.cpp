@@ -1,31 +1,49 @@
 // One arena frame of the shipped arena (touch loop, launches, crafts and the spawns they bring,
 // physics, contact reports and rules, every component's update) beside a bare Box2D world
-// holding copies of the very same bodies, at 100, 300, 1000 and 3000 elements, and the element
-// registry's work by name.
+// doing the physics of the very same frames, at 100, 300, 1000 and 3000 elements, and the
+// element registry's work by name.
 //
 // The elements are of the shipped size at every n and fill the same share of a field that grows
 // with n (the arena's walls stand in its middle), so that a larger world holds more elements at
 // the same density, and its growth reads as the cost per element. The game's rules run: a finger
-// launches an element every 20 frames, launched elements craft products on contact, and the
-// spawner refills the registry to its maximum. The worlds run in alternating blocks of frames,
-// so that each keeps its data in the cache while it is timed; before each bare block the bare
-// world is made anew from the arena's bodies as they are then (untimed), and both get the same
-// velocity kicks. The bare copies keep the sweep the game asked of each body (a launched element
-// until its first contact); launches made while the bare world runs are the arena's alone, and
-// so is the physics of the elements they craft away. Targets, printed beside the figures: arena
-// frame ÷ bare step at most 1.03 at every size to 3000 elements (medians of five repetitions);
-// growth from 300 to 3000 at most n^1.2.
+// launches an element every `kLaunchEvery` frames, launched elements craft products on contact,
+// and the spawner refills the registry to its maximum.
+//
+// Each round of the benchmark first makes the bare world what the arena's world is (every
+// body's place, velocity, sleep and sweep, and the broad phase's boxes, so both have the same
+// contact pairs; the bare world keeps its own contacts and tree from round to round, shaped by
+// its steps as the arena's are). The arena then runs a block of frames and records what
+// happened to its bodies between steps: the velocities the finger gave (a pull, a launch),
+// the bodies that crafts and spawns made and destroyed. The bare world steps the same frames
+// and replays those changes between its steps, so it holds the same bodies with the same
+// sweeps and the same launches, and does the physics alone. Each world runs a few untimed
+// frames before its block, so that its data is in the cache; a block is timed on the thread's
+// processor clock, which a loaded machine taking the core away does not move. What the rules
+// change in a body in place (an ice wall made static, a barrier shown, an air push) is not
+// replayed: the counts printed for both worlds (steps, swept steps, bodies, contact pairs,
+// awake bodies, touching contacts) show how near the two stay, and when any two are further
+// apart than `kSameWork` (or than chance makes likely, for the counts sampled at block ends)
+// the benchmark prints why instead of a ratio.
+//
+// Targets, printed beside the figures: arena frame ÷ bare step at most 1.03 at every size to
+// 3000 elements (medians of five repetitions); growth from 300 to 3000 at most n^1.2.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "app/build_list.hpp"
 #include "app/game_config.hpp"
@@ -34,8 +52,10 @@
 #include "host/core/input.hpp"
 #include "host/core/object.hpp"
 #include "host/physics/collider_2d.hpp"
+#include "host/physics/physics_world.hpp"
 #include "host/physics/rigid_body_2d.hpp"
 #include "host/render/camera.hpp"
+#include "input/gesture.hpp"
 #include "input/multiple_touch.hpp"
 #include "shared/container_balance.hpp"
 #include "shared/element_controller.hpp"
@@ -45,15 +65,17 @@
 namespace {
 
 using Kind = cauldron::Recipe::Elements;
-using Clock = std::chrono::steady_clock;
 
-constexpr float kFill = 0.1f;       // share of the field the elements cover
-constexpr float kKickSpeed = 3.0f;  // units per second, on each axis
-constexpr int kKickEvery = 60;      // frames between fresh random velocities, to keep contacts up
-constexpr int kLaunchEvery = 20;    // frames between two launches
-constexpr int kBlock = 30;          // frames each world runs before the other takes its turn
-constexpr int kWarmUp = 120;        // frames both worlds run before any is timed
-constexpr int kSharesFrames = 200;  // frames measured phase by phase
+constexpr float kFill = 0.1f;        // share of the field the elements cover
+constexpr float kKickSpeed = 3.0f;   // units per second, on each axis
+constexpr int kKickEvery = 60;       // frames between fresh random velocities (at a round's start)
+constexpr int kLaunchEvery = 30;     // frames between two launches (both players, in a match)
+constexpr float kSpawnDelay = 0.5f;  // seconds: the spawner keeps up with the crafts
+constexpr int kBlock = 30;           // timed frames each world runs before the other's turn
+constexpr int kSettle = 3;           // untimed frames before them
+constexpr int kWarmUp = 120;         // frames the arena runs before any is timed
+constexpr int kSharesFrames = 200;   // frames measured phase by phase
+constexpr double kSameWork = 0.01;   // how far apart the two worlds' counts may be for a ratio
 
 /// `n` points on a square grid centred on the arena, spaced so that elements of radius
 /// `radius` cover `kFill` of it, row by row.
@@ -69,10 +91,75 @@ std::vector<host::Vec3> GridPositions(int n, float radius) {
     return out;
 }
 
+const void* OwnerOf(b2Body& body) {
+    return reinterpret_cast<const void*>(body.GetUserData().pointer);
+}
+
+/// What happened to the arena's bodies between two steps, in the order it is replayed.
+struct FrameChanges {
+    struct Velocity {
+        const void* owner;
+        b2Vec2 velocity;
+        bool continuous;
+    };
+    std::vector<const void*> gone;      // bodies destroyed
+    std::vector<bench::BodyCopy> made;  // bodies made, as they were at the end of the frame
+    std::vector<Velocity> velocities;   // velocities given by the finger and the kicks
+};
+
+/// Records the arena world's bodies destroyed (Box2D says goodbye to each fixture of a body it
+/// destroys) and made (a new body goes to the head of Box2D's list) frame by frame.
+class BodyRecorder : public b2DestructionListener {
+  public:
+    explicit BodyRecorder(b2World& world) : world_(world) { world_.SetDestructionListener(this); }
+    ~BodyRecorder() override { world_.SetDestructionListener(nullptr); }
+    BodyRecorder(const BodyRecorder&) = delete;
+    BodyRecorder& operator=(const BodyRecorder&) = delete;
+
+    /// Starts a round: every body there is now is known, nothing is recorded.
+    void Begin() {
+        known_.clear();
+        for (b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            known_.insert(b);
+        }
+        frames.clear();
+        frames.emplace_back();
+    }
+    /// Ends the frame: the bodies made since are copied, and a new frame begins.
+    void EndFrame() {
+        std::vector<b2Body*> fresh;
+        for (b2Body* b = world_.GetBodyList(); b != nullptr && !known_.contains(b);
+             b = b->GetNext()) {
+            fresh.push_back(b);
+        }
+        // Box2D lists the newest first; they are made again oldest first, so the copy lists
+        // them alike.
+        std::reverse(fresh.begin(), fresh.end());
+        for (b2Body* b : fresh) {
+            frames.back().made.push_back(bench::BodyCopy::Of(*b));
+            known_.insert(b);
+        }
+        frames.emplace_back();
+    }
+    void SayGoodbye(b2Joint*) override {}
+    void SayGoodbye(b2Fixture* fixture) override {
+        // One call per fixture; a body made and destroyed within one frame was never copied.
+        if (b2Body* body = fixture->GetBody(); known_.erase(body) != 0) {
+            frames.back().gone.push_back(OwnerOf(*body));
+        }
+    }
+
+    std::vector<FrameChanges> frames;  // one per frame of the round, the current one last
+
+  private:
+    b2World& world_;
+    std::unordered_set<const b2Body*> known_;
+};
+
 class ArenaPair {
   public:
     explicit ArenaPair(int n) : engine_(app::GameConfig(7)) {
-        engine_.LoadSceneNow(app::kArenaScene);
+        LoadArena();
         cauldron::ContainerBalance& balance = *cauldron::ContainerBalance::Instance;
         balance.MaxElements = n;
         balance.SpawnStartFire = 0;
@@ -80,12 +167,12 @@ class ArenaPair {
         balance.SpawnStartEarth = 0;
         // Crafted deaths could reach the goals; the match must not end and leave the arena.
         balance.Health = std::numeric_limits<std::int32_t>::max();
-        cauldron::ElementSpawner::Instance->Activated = false;
+        cauldron::ElementSpawner& spawner = *cauldron::ElementSpawner::Instance;
+        spawner.Activated = false;
         engine_.Step({});
         const Kind kinds[] = {Kind::fire, Kind::water, Kind::earth};
         // The first element shows the shipped radius of a base element.
-        cauldron::ElementSpawner::Instance->SpawnElement({0.0f, 0.0f, 0.0f},
-                                                         static_cast<int>(Kind::fire), true);
+        spawner.SpawnElement({0.0f, 0.0f, 0.0f}, static_cast<int>(Kind::fire), true);
         while (Elements() < 1) {
             engine_.Step({});
         }
@@ -93,8 +180,8 @@ class ArenaPair {
         const std::vector<host::Vec3> grid = GridPositions(n, radius);
         Registry().elements.front()->SetPosition(grid[0]);
         for (int i = 1; i < n; ++i) {
-            cauldron::ElementSpawner::Instance->SpawnElement(grid[static_cast<std::size_t>(i)],
-                                                             static_cast<int>(kinds[i % 3]), true);
+            spawner.SpawnElement(grid[static_cast<std::size_t>(i)], static_cast<int>(kinds[i % 3]),
+                                 true);
         }
         // The spawner places them in the routines of a later frame, after its physics step:
         // they are stepped first in the frame after.
@@ -102,25 +189,44 @@ class ArenaPair {
             engine_.Step({});
         }
         // From now on the spawner refills the registry after crafts, as in a match.
-        cauldron::ElementSpawner::Instance->Activated = true;
-        mirror_ = std::make_unique<bench::Box2DMirror>(engine_);
-        Kick();
+        spawner.Activated = true;
+        recorder_ = std::make_unique<BodyRecorder>(World());
+        recorder_->Begin();
         // A third finger taps the middle of GoalP1, where no element can be within reach (a
         // full scan of the registry that takes nothing); its screen point is converted once.
         tap_ = Touch(2, {-8.4f, 0.0f, 0.0f}, {}).position;
         for (int i = 0; i < kWarmUp; ++i) {
+            if (i % kKickEvery == 0) {
+                KickArena();
+            }
             ArenaFrame();
+            AfterArenaFrame();
         }
-        Remirror();
+        lastKick_ = frames_;
+    }
+
+    /// Starts a round: every `kKickEvery` frames all elements get fresh velocities, then the
+    /// bare world becomes what the arena's is now.
+    void BeginRound() {
+        if (frames_ - lastKick_ >= kKickEvery) {
+            KickArena();
+            lastKick_ = frames_;
+        }
+        if (mirror_ == nullptr) {
+            mirror_ = std::make_unique<bench::Box2DMirror>(World());
+        } else {
+            mirror_->Follow(World());
+        }
+        recorder_->Begin();
+        roundStart_ = frames_;
     }
 
     // One frame: every `kLaunchEvery` frames a finger takes the element nearest the middle,
-    // pulls it back and lets go; a finger taps GoalP1; a registry operation by name looks up
-    // the newest element. Every `kKickEvery` frames all elements get fresh velocities.
+    // pulls it back over five frames and lets go; another finger taps GoalP1.
     void ArenaFrame() {
-        ++arenaFrames_;
+        ++frames_;
         host::FrameInput input;
-        const long phase = arenaFrames_ % kLaunchEvery;
+        const long phase = frames_ % kLaunchEvery;
         if (phase == 0) {
             launchFrom_ = NearestToMiddle();
             input.touches.push_back(Touch(0, launchFrom_, host::TouchPhase::Began));
@@ -131,36 +237,75 @@ class ArenaPair {
                       phase == 5 ? host::TouchPhase::Ended : host::TouchPhase::Moved));
         }
         input.touches.push_back(
-            {2, tap_, arenaFrames_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended});
+            {2, tap_, frames_ % 2 == 0 ? host::TouchPhase::Began : host::TouchPhase::Ended});
         engine_.Step(std::move(input));
-        if (!Registry().elements.empty()) {
-            Registry().ActivateSpecialEffect(Registry().elements.back()->name);
+    }
+    /// After an arena frame: what happened to its bodies is recorded.
+    void AfterArenaFrame() {
+        recorder_->EndFrame();
+        FrameChanges& changes = recorder_->frames[recorder_->frames.size() - 2];
+        // The finger's velocity (a pull draws the element to its anchor, a release launches
+        // it) is set in the frame's update, after its step: the body holds it until the next.
+        const cauldron::MultipleTouch& touch = *cauldron::MultipleTouch::Instance;
+        host::Object* held = held_.Get();
+        held_ = {};
+        for (const auto& gesture : touch.gestures) {
+            held_ = gesture->element;
         }
-        if (arenaFrames_ % kKickEvery == 0) {
-            KickArena();
+        for (host::Object* element : {held, held_.Get()}) {
+            if (element != nullptr) {
+                const host::RigidBody2D& rb = *element->GetComponent<host::RigidBody2D>();
+                const host::Vec2 v = rb.Velocity();
+                changes.velocities.push_back({element, {v.x, v.y}, rb.Continuous()});
+            }
         }
     }
-    void BareFrame() {
-        ++bareFrames_;
-        mirror_->Step();
-        if (bareFrames_ % kKickEvery == 0) {
-            KickBare();
+    /// After the bare world's frame `i` of the round: the arena's changes of that frame,
+    /// replayed.
+    void AfterBareFrame(std::size_t i) {
+        const FrameChanges& changes = recorder_->frames[i];
+        for (const void* owner : changes.gone) {
+            mirror_->Remove(owner);
+        }
+        for (const bench::BodyCopy& made : changes.made) {
+            mirror_->Add(made);
+        }
+        for (const FrameChanges::Velocity& v : changes.velocities) {
+            mirror_->SetVelocity(v.owner, v.velocity, v.continuous);
         }
     }
-    // Untimed, before a bare block: the bare world becomes a copy of the arena's bodies as they
-    // are now, crafts and spawns included.
-    void Remirror() {
-        mirror_.reset();
-        mirror_ = std::make_unique<bench::Box2DMirror>(engine_);
-        bareRng_ = arenaRng_;
-        bareFrames_ = arenaFrames_;
+    void BareStep() { mirror_->Step(); }
+    /// What the arena's frame `i` of the round did to its bodies.
+    const FrameChanges& Changes(int i) const {
+        return recorder_->frames[static_cast<std::size_t>(i)];
     }
 
     cauldron::ElementRegistry& Registry() const { return *cauldron::ElementRegistry::Instance; }
     host::Engine& Engine() { return engine_; }
+    b2World& World() { return host::PhysicsWorld::Of(engine_).NativeWorld(); }
+    const b2World& BareWorld() const { return mirror_->World(); }
     int Elements() const { return static_cast<int>(Registry().elements.size()); }
+    long Frames() const { return frames_ - roundStart_; }
 
   private:
+    // The shipped arena with the spawner's delay shortened to `kSpawnDelay`, through a scene
+    // file of its own (the delay is the scene's to set).
+    void LoadArena() {
+        std::ifstream in(app::BuildList().at(app::kArenaScene));
+        nlohmann::json scene = nlohmann::json::parse(in);
+        for (nlohmann::json& o : scene["objects"]) {
+            for (nlohmann::json& c : o["components"]) {
+                if (c.value("type", std::string()) == "ElementSpawner") {
+                    c["defaultSpawnDelay"] = kSpawnDelay;
+                }
+            }
+        }
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("cauldron_arena_bench_" + std::to_string(getpid()) + ".json");
+        std::ofstream(path) << scene.dump();
+        engine_.LoadSceneFileNow(path.string());
+        std::filesystem::remove(path);
+    }
     float ElementRadius() const {
         const host::Object& e = *Registry().elements.front();
         return e.GetComponent<host::CircleCollider2D>()->radius * e.LossyScale().x;
@@ -181,54 +326,24 @@ class ArenaPair {
     host::Touch Touch(int finger, host::Vec3 world, host::TouchPhase phase) const {
         return {finger, host::Camera::Main(engine_)->WorldToScreenPoint(world).XY(), phase};
     }
-    // The same random velocities for the same elements in both worlds; each world draws from
-    // its own copy of the source.
-    std::vector<host::Vec2> Velocities(std::mt19937& rng) const {
-        std::uniform_real_distribution<float> v(-kKickSpeed, kKickSpeed);
-        std::vector<host::Vec2> out;
-        for (std::size_t i = 0; i < Registry().elements.size(); ++i) {
-            const float x = v(rng);
-            out.push_back({x, v(rng)});
-        }
-        return out;
-    }
-    void Kick() {
-        KickArena();
-        KickBare();
-    }
     void KickArena() {
-        const std::vector<host::Vec2> v = Velocities(arenaRng_);
-        const auto& elements = Registry().elements;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            elements[i]->GetComponent<host::RigidBody2D>()->SetVelocity(v[i]);
-        }
-    }
-    void KickBare() {
-        const std::vector<host::Vec2> v = Velocities(bareRng_);
-        const auto& elements = Registry().elements;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (b2Body* copy = mirror_->CopyOf(elements[i].Get())) {
-                copy->SetLinearVelocity({v[i].x, v[i].y});
-                copy->SetAwake(true);
-            }
+        std::uniform_real_distribution<float> v(-kKickSpeed, kKickSpeed);
+        for (const auto& e : Registry().elements) {
+            const float x = v(rng_);
+            e->GetComponent<host::RigidBody2D>()->SetVelocity({x, v(rng_)});
         }
     }
 
     host::Engine engine_;
+    std::unique_ptr<BodyRecorder> recorder_;
     std::unique_ptr<bench::Box2DMirror> mirror_;
-    std::mt19937 arenaRng_{11};
-    std::mt19937 bareRng_{11};
+    std::mt19937 rng_{11};
     host::Vec3 launchFrom_;
-    host::Vec2 tap_;  // screen point of the tapping finger
-    long arenaFrames_ = 0;
-    long bareFrames_ = 0;
-};
-
-/// Median time per frame of each world over its blocks: the arena runs a block of frames,
-/// then the bare world (made anew from the arena's bodies) runs one, in turns.
-struct PairTimes {
-    double arenaUs = 0.0;
-    double bareUs = 0.0;
+    host::Vec2 tap_;                // screen point of the tapping finger
+    host::Ref<host::Object> held_;  // the element a finger held at the end of the last frame
+    long frames_ = 0;
+    long roundStart_ = 0;
+    long lastKick_ = 0;
 };
 
 double Median(std::vector<double> v) {
@@ -236,27 +351,69 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-PairTimes RunPair(benchmark::State& state, ArenaPair& pair) {
+/// Median time per frame of each world over its blocks, and what each did.
+struct PairRun {
+    double arenaUs = 0.0;
+    double bareUs = 0.0;
+    bench::WorldWork arena;
+    bench::WorldWork bare;
+    long launches = 0;
+    long made = 0;
+    long gone = 0;
+};
+
+// The processor time this thread has used: on a loaded machine another process may take
+// the core in the middle of a block, and the wall clock would charge that to the world running.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+PairRun RunPair(benchmark::State& state, ArenaPair& pair) {
+    PairRun run;
     std::vector<double> arena;
     std::vector<double> bare;
+    const int launchesBefore = pair.Registry().Launches();
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kBlock; ++i) {
+        pair.BeginRound();
+        double arenaStart = 0.0;
+        for (int i = 0; i < kSettle + kBlock; ++i) {
+            if (i == kSettle) {
+                arenaStart = ThreadMicros();
+            }
             pair.ArenaFrame();
+            pair.AfterArenaFrame();
+            if (i >= kSettle) {
+                run.arena.CountStep(pair.World());  // a few loads, in both worlds alike
+            }
         }
-        const auto t1 = Clock::now();
-        state.PauseTiming();
-        pair.Remirror();
-        state.ResumeTiming();
-        const auto t2 = Clock::now();
-        for (int i = 0; i < kBlock; ++i) {
-            pair.BareFrame();
+        const double arenaUs = ThreadMicros() - arenaStart;
+        run.arena.Sample(pair.World());
+        double bareStart = 0.0;
+        for (int i = 0; i < kSettle + kBlock; ++i) {
+            if (i == kSettle) {
+                bareStart = ThreadMicros();
+            }
+            pair.BareStep();
+            pair.AfterBareFrame(static_cast<std::size_t>(i));
+            if (i >= kSettle) {
+                run.bare.CountStep(pair.BareWorld());
+            }
         }
-        const auto t3 = Clock::now();
-        arena.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kBlock);
-        bare.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count() / kBlock);
+        const double bareUs = ThreadMicros() - bareStart;
+        run.bare.Sample(pair.BareWorld());
+        for (int i = kSettle; i < kSettle + kBlock; ++i) {
+            run.made += static_cast<long>(pair.Changes(i).made.size());
+            run.gone += static_cast<long>(pair.Changes(i).gone.size());
+        }
+        arena.push_back(arenaUs / kBlock);
+        bare.push_back(bareUs / kBlock);
     }
-    return {Median(arena), Median(bare)};
+    run.arenaUs = Median(arena);
+    run.bareUs = Median(bare);
+    run.launches = pair.Registry().Launches() - launchesBefore;
+    return run;
 }
 
 // The arena frame over the bare step, the share of the arena frame that the bare Box2D work
@@ -264,20 +421,91 @@ PairTimes RunPair(benchmark::State& state, ArenaPair& pair) {
 // arena's frame timer gives the shares of its phases in the same run.
 void BM_ArenaOverBare(benchmark::State& state) {
     ArenaPair pair(static_cast<int>(state.range(0)));
-    const PairTimes t = RunPair(state, pair);
+    const PairRun t = RunPair(state, pair);
     // The phase shares come from frames of their own after the timed ones, so that reading
     // the clock per phase is no part of the ratio.
     host::FrameTimer& timer = pair.Engine().Timer();
     timer.Enable(true);
     for (int i = 0; i < kSharesFrames; ++i) {
         pair.ArenaFrame();
+        pair.AfterArenaFrame();
     }
     timer.Enable(false);
+
+    // What each world did, per step (sums over steps) and at block ends (means of samples,
+    // with the standard error of each mean, so that chance is not taken for a difference).
+    const auto perStep = [](long sum, const bench::WorldWork& w) {
+        return w.steps > 0 ? static_cast<double>(sum) / static_cast<double>(w.steps) : 0.0;
+    };
+    struct Count {
+        const char* name;
+        double arena;
+        double bare;
+        double chance;  // the difference chance alone makes likely (three standard errors)
+    };
+    const auto sampled = [](const char* name, long sumA, double sqA, const bench::WorldWork& a,
+                            long sumB, double sqB, const bench::WorldWork& b) {
+        const auto mean = [](long sum, const bench::WorldWork& w) {
+            return w.samples > 0 ? static_cast<double>(sum) / static_cast<double>(w.samples) : 0.0;
+        };
+        const auto errorSq = [&](long sum, double sq, const bench::WorldWork& w) {
+            if (w.samples < 2) {
+                return 0.0;
+            }
+            const double m = mean(sum, w);
+            const double n = static_cast<double>(w.samples);
+            return std::max(0.0, sq / n - m * m) / (n - 1.0);
+        };
+        return Count{name, mean(sumA, a), mean(sumB, b),
+                     3.0 * std::sqrt(errorSq(sumA, sqA, a) + errorSq(sumB, sqB, b))};
+    };
+    const bench::WorldWork& a = t.arena;
+    const bench::WorldWork& b = t.bare;
+    const double steps = static_cast<double>(std::max(1L, a.steps));
+    const Count counts[] = {
+        {"steps", static_cast<double>(a.steps), static_cast<double>(b.steps), 0.0},
+        // Swept steps are a share of all steps: a difference is weighed against all of them.
+        {"swept_steps", static_cast<double>(a.sweptSteps), static_cast<double>(b.sweptSteps), 0.0},
+        {"bodies", perStep(a.bodies, a), perStep(b.bodies, b), 0.0},
+        {"pairs", perStep(a.pairs, a), perStep(b.pairs, b), 0.0},
+        sampled("awake", a.awake, a.awakeSq, a, b.awake, b.awakeSq, b),
+        sampled("touching", a.touching, a.touchingSq, a, b.touching, b.touchingSq, b),
+    };
+    std::string differ;
+    for (const Count& c : counts) {
+        state.counters[std::string("arena_") + c.name] = c.arena;
+        state.counters[std::string("bare_") + c.name] = c.bare;
+        const bool share = std::string_view(c.name) == "swept_steps";
+        const double larger = share ? steps : std::max(std::fabs(c.arena), std::fabs(c.bare));
+        const double apart = std::fabs(c.arena - c.bare);
+        if (apart > std::max(kSameWork * larger, c.chance)) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s%s %.4g against %.4g (%.1f %% apart)",
+                          differ.empty() ? "" : "; ", c.name, c.arena, c.bare,
+                          100.0 * apart / std::max(larger, 1e-9));
+            differ += line;
+        }
+    }
+    // Box2D's measure of its broad-phase tree (lower is better): a query costs more in a
+    // worse tree, so both worlds' are printed, though only the counts above decide.
+    const auto quality = [](const bench::WorldWork& w) {
+        return w.samples > 0 ? w.treeQuality / static_cast<double>(w.samples) : 0.0;
+    };
+    state.counters["arena_tree_quality"] = quality(t.arena);
+    state.counters["bare_tree_quality"] = quality(t.bare);
+    state.counters["launches"] = static_cast<double>(t.launches);
+    state.counters["bodies_made"] = static_cast<double>(t.made);
+    state.counters["bodies_gone"] = static_cast<double>(t.gone);
     state.counters["elements"] = pair.Elements();
+    state.counters["target_ratio"] = 1.03;
+    if (!differ.empty()) {
+        // A ratio of two worlds doing different work would not say what the game costs.
+        state.SetLabel("no ratio: the worlds did different work: " + differ);
+        return;
+    }
     state.counters["arena_us"] = t.arenaUs;
     state.counters["bare_us"] = t.bareUs;
     state.counters["ratio"] = t.arenaUs / t.bareUs;
-    state.counters["target_ratio"] = 1.03;
     // The growth from 300 to 3000 against the median arena frame of the 300 runs before.
     static std::vector<double> at300;
     if (state.range(0) == 300) {

@@ -140,7 +140,7 @@ void RigidBody2D::SyncShapes() {
         fd.restitutionThreshold = 0.5f;
         fd.isSensor = col->isTrigger;
         fd.shape = shape;
-        PhysicsWorld::MarkHeard(*body_->CreateFixture(&fd), GetObject().HearsContacts());
+        body_->CreateFixture(&fd);
     }
     if (!rebuild) {
         // Shapes changed in place keep their old bounds in Box2D's broad phase until the body

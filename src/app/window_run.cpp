@@ -379,8 +379,9 @@ bool WindowRun::PlayFrame() {
         if (const int number = CountdownShown(); number > 0) {
             // The match stands still under the count; what fingers do meanwhile is dropped.
             input_->TakeFrame();
-            renderer_->Draw(run_->Engine(), Seconds(now - start_));
-            renderer_->DrawCountdown(number);
+            // Online, one player holds this screen; otherwise two share it from its ends.
+            renderer_->Draw(run_->Engine(), Seconds(now - start_), {}, {},
+                            {.number = number, .bothEnds = !OnlinePlaying()});
             SDL_RenderPresent(window_->Renderer());
             ++drawn_;
             return true;

@@ -77,7 +77,7 @@ SceneRenderer::SceneRenderer(Window& window, const host::AssetProvider& catalogu
       ui_(sprites_, text_),
       titles_(sprites_, text_) {}
 
-void SceneRenderer::DrawCountdown(int number) {
+void SceneRenderer::DrawCountdown(const Countdown& countdown) {
     SDL_Renderer* r = window_.Renderer();
     const Letterbox box = window_.CurrentLetterbox();
     // A dim band across the middle keeps the number readable over any arena.
@@ -90,12 +90,23 @@ void SceneRenderer::DrawCountdown(int number) {
     style.pixelSize = 240.0f * box.scale;
     style.color = {1.0f, 0.86f, 0.45f, 1.0f};
     style.bold = true;
-    text_.Draw(std::to_string(number), band, style);
+    const std::string text = std::to_string(countdown.number);
+    if (!countdown.bothEnds) {
+        text_.Draw(text, band, style);
+        return;
+    }
+    // The players sit at the screen's short ends: each reads the number on their own half,
+    // turned toward them, as the arena's texts for both ends are.
+    const float half = band.w * 0.5f;
+    style.quarterTurns = 1;
+    text_.Draw(text, {band.x, band.y, half, band.h}, style);
+    style.quarterTurns = -1;
+    text_.Draw(text, {band.x + half, band.y, half, band.h}, style);
 }
 
 void SceneRenderer::Draw(const host::Engine& engine, double seconds,
                          std::span<const LineStandIn> standIns,
-                         std::span<const host::Object* const> alsoShown) {
+                         std::span<const host::Object* const> alsoShown, Countdown countdown) {
     SDL_Renderer* r = window_.Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -125,6 +136,9 @@ void SceneRenderer::Draw(const host::Engine& engine, double seconds,
         ui_.Draw(engine, painter, std::fmod(seconds, 1.0) < 0.5, alsoShown);
     }
     SDL_RenderSetClipRect(r, nullptr);
+    if (countdown.number > 0) {
+        DrawCountdown(countdown);
+    }
     // Copies first: a line the text painter forgets now was not drawn in this frame either.
     copies_.EndFrame();
     text_.EndFrame();

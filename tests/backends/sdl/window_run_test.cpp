@@ -3,7 +3,7 @@
 // it goes on from the frame where it stopped instead of catching up on the time away, after a
 // countdown when a match was under way. A match counts down before it starts, too. Online, a
 // player's pause plays no frames (and sends no touches), and their recipes are drawn in their
-// own picture only.
+// own picture only. The count is drawn toward both ends of a shared screen, upright online.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,16 @@ void SendWindowEvent(Uint8 kind) {
     e.type = SDL_WINDOWEVENT;
     e.window.event = kind;
     SDL_PushEvent(&e);
+}
+
+// How often `text` holds `line` as a whole line.
+int Lines(const std::string& text, const std::string& line) {
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+        count += l == line ? 1 : 0;
+    }
+    return count;
 }
 
 // Display frames until the game has played `frames` more frames (or a generous cap is hit).
@@ -99,6 +109,7 @@ TEST(WindowRun, PortraitWaitsAndAMatchCountsDownOnTheWayBack) {
         }
         if (scene == 1) {
             EXPECT_EQ(run.CountdownShown(), 3) << "the match counts down first";
+            EXPECT_EQ(Lines(run.ShownText(), "3"), 2) << "toward each end of the shared screen";
             EXPECT_EQ(run.GameFrame(), at) << "and stands still while it does";
             EXPECT_EQ(run.SoundingChannels(), 0) << "its sound comes back with play";
         } else {
@@ -154,6 +165,13 @@ TEST(WindowRun, AnOnlinePlayersPauseAndRecipesChangeNothingTheOtherPhonePlays) {
     run.SetOnlineRecipes(false);
     ASSERT_TRUE(run.Frame());
     EXPECT_EQ(run.ShownText().find(intro), std::string::npos);
+
+    // Back from a hidden page this phone counts down, once and upright for its one player.
+    SendWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    SendWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    ASSERT_TRUE(run.Frame());
+    ASSERT_EQ(run.CountdownShown(), 3);
+    EXPECT_EQ(Lines(run.ShownText(), "3"), 1) << run.ShownText();
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ std::vector<std::string> SceneSprites(const host::Engine& engine);
 /// hidden objects included, in creation order, each once.
 std::vector<std::string> ImageSprites(const host::Engine& engine);
 
+/// The countdown before play goes on, drawn large over the middle of a frame.
+struct Countdown {
+    int number = 0;  ///< the number shown (3, 2, 1); 0 draws none
+    /// Once on each half, turned toward that half's end of the screen (two players share it
+    /// from its ends); false: once upright (one player holds it).
+    bool bothEnds = true;
+};
+
 class SceneRenderer {
   public:
     /// Draws with `window`'s renderer; sprites and fonts are loaded on first use.
@@ -40,22 +48,21 @@ class SceneRenderer {
     /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink;
     /// lines with a stand-in are drawn as it says (see `LineStandIn`), and the hidden UI
     /// objects of `alsoShown` as if shown, for this picture only (the scene is not changed) and
-    /// upright for the one player holding the screen.
+    /// upright for the one player holding the screen, and `countdown` over all.
     /// Does not present it.
     void Draw(const host::Engine& engine, double seconds,
               std::span<const LineStandIn> standIns = {},
-              std::span<const host::Object* const> alsoShown = {});
+              std::span<const host::Object* const> alsoShown = {}, Countdown countdown = {});
     /// The sprite cache (the renderer benchmark warms it).
     SpriteTextures& Sprites() { return sprites_; }
-    /// Draws `number` large over the middle of the frame just drawn (the countdown before
-    /// play goes on). Does not present it.
-    void DrawCountdown(int number);
     /// Text lines the last drawn frame cut short with "…".
     int CutTextLines() const { return text_.CutLines(); }
     /// The texts the last picture showed, one a line (see `TextPainter::ShownText`).
     const std::string& ShownText() const { return text_.ShownText(); }
 
   private:
+    void DrawCountdown(const Countdown& countdown);
+
     Window& window_;
     const host::AssetProvider& catalogue_;
     SpriteTextures sprites_;

@@ -101,13 +101,21 @@
   $('online-resume').onclick = () => pause(false);
   ui.recipes.onclick = () => recipes(ui.recipesCover.hidden);
   ui.recipesCover.onclick = () => recipes(false);
+  // A new size of the page moves its bar over the picture: the recipes go under it again.
+  window.addEventListener('resize', () => {
+    if (!ui.recipesCover.hidden) {
+      recipes(true);
+    }
+  });
 
   // The recipes, on this player's half of this phone only: the game draws them in its picture
   // and the match goes on under them (the other player plays on), so nothing of them goes to
   // the other phone. The cover over that half keeps the touches on them from the game.
   function recipes(shown) {
     shown = shown && state.phase === 'playing';
-    game('cc_online_recipes', null, ['number'], [shown ? 1 : 0]);
+    // The game draws them under this page's bar, which covers the top of its picture.
+    const barBottom = ui.bar.getBoundingClientRect().bottom;
+    game('cc_online_recipes', null, ['number', 'number'], [shown ? 1 : 0, barBottom]);
     ui.recipesCover.style.left = state.side === 0 ? '0' : '50%';
     ui.recipesCover.hidden = !shown;
     ui.recipes.setAttribute('aria-pressed', shown ? 'true' : 'false');
@@ -329,7 +337,6 @@
     }
     state.phase = 'playing';
     remember();
-    recipes(!ui.recipesCover.hidden);  // a fresh arena after a rejoin: open again if they were
     const otherPaused = m.paused ? m.paused[1 - m.side] : false;
     status(!otherPaused ? '' : otherPaused === 'tap' ? `${other()} paused the match: waiting for them…`
       : `${other()} left the game's screen: waiting for them…`);
@@ -346,6 +353,7 @@
         send({ t: 'resume' });  // a page reloaded while paused or hidden plays again
       }
     }
+    recipes(!ui.recipesCover.hidden);  // a fresh arena after a rejoin: open again if they were
   }
 
   function finish(text) {

@@ -144,10 +144,11 @@ EMSCRIPTEN_KEEPALIVE void cc_online_hold(int held) {
         g_pageRun->SetOnlineHeld(held != 0);
     }
 }
-/// The player opened (1) or closed (0) the recipes in the online match: this picture only.
-EMSCRIPTEN_KEEPALIVE void cc_online_recipes(int shown) {
+/// The player opened (1) or closed (0) the recipes in the online match: this picture only,
+/// under the page's bar, whose bottom is `barBottom` CSS pixels from the page's top.
+EMSCRIPTEN_KEEPALIVE void cc_online_recipes(int shown, double barBottom) {
     if (g_pageRun) {
-        g_pageRun->SetOnlineRecipes(shown != 0);
+        g_pageRun->SetOnlineRecipes(shown != 0, static_cast<float>(barBottom));
     }
 }
 /// Why the online match could not go on ("" when it could).

@@ -442,7 +442,12 @@ bool WindowRun::PlayFrame() {
                 recipes.push_back(panel);
             }
         }
-        renderer_->Draw(run_->Engine(), Seconds(now - start_), bands, recipes);
+        // The page's bar covers the top of the window; in the canvas's pixels that depends on
+        // the window's size now.
+        const backends::sdl::Letterbox box = window_->CurrentLetterbox();
+        const float covered =
+            (onlineBarBottom_ * window_->OutputPerWindowPixel().y - box.offset.y) / box.scale;
+        renderer_->Draw(run_->Engine(), Seconds(now - start_), bands, {recipes, covered});
         SDL_RenderPresent(window_->Renderer());
     }
     // Typing the page sent and no step has taken yet would be undone by the field's old text.
@@ -659,8 +664,9 @@ void WindowRun::SetOnlineHeld(bool held) {
     onlineHeld_ = held && OnlinePlaying();
 }
 
-void WindowRun::SetOnlineRecipes(bool shown) {
+void WindowRun::SetOnlineRecipes(bool shown, float coveredTop) {
     onlineRecipes_ = shown && OnlinePlaying();
+    onlineBarBottom_ = coveredTop;
 }
 
 long WindowRun::OnlineWaitingMs() const {

@@ -105,8 +105,8 @@ void SceneRenderer::DrawCountdown(const Countdown& countdown) {
 }
 
 void SceneRenderer::Draw(const host::Engine& engine, double seconds,
-                         std::span<const LineStandIn> standIns,
-                         std::span<const host::Object* const> alsoShown, Countdown countdown) {
+                         std::span<const LineStandIn> standIns, const AlsoShown& alsoShown,
+                         Countdown countdown) {
     SDL_Renderer* r = window_.Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);

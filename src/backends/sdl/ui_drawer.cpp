@@ -97,18 +97,17 @@ void RadialFill(const Painter& painter, const SDL_FRect& rect, float share, host
                        static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-// A panel shown for this picture only, with the centre and turn it is drawn upright by.
+// A panel shown for this picture only, with where it is drawn upright.
 struct Upright {
     const host::Object* panel = nullptr;
-    host::Vec2 pivot;
-    int quarterTurns = 0;
+    UprightFit fit;
 };
 
-const Upright* UprightOver(const host::Object& o, const std::vector<Upright>& panels) {
+const UprightFit* UprightOver(const host::Object& o, const std::vector<Upright>& panels) {
     for (const host::Object* up = &o; up != nullptr; up = up->Parent()) {
         for (const Upright& u : panels) {
             if (u.panel == up) {
-                return &u;
+                return &u.fit;
             }
         }
     }
@@ -118,24 +117,22 @@ const Upright* UprightOver(const host::Object& o, const std::vector<Upright>& pa
 }  // namespace
 
 void UiDrawer::Draw(const host::Engine& engine, const Painter& painter, bool caretVisible,
-                    std::span<const host::Object* const> alsoShown) {
+                    const AlsoShown& alsoShown) {
     // What is shown for this picture only is read by the one player who holds the screen, so a
-    // panel laid out for a reader at an end of the arena is drawn upright.
+    // panel laid out for a reader at an end of the arena is drawn upright, under what covers
+    // the top of the screen.
     std::vector<Upright> panels;
-    for (const host::Object* panel : alsoShown) {
-        Upright u{panel, {}, QuarterTurnsUpright(*panel)};
-        host::Vec2 size;
-        UiRectOf(*panel, u.pivot, size);
-        panels.push_back(u);
+    for (const host::Object* panel : alsoShown.panels) {
+        panels.push_back({panel, FitUpright(*panel, alsoShown.coveredTop)});
     }
-    for (const host::Object* o : UiObjectsInDrawOrder(engine, alsoShown)) {
+    for (const host::Object* o : UiObjectsInDrawOrder(engine, alsoShown.panels)) {
         host::Vec2 centre;
         host::Vec2 size;
         UiRectOf(*o, centre, size);
-        const Upright* upright = UprightOver(*o, panels);
+        const UprightFit* upright = UprightOver(*o, panels);
         const bool turned = upright != nullptr && upright->quarterTurns != 0;
-        if (turned) {
-            TurnAbout(upright->pivot, upright->quarterTurns, centre, size);
+        if (upright != nullptr) {
+            upright->Place(centre, size);
         }
         const SDL_FRect rect = painter.RectFromCentre(centre, size);
         const bool hasImage = o->GetComponent<host::Image>() != nullptr;
@@ -158,7 +155,7 @@ void UiDrawer::Draw(const host::Engine& engine, const Painter& painter, bool car
         }
         if (const auto* label = o->GetComponent<host::TextLabel>();
             label != nullptr && label->enabled) {
-            DrawLabel(*o, painter, rect, turned);
+            DrawLabel(*o, painter, rect, turned, upright != nullptr ? upright->scale : 1.0f);
         }
     }
 }
@@ -281,13 +278,13 @@ void UiDrawer::DrawInputField(const host::Object& o, const Painter& painter, con
 }
 
 void UiDrawer::DrawLabel(const host::Object& o, const Painter& painter, const SDL_FRect& rect,
-                         bool upright) {
+                         bool upright, float scale) {
     const auto* label = o.GetComponent<host::TextLabel>();
     if (label->text.empty()) {
         return;
     }
     TextStyle style;
-    style.pixelSize = label->fontSize * painter.Box().scale;
+    style.pixelSize = label->fontSize * painter.Box().scale * scale;
     style.color = label->color;
     style.bold = label->bold;
     // Light text gets a soft shadow so that it reads on bright buttons as well as dark panels.

@@ -101,7 +101,9 @@ class WindowRun {
     /// this phone's half in this phone's picture only, and the match goes on (the scene both
     /// phones step is not changed, so the two stay alike; the page keeps the touches on them
     /// from the game).
-    void SetOnlineRecipes(bool shown);
+    /// `coveredTop` is how far down from the window's top (window pixels) the page's own
+    /// buttons reach: the recipes are drawn under them, their bottom edge kept.
+    void SetOnlineRecipes(bool shown, float coveredTop = 0.0f);
     /// The page's online lobby is open over the menu (`open`) or closed: while it is open the
     /// menu is not idle, and its demo does not start behind it.
     void SetLobbyOpen(bool open);
@@ -190,10 +192,11 @@ class WindowRun {
     std::optional<OnlineSession> online_;
     OnlineSession::Send onlineSend_;
     std::string onlineProblem_;
-    Uint64 waitingSince_ = 0;     // performance counter when the online match began to wait
-    bool onlineHeld_ = false;     // the player paused the online match
-    bool onlineRecipes_ = false;  // the player reads the recipes in the online match
-    HelperAsk helper_;            // the page's helper, while it makes sprites and clips
+    Uint64 waitingSince_ = 0;       // performance counter when the online match began to wait
+    bool onlineHeld_ = false;       // the player paused the online match
+    bool onlineRecipes_ = false;    // the player reads the recipes in the online match
+    float onlineBarBottom_ = 0.0f;  // window pixels down to the page bar's bottom edge
+    HelperAsk helper_;              // the page's helper, while it makes sprites and clips
 };
 
 }  // namespace app

@@ -48,11 +48,11 @@ class SceneRenderer {
     /// Draws the frame of `engine`; `seconds` is the wall time used for the caret's blink;
     /// lines with a stand-in are drawn as it says (see `LineStandIn`), and the hidden UI
     /// objects of `alsoShown` as if shown, for this picture only (the scene is not changed) and
-    /// upright for the one player holding the screen, and `countdown` over all.
-    /// Does not present it.
+    /// upright for the one player holding the screen, under what covers its top, and
+    /// `countdown` over all. Does not present it.
     void Draw(const host::Engine& engine, double seconds,
-              std::span<const LineStandIn> standIns = {},
-              std::span<const host::Object* const> alsoShown = {}, Countdown countdown = {});
+              std::span<const LineStandIn> standIns = {}, const AlsoShown& alsoShown = {},
+              Countdown countdown = {});
     /// The sprite cache (the renderer benchmark warms it).
     SpriteTextures& Sprites() { return sprites_; }
     /// Text lines the last drawn frame cut short with "…".

@@ -36,6 +36,9 @@ function(cc_web_executable target)
   # Sprites and sounds are drawn and synthesised by the assets library (in the page's helper
   # worker): their loops keep full speed, at next to nothing in the download.
   target_compile_options(cc_assets PRIVATE -O3)
+  # A scene file is read on the page's thread when the scene starts: the menu's 150 KB took a
+  # frame of 46 ms at -Oz and 30-43 ms at -O3 (a cold start, 4 cores at load 9), for 2 KB.
+  target_compile_options(cc_host_core PRIVATE -O3)
   # CMake mangles the '$' of library names in -s settings; emcc reads them from a file intact.
   set(funcs "${CMAKE_BINARY_DIR}/web_library_funcs.txt")
   file(WRITE "${funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]")

@@ -38,6 +38,14 @@ std::string GlRendererOf(SDL_Renderer* renderer) {
     return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
 }
 
+bool RendersOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) {
+        return false;
+    }
+    return std::string_view(info.name) == "software" || DrawsOnProcessor(GlRendererOf(renderer));
+}
+
 bool NoGpuDevice() {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
     // Mesa's GPU drivers open a device under /dev/dri, NVIDIA's its own /dev/nvidiactl.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/renderer_choice.hpp"
+
 namespace backends::sdl {
 
 namespace {
@@ -39,6 +41,16 @@ bool SpriteDraw::operator==(const SpriteDraw& other) const {
 
 std::size_t StaticLayer::Draw(const Painter& painter, const SDL_FRect& screen,
                               host::Color background, const std::vector<SpriteDraw>& bottom) {
+    if (painter.Renderer() != askedOf_) {
+        askedOf_ = painter.Renderer();
+        used_ = RendersOnProcessor(askedOf_);
+        valid_ = false;
+        texture_.reset();
+    }
+    if (!used_) {
+        painter.Fill(screen, background);
+        return 0;
+    }
     // A new screen or background makes every sprite start settling afresh.
     const bool sameScreen = SameRect(screen, screen_) && SameColor(background, background_);
     if (!sameScreen) {

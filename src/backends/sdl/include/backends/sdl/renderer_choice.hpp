@@ -21,6 +21,10 @@ bool DrawsOnProcessor(std::string_view glRenderer);
 /// the renderer is not a GL one or has no current context.
 std::string GlRendererOf(SDL_Renderer* renderer);
 
+/// True when `renderer` draws on the processor: SDL's software renderer, or a GL renderer whose
+/// GL is one of the processor drivers above. A WebGL canvas counts as a GPU's (a phone's is).
+bool RendersOnProcessor(SDL_Renderer* renderer);
+
 /// True when this machine plainly has no GPU for GL to use (Linux: neither /dev/dri nor
 /// /dev/nvidiactl); false where it cannot tell.
 bool NoGpuDevice();

@@ -6,6 +6,9 @@
 // are drawn into a texture of the screen's size, which later frames copy while the same
 // sprites are drawn in the same places; whatever changes is drawn directly until it settles.
 // The pixels are the same as drawing every sprite directly.
+// Only a renderer that draws on the processor keeps the layer: a GPU copies a screen-sized
+// texture for what the few sprites cost it, and each rebuild switches the render target, which
+// waits for the GPU to finish (in a browser, a stall of the page's thread of 10-30 ms).
 
 #include <cstddef>
 #include <vector>
@@ -38,8 +41,8 @@ class StaticLayer {
 
     /// Fills `screen` (output pixels) with `background` and paints the leading part of
     /// `bottom` (the frame's first sprites, in drawing order) that the layer holds, from the
-    /// layer where it can. Returns how many of `bottom` are painted: the caller paints the
-    /// rest and everything above.
+    /// layer where it can (never on a GPU's renderer). Returns how many of `bottom` are
+    /// painted: the caller paints the rest and everything above.
     std::size_t Draw(const Painter& painter, const SDL_FRect& screen, host::Color background,
                      const std::vector<SpriteDraw>& bottom);
     /// Sprites the layer holds now (0 when it holds none).
@@ -49,6 +52,8 @@ class StaticLayer {
     bool Rebuild(const Painter& painter, std::size_t count);
     void CopyTo(const Painter& painter) const;
 
+    SDL_Renderer* askedOf_ = nullptr;  // the renderer `used_` was decided for
+    bool used_ = false;                // it draws on the processor: the layer pays there
     TextureHandle texture_;
     int width_ = 0;  // output pixels of the texture
     int height_ = 0;

@@ -85,6 +85,10 @@ EMSCRIPTEN_KEEPALIVE int cc_countdown() {
 EMSCRIPTEN_KEEPALIVE double cc_longest_start_gap_ms() {
     return g_pageRun ? g_pageRun->LongestStartGapMs() : 0.0;
 }
+/// Of that gap, the milliseconds the game's thread worked (the rest was the browser's).
+EMSCRIPTEN_KEEPALIVE double cc_longest_start_gap_busy_ms() {
+    return g_pageRun ? g_pageRun->LongestStartGapBusyMs() : 0.0;
+}
 /// Sound channels playing and not held.
 EMSCRIPTEN_KEEPALIVE int cc_sounding_channels() {
     return g_pageRun ? g_pageRun->SoundingChannels() : 0;

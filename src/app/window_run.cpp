@@ -252,7 +252,27 @@ int WindowRun::SoundingChannels() const {
     return audio_ ? audio_->SoundingChannels() : 0;
 }
 
+namespace {
+
+// Adds the ticks from its making to its end to `total`.
+class Counted {
+  public:
+    explicit Counted(Uint64& total, Uint64 began = SDL_GetPerformanceCounter())
+        : total_(total), began_(began) {}
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() { total_ += SDL_GetPerformanceCounter() - began_; }
+
+  private:
+    Uint64& total_;
+    Uint64 began_;
+};
+
+}  // namespace
+
 bool WindowRun::Frame() {
+    frameBegan_ = SDL_GetPerformanceCounter();
+    const Counted counted(busy_, frameBegan_);
     // A screenshot of --frames 0 is a picture of the scene as loaded: the run is over before
     // it plays a frame, and the picture is still to be drawn.
     if (exit_.has_value() || run_->CheckStop() || (run_->Over() && !cl_.screenshot.has_value()) ||
@@ -301,12 +321,21 @@ bool WindowRun::ScreenshotFrame() {
 }
 
 void WindowRun::NoteShown(Uint64 now) {
+    const Uint64 busy = busy_ + (now - frameBegan_) - rested_;
     if (drawn_ == 1) {
         firstShown_ = now;
-    } else if (Seconds(now - firstShown_) <= kStartSeconds) {
-        longestGapMs_ = std::max(longestGapMs_, Seconds(now - lastShown_) * 1000.0);
+    } else if (Seconds(now - firstShown_) <= kStartSeconds &&
+               Seconds(now - lastShown_) * 1000.0 > longestGapMs_) {
+        longestGapMs_ = Seconds(now - lastShown_) * 1000.0;
+        longestGapBusyMs_ = Seconds(busy - busyAtShown_) * 1000.0;
     }
     lastShown_ = now;
+    busyAtShown_ = busy;
+}
+
+void WindowRun::Rest(Uint32 ms) {
+    const Counted slept(rested_);
+    SDL_Delay(ms);
 }
 
 bool WindowRun::SceneWaits(Uint64 now) {
@@ -333,7 +362,7 @@ void WindowRun::WaitForSprites() {
 #ifndef __EMSCRIPTEN__
     // Nothing is presented, so no vsync paces the loop: the desktop's worker gets a step's
     // time instead of a spin. (The browser paces its animation frames itself.)
-    SDL_Delay(static_cast<Uint32>(kStep * 1000.0));
+    Rest(static_cast<Uint32>(kStep * 1000.0));
 #endif
 }
 
@@ -471,7 +500,7 @@ bool WindowRun::PlayFrame() {
         // paces its animation frames itself.)
         const double wait = kStep - accumulator_;
         if (wait > 0.001) {
-            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            Rest(static_cast<Uint32>(wait * 1000.0));
         }
     }
 #endif
@@ -479,10 +508,12 @@ bool WindowRun::PlayFrame() {
 }
 
 bool WindowRun::SpriteMade(std::string_view name, host::Bitmap pixels) {
+    const Counted counted(busy_);
     return renderer_ && renderer_->Sprites().Deliver(name, std::move(pixels));
 }
 
 bool WindowRun::ClipMade(std::string_view name, std::vector<std::int16_t> mono) {
+    const Counted counted(busy_);
     return audio_ && audio_->Deliver(name, std::move(mono));
 }
 
@@ -704,7 +735,8 @@ int WindowRun::Finish() {
         return *exit_;
     }
     if (cl_.frameTimes && drawn_ > 1) {
-        err_ << "longest gap between pictures in the first 3 s: " << longestGapMs_ << " ms\n";
+        err_ << "longest gap between pictures in the first 3 s: " << longestGapMs_
+             << " ms (the game worked " << longestGapBusyMs_ << " ms of it)\n";
         err_ << "renderer: " << window_->RendererName();
         if (!window_->WhySoftware().empty()) {
             err_ << " (" << window_->WhySoftware() << "; SDL_RENDER_DRIVER=opengl asks for GL)";

@@ -135,6 +135,10 @@ class WindowRun {
     /// Longest time between two pictures shown within the first 3 s after the first one,
     /// milliseconds (0 before the second picture): what a player sees as a freeze at start.
     double LongestStartGapMs() const { return longestGapMs_; }
+    /// Of that longest gap, the milliseconds the game's thread spent in the game: its frames
+    /// and taking the helper's sprites and clips (not its sleeps). The rest is the browser's
+    /// or the display's.
+    double LongestStartGapBusyMs() const { return longestGapBusyMs_; }
 
   private:
     static int WatchWindow(void* self, SDL_Event* event);
@@ -146,6 +150,8 @@ class WindowRun {
     bool CountdownDue();
     bool ScreenshotFrame();
     bool PlayFrame();
+    // Sleeps `ms` inside a frame, not counted as the game's work.
+    void Rest(Uint32 ms);
     int PlayOnlineFrames();
     void StopOnline(const std::string& problem);
     // Notes a picture presented at `now` (performance counter) for the longest gap.
@@ -188,7 +194,12 @@ class WindowRun {
     Uint64 firstShown_ = 0;          // when the first picture was presented
     Uint64 lastShown_ = 0;           // when the latest picture was presented
     double longestGapMs_ = 0.0;
-    host::EngineConfig config_;  // what each run's engine is made from (its seed aside)
+    double longestGapBusyMs_ = 0.0;  // the game's own part of it
+    Uint64 busy_ = 0;                // ticks spent in Frame(), SpriteMade() and ClipMade()
+    Uint64 rested_ = 0;              // ticks of those slept (Rest)
+    Uint64 frameBegan_ = 0;          // when the frame under way began
+    Uint64 busyAtShown_ = 0;         // busy_ - rested_ when the latest picture was presented
+    host::EngineConfig config_;      // what each run's engine is made from (its seed aside)
     std::optional<OnlineSession> online_;
     OnlineSession::Send onlineSend_;
     std::string onlineProblem_;

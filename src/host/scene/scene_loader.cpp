@@ -242,8 +242,13 @@ class CheckContext final : public LoadContext {
                  std::shared_ptr<const SceneSpec> scene)
         : LoadContext(types, assets, std::move(file), false), scene_(std::move(scene)) {}
 
+    /// How many times a reader asked for something of the scene (an object, a component, a
+    /// template): a value read without asking reads the same when built.
+    int Lookups() const { return lookups_; }
+
     std::string CheckObject(std::string_view objectPath,
                             const std::function<bool(const Component&)>* isA) const override {
+        ++lookups_;
         const ObjectSpec* target = FindSpec(scene_->objects, objectPath);
         if (target == nullptr) {
             return "no object " + Quoted(objectPath) + " in this scene";
@@ -260,6 +265,7 @@ class CheckContext final : public LoadContext {
     }
     Object* FindObject(std::string_view) const override { return nullptr; }
     TemplateRef FindTemplate(std::string_view name) const override {
+        ++lookups_;
         const auto it = scene_->templates.find(name);
         if (it == scene_->templates.end()) {
             return {};
@@ -267,6 +273,7 @@ class CheckContext final : public LoadContext {
         return {std::string(name), scene_, &it->second};
     }
     std::string CheckComponentInScene(const ComponentType& type) const override {
+        ++lookups_;
         bool found = false;
         ForEachSpec(scene_->objects, [&](const ObjectSpec& o) {
             for (const auto& c : o.components) {
@@ -279,6 +286,7 @@ class CheckContext final : public LoadContext {
 
   private:
     std::shared_ptr<const SceneSpec> scene_;
+    mutable int lookups_ = 0;
 };
 
 /// How much of each scene total (objects, bodies, particles) the file holds so far.
@@ -290,9 +298,12 @@ std::string Count(double n) {
     return buf;
 }
 
-void CheckFields(const ComponentSpec& spec, const LoadContext& ctx, Totals& totals) {
+// Reads every field of `spec` into a probe of its type, failing at the first that does not
+// fit, and keeps what building needs to set each one.
+void CheckFields(ComponentSpec& spec, const CheckContext& ctx, Totals& totals) {
     const auto probe = spec.type->create();
-    for (const auto& [key, value] : spec.fields->value.items()) {
+    FieldValues& values = *spec.fields;
+    for (const auto& [key, value] : values.value.items()) {
         const FieldInfo* field = spec.type->FindField(key);
         if (field == nullptr) {
             std::vector<std::string> names;
@@ -304,13 +315,27 @@ void CheckFields(const ComponentSpec& spec, const LoadContext& ctx, Totals& tota
                 "unknown field of " + spec.type->name +
                     (names.empty() ? " (it has no fields)" : " (fields: " + NameList(names) + ")"));
         }
-        field->read(probe.get(), Wrap(value), ctx, spec.path + "." + key, field->range);
+        FieldSetting setting{field, &value, spec.path + "." + key, nullptr};
+        const int lookups = ctx.Lookups();
+        field->read(probe.get(), Wrap(value), ctx, setting.path, field->range);
+        // Each read writes its own field alone, so the probe holds the field as a fresh owner
+        // built in the same key order will.
+        if (field->keep) {
+            setting.set = field->keep(probe.get(), Wrap(value), ctx, setting.path, field->range);
+        }
+        // A value that names an object, a component or a template is read again when built:
+        // only the objects built can give the first two, and a kept template would hold its
+        // scene, and so these settings, alive for good.
+        if (ctx.Lookups() != lookups) {
+            setting.set = nullptr;
+        }
+        values.settings.push_back(std::move(setting));
     }
     for (const auto& f : spec.type->fields) {
-        if (f.required && !spec.fields->value.contains(f.name)) {
+        if (f.required && !values.value.contains(f.name)) {
             ctx.Fail(spec.path + "." + f.name, "missing; " + spec.type->name + " needs this field");
         }
-        if (f.fits && spec.fields->value.contains(f.name)) {
+        if (f.fits && values.value.contains(f.name)) {
             if (const std::string why = f.fits(probe.get()); !why.empty()) {
                 ctx.Fail(spec.path + "." + f.name, why);
             }
@@ -328,15 +353,15 @@ void CheckFields(const ComponentSpec& spec, const LoadContext& ctx, Totals& tota
     }
 }
 
-void CheckObjectTree(const ObjectSpec& o, const LoadContext& ctx, Totals& totals) {
+void CheckObjectTree(ObjectSpec& o, const CheckContext& ctx, Totals& totals) {
     if (++totals["objects"] > kMaxSceneObjects) {
         ctx.Fail(o.path, "the scene holds more than " + std::to_string(kMaxSceneObjects) +
                              " objects, the most a scene may hold");
     }
-    for (const auto& c : o.components) {
+    for (auto& c : o.components) {
         CheckFields(c, ctx, totals);
     }
-    for (const auto& child : o.children) {
+    for (auto& child : o.children) {
         CheckObjectTree(child, ctx, totals);
     }
 }
@@ -406,13 +431,16 @@ class BuildContext final : public LoadContext {
             if (made.object.expired()) {
                 continue;
             }
-            for (const auto& [key, value] : made.spec->fields->value.items()) {
-                const FieldInfo* field = made.spec->type->FindField(key);
+            for (const FieldSetting& f : made.spec->fields->settings) {
                 try {
-                    field->read(made.component, Wrap(value), *this, made.spec->path + "." + key,
-                                field->range);
+                    if (f.set) {
+                        f.set(made.component);
+                    } else {
+                        f.field->read(made.component, Wrap(*f.value), *this, f.path,
+                                      f.field->range);
+                    }
                 } catch (const std::exception& e) {
-                    engine_.ReportError("setting " + made.spec->path + "." + key, e);
+                    engine_.ReportError("setting " + f.path, e);
                 }
             }
         }
@@ -476,10 +504,10 @@ std::shared_ptr<const SceneSpec> ParseScene(const std::string& file, const std::
     const CheckContext ctx(types, assets, file, scene);
     // Templates count once: how many copies play at a time is the game's rules' to bound.
     Totals totals;
-    for (const auto& o : scene->objects) {
+    for (auto& o : scene->objects) {
         CheckObjectTree(o, ctx, totals);
     }
-    for (const auto& [name, t] : scene->templates) {
+    for (auto& [name, t] : scene->templates) {
         CheckObjectTree(t, ctx, totals);
     }
     return scene;

@@ -39,6 +39,7 @@ std::shared_ptr<const SceneSpec> ParseSceneFile(const std::string& path, const T
 /// creation order.
 void BuildSceneObjects(Engine& engine, const std::shared_ptr<const SceneSpec>& scene);
 /// Creates a copy of template `templ` of `scene` as a root object at `position`, with `Awake`.
+/// Its fields take the values the check read; references are looked up among live objects.
 Object& BuildTemplate(Engine& engine, const std::shared_ptr<const SceneSpec>& scene,
                       const ObjectSpec& templ, Vec3 position);
 

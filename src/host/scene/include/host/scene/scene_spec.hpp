@@ -16,8 +16,9 @@ class FieldValues;  // the component's values as parsed; opened only by the scen
 
 struct ComponentSpec {
     const ComponentType* type = nullptr;
-    std::shared_ptr<const FieldValues> fields;  ///< the entry's fields, without "type"
-    std::string path;                           ///< JSON path, for messages
+    /// The entry's fields, without "type"; the loader completes them while it checks the file.
+    std::shared_ptr<FieldValues> fields;
+    std::string path;  ///< JSON path, for messages
 };
 
 struct ObjectSpec {

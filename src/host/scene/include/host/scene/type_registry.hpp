@@ -58,6 +58,13 @@ struct FieldInfo {
     /// When set, why the owner's value of this field does not fit its other fields (read
     /// first), or empty when it does; the loader fails a file that gives the field with it.
     std::function<std::string(const void* owner)> fits;
+    /// Called once the loader has read `value` into `probe` (with `read`): a setter that gives
+    /// any other owner of the type the same field without reading the file again, so that a
+    /// copied template sets ready values. Null for events, which bind to the objects built.
+    std::function<std::function<void(void* owner)>(const void* probe, SceneValue value,
+                                                   const LoadContext& ctx, const std::string& path,
+                                                   const NumberRange& range)>
+        keep;
 };
 
 namespace codec {
@@ -194,9 +201,11 @@ class TypeDescription {
 
   private:
     template <class F>
-    void AddField(std::string name, std::function<void(C&, SceneValue, const LoadContext&,
-                                                       const std::string&, const NumberRange&)>
-                                        read);
+    void AddField(std::string name,
+                  std::function<void(C&, SceneValue, const LoadContext&, const std::string&,
+                                     const NumberRange&)>
+                      read,
+                  decltype(FieldInfo::keep) keep);
     TypeDescription& SetRange(double min, double max, bool aboveMin);
 
     std::vector<FieldInfo>& fields_;
@@ -251,8 +260,10 @@ template <class F>
 void TypeDescription<C>::AddField(
     std::string name,
     std::function<void(C&, SceneValue, const LoadContext&, const std::string&, const NumberRange&)>
-        read) {
+        read,
+    decltype(FieldInfo::keep) keep) {
     FieldInfo info;
+    info.keep = std::move(keep);
     info.name = std::move(name);
     info.shape = codec::ShapeOf<F>();
     info.record = codec::RecordOf<F>();
@@ -278,10 +289,22 @@ template <class C>
 template <class F, class B>
 requires std::is_base_of_v<B, C> TypeDescription<C>
 &TypeDescription<C>::Field(std::string name, F B::*member) {
-    AddField<F>(std::move(name), [member](C& owner, SceneValue value, const LoadContext& ctx,
-                                          const std::string& path, const NumberRange& range) {
-        ReadValue(owner.*member, value, ctx, path, range);
-    });
+    decltype(FieldInfo::keep) keep;
+    if constexpr (std::is_copy_assignable_v<F> && !codec::IsEvent<F>::value) {
+        // The probe's member as its read left it: a record or list keeps what the read gave
+        // and the defaults of what it did not.
+        keep = [member](const void* probe, SceneValue, const LoadContext&, const std::string&,
+                        const NumberRange&) -> std::function<void(void*)> {
+            return [member, kept = static_cast<const C*>(probe)->*member](void* owner) {
+                static_cast<C*>(owner)->*member = kept;
+            };
+        };
+    }
+    AddField<F>(
+        std::move(name),
+        [member](C& owner, SceneValue value, const LoadContext& ctx, const std::string& path,
+                 const NumberRange& range) { ReadValue(owner.*member, value, ctx, path, range); },
+        std::move(keep));
     return *this;
 }
 
@@ -289,12 +312,26 @@ template <class C>
 template <class F>
 TypeDescription<C>& TypeDescription<C>::Property(std::string name, void (C::*setter)(F)) {
     using V = std::decay_t<F>;
-    AddField<V>(std::move(name), [setter](C& owner, SceneValue value, const LoadContext& ctx,
-                                          const std::string& path, const NumberRange& range) {
-        V v{};
-        ReadValue(v, value, ctx, path, range);
-        (owner.*setter)(v);
-    });
+    decltype(FieldInfo::keep) keep;
+    if constexpr (!codec::IsEvent<V>::value) {
+        // The setter runs again for each owner: its side effects belong to that owner.
+        keep = [setter](const void*, SceneValue value, const LoadContext& ctx,
+                        const std::string& path,
+                        const NumberRange& range) -> std::function<void(void*)> {
+            V v{};
+            ReadValue(v, value, ctx, path, range);
+            return [setter, v](void* owner) { (static_cast<C*>(owner)->*setter)(v); };
+        };
+    }
+    AddField<V>(
+        std::move(name),
+        [setter](C& owner, SceneValue value, const LoadContext& ctx, const std::string& path,
+                 const NumberRange& range) {
+            V v{};
+            ReadValue(v, value, ctx, path, range);
+            (owner.*setter)(v);
+        },
+        std::move(keep));
     return *this;
 }
 

@@ -206,9 +206,14 @@ void Engine::DeliverContacts() {
     // the world, though: its later contacts of the step are not delivered, so an element used
     // up by one contact (crafted, exploded) does not act again in the next.
     //
-    // Whether a side hears contacts is read as each contact comes: a handler of an earlier one
-    // may have added a listener.
+    // A contact neither side heard when the step found it is passed over without reading
+    // either object (most of a crowd listens to nothing), unless a handler of an earlier
+    // contact has added a listener since: then the objects themselves are asked.
+    const long listenersBefore = contactListenersAdded_;
     for (const Simulation::Contact& contact : simulation_->TakeContacts()) {
+        if (!contact.heard && contactListenersAdded_ == listenersBefore) {
+            continue;
+        }
         if (!contact.a->hearsContacts_ && !contact.b->hearsContacts_) {
             continue;
         }
@@ -613,6 +618,9 @@ std::vector<Object*> Engine::Objects() const {
 }
 
 void Engine::RegisterComponent(Component& component, bool awakeNow) {
+    if (component.overridesContact_) {
+        ++contactListenersAdded_;
+    }
     if (component.overridesUpdate_) {
         component.updateOrder_ = nextUpdateOrder_++;
         if (component.updating_) {

@@ -148,7 +148,12 @@ void AttachComponent(Object& object, std::unique_ptr<Component> component, bool 
     c.object_ = &object;
     if (c.overridesContact_) {
         object.contactListeners_.push_back(&c);
-        object.hearsContacts_ = true;
+        if (!object.hearsContacts_) {
+            object.hearsContacts_ = true;
+            if (Simulation* simulation = object.GetEngine().GetSimulation()) {
+                simulation->StartedHearingContacts(object);
+            }
+        }
     }
     if (c.overridesTransform_) {
         object.transformListeners_.push_back(&c);

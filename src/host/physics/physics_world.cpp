@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
+#include <cstdint>
 
 #include "host/core/engine.hpp"
 #include "host/core/object.hpp"
@@ -18,6 +19,13 @@ Object* ObjectOf(b2Fixture* f) {
     return reinterpret_cast<Object*>(f->GetBody()->GetUserData().pointer);
 }
 
+// A fixture's user data when its body's object hears contacts (`PhysicsWorld::MarkHeard`).
+constexpr std::uintptr_t kHeardMark = 1;
+
+bool HeardBy(b2Fixture& fixture) {
+    return fixture.GetUserData().pointer == kHeardMark;
+}
+
 class ContactQueue : public b2ContactListener {
   public:
     void BeginContact(b2Contact* contact) override {
@@ -26,7 +34,10 @@ class ContactQueue : public b2ContactListener {
         if (a == nullptr || b == nullptr || a == b) {
             return;
         }
-        queued.push_back({a, b});
+        // The fixtures are at hand here, their objects are not: each fixture notes whether its
+        // body's object hears contacts.
+        const bool heard = HeardBy(*contact->GetFixtureA()) || HeardBy(*contact->GetFixtureB());
+        queued.push_back({a, b, heard});
     }
     std::vector<PhysicsWorld::Contact> queued;
 };
@@ -158,6 +169,20 @@ void PhysicsWorld::StoppedFollowing(Object& object) {
     if (owner != nullptr && owner->moving_ >= 0) {
         impl_->moving[static_cast<std::size_t>(owner->moving_)].followed = false;
     }
+}
+
+void PhysicsWorld::StartedHearingContacts(Object& object) {
+    const RigidBody2D* owner = object.GetComponent<RigidBody2D>();
+    if (owner == nullptr || owner->body_ == nullptr) {
+        return;  // its fixtures are marked when its body is made
+    }
+    for (b2Fixture* f = owner->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        MarkHeard(*f, true);
+    }
+}
+
+void PhysicsWorld::MarkHeard(b2Fixture& fixture, bool heard) {
+    fixture.GetUserData().pointer = heard ? kHeardMark : 0;
 }
 
 void PhysicsWorld::SetSweepRule(int index, float reach2, bool continuous) {

@@ -140,7 +140,7 @@ void RigidBody2D::SyncShapes() {
         fd.restitutionThreshold = 0.5f;
         fd.isSensor = col->isTrigger;
         fd.shape = shape;
-        body_->CreateFixture(&fd);
+        PhysicsWorld::MarkHeard(*body_->CreateFixture(&fd), GetObject().HearsContacts());
     }
     if (!rebuild) {
         // Shapes changed in place keep their old bounds in Box2D's broad phase until the body

@@ -1,7 +1,8 @@
 // Contacts: queued during the physics step and delivered after it to both objects; both sides
 // hear a contact whose first side destroys them, but an object destroyed by one contact hears
 // none of its later ones; a destroyed body leaves the world at the end of the frame; a step
-// moves each body's object and what hangs below it.
+// moves each body's object and what hangs below it; contacts reach every listener, whenever it
+// was added.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "host/core/ref.hpp"
+#include "host/core/simulation.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/physics/physics_world.hpp"
 #include "host/physics/rigid_body_2d.hpp"
@@ -338,4 +340,87 @@ TEST(Contacts, AnObjectIsWhereItsBodyIsAfterEveryStepWhateverMovedIt) {
     h.Run(5);
     ExpectAt(ball, last);
     ExpectAt(ball, BodyPlace(h, ball));
+}
+
+TEST(Contacts, AListenerAddedAfterItsBodyWasMadeHearsItsContacts) {
+    // The probe comes last, after the body and its fixture exist; the wall listens to nothing.
+    Harness h;
+    host::Object& ball = h.engine().CreateObject("Ball");
+    auto& body = ball.AddComponent<host::RigidBody2D>();
+    body.SetBodyType(BodyType::Dynamic);
+    body.SetVelocity({6.0f, 0.0f});
+    ball.AddComponent<host::CircleCollider2D>();
+    host::Object& wall = h.engine().CreateObject("Wall");
+    wall.SetPosition({2.0f, 0.0f, 0.0f});
+    wall.AddComponent<host::RigidBody2D>().SetBodyType(BodyType::Static);
+    wall.AddComponent<host::BoxCollider2D>();
+    h.Run(2);
+    ball.AddComponent<Probe>();
+    h.Clear();
+    h.Run(30);
+    const Lines contacts = h.Matching("Contact");
+    ASSERT_EQ(contacts.size(), 1u) << testing::PrintToString(h.lines);
+    EXPECT_NE(contacts[0].find(" Ball.Contact Wall"), std::string::npos) << contacts[0];
+}
+
+/// A world that does not move and hands out the contacts a test gives it, once.
+class ScriptedContacts final : public host::Simulation {
+  public:
+    void Step(float) override {}
+    const std::vector<Contact>& TakeContacts() override {
+        taken_ = std::move(next);
+        next.clear();
+        return taken_;
+    }
+    void RecordState(host::StateRecord&) const override {}
+    void StoppedFollowing(host::Object&) override {}
+    void StartedHearingContacts(host::Object&) override {}
+
+    std::vector<Contact> next;  ///< the contacts of the next step
+
+  private:
+    std::vector<Contact> taken_;
+};
+
+/// On its first contact, gives the object named `recruit` a probe: a listener added in the
+/// middle of a step's contacts.
+class Recruiter : public host::Component {
+  public:
+    void OnCollisionEnter2D(host::Object&) override {
+        if (host::Object* o = GetEngine().Find(recruit); o != nullptr && !done_) {
+            done_ = true;
+            o->AddComponent<Probe>();
+        }
+    }
+    std::string recruit;
+
+  private:
+    bool done_ = false;
+};
+
+TEST(Contacts, AListenerAddedByAnEarlierContactOfTheStepHearsTheLaterOnes) {
+    // The world found C and D touching when neither listened; A's contact, delivered first,
+    // gives C a probe, and C hears its contact with D in the same frame, as it would have had
+    // it listened all along. E and F, never heard, stay silent.
+    Harness h;
+    host::Engine& e = h.engine();
+    host::Object& a = e.CreateObject("A");
+    a.AddComponent<Recruiter>().recruit = "C";
+    host::Object& b = e.CreateObject("B");
+    host::Object& c = e.CreateObject("C");
+    host::Object& d = e.CreateObject("D");
+    host::Object& ef = e.CreateObject("E");
+    host::Object& f = e.CreateObject("F");
+    auto world = std::make_unique<ScriptedContacts>();
+    ScriptedContacts& contacts = *world;
+    e.SetSimulation(std::move(world));
+    h.Run(1);
+    h.Clear();
+    contacts.next = {{&a, &b, true}, {&c, &d, false}, {&ef, &f, false}};
+    h.Run(1);
+    EXPECT_EQ(h.Matching("Contact"), (Lines{"1 C.Contact D"}));
+    // In a later step C listens like any other.
+    contacts.next = {{&d, &c, true}};
+    h.Run(1);
+    EXPECT_EQ(h.Matching("Contact"), (Lines{"1 C.Contact D", "2 C.Contact D"}));
 }

@@ -230,7 +230,8 @@ class Engine {
     // Components that override Update and are not idle (`SetUpdating`), in creation order;
     // those that went idle are dropped after the update phase, those woken go back in place.
     std::vector<Component*> updaters_;
-    std::vector<Component*> woken_;  // woken during the update phase: listed after it
+    std::vector<Component*> woken_;   // woken during the update phase: listed after it
+    long contactListenersAdded_ = 0;  // components that override the contact call, ever added
     std::uint64_t nextUpdateOrder_ = 0;
     bool inUpdates_ = false;
     std::vector<ComponentSlot> pendingStarts_;

@@ -112,6 +112,8 @@ class Object : public std::enable_shared_from_this<Object> {
     /// First direct child named exactly `childName` (hidden ones included), or null.
     Object* FindChild(std::string_view childName) const;
 
+    /// True when some component here overrides the contact call (`OnCollisionEnter2D`).
+    bool HearsContacts() const { return hearsContacts_; }
     /// True once `Engine::Destroy` was requested; the object goes at the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
     /// True when marked to survive scene loads (an ancestor's mark counts too).

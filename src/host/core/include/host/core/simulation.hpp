@@ -22,6 +22,8 @@ class Simulation {
     struct Contact {
         Object* a;
         Object* b;
+        /// Either side heard contacts (`Object::HearsContacts`) when the step found it.
+        bool heard;
     };
 
     /// Advances the world by `seconds` and moves every moving body's object along; contacts of
@@ -35,6 +37,9 @@ class Simulation {
     /// `object` no longer reads its place from its body (it was moved, re-parented or given a
     /// move listener below it): the step copies the place to it again from now on.
     virtual void StoppedFollowing(Object& object) = 0;
+    /// `object` has just been given its first contact listener: its contacts are heard from
+    /// the next step on.
+    virtual void StartedHearingContacts(Object& object) = 0;
 };
 
 }  // namespace host

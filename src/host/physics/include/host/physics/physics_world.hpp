@@ -10,6 +10,7 @@
 #include "host/core/simulation.hpp"
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace host {
@@ -37,6 +38,8 @@ class PhysicsWorld final : public Simulation {
     void RecordState(StateRecord& record) const override;
     /// The step copies the place of `object`'s body to it again from now on.
     void StoppedFollowing(Object& object) override;
+    /// Marks the fixtures of `object`'s body as heard, so that its contacts are delivered.
+    void StartedHearingContacts(Object& object) override;
     /// Number of bodies in the world.
     int BodyCount() const;
     /// The Box2D world: for this room's components, and for benchmarks that copy its bodies.
@@ -62,6 +65,10 @@ class PhysicsWorld final : public Simulation {
     // After a step, the pull of moving body `i` whose object copies its place (or starts or
     // stops following it); applies its sweep rule and returns true when it is swept.
     bool PullObject(std::size_t i);
+
+    // Marks `fixture` (in its user data) as one whose body's object hears contacts, or not;
+    // the step reads the mark of each contact's two fixtures instead of their objects.
+    static void MarkHeard(b2Fixture& fixture, bool heard);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

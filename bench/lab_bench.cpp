@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -49,8 +50,12 @@ void BM_LabMatch(benchmark::State& state) {
 BENCHMARK(BM_LabMatch)->Unit(benchmark::kMillisecond);
 
 // The lab on every core against the lab on one: the same matches played by one worker and by a
-// worker per core, as the speed-up of matches per second; the target is 0.8 × cores.
+// worker per core, as the speed-up of matches per second; the target is 0.8 × cores. The cores
+// are those this process may use: on a shared machine, run it under `taskset -c` on the idle
+// ones. The machine's load (1-minute average, before and after) is printed beside it.
 void BM_LabAcrossCores(benchmark::State& state) {
+    double loadBefore = -1.0;
+    getloadavg(&loadBefore, 1);
     const int cores = app::CoreCount();
     app::LabOptions options;
     options.matches = 20 * cores;
@@ -70,6 +75,10 @@ void BM_LabAcrossCores(benchmark::State& state) {
     state.counters["speedup_target"] = 0.8 * cores;
     state.counters["matches_per_s_all_cores"] =
         static_cast<double>(options.matches * state.iterations()) / all;
+    double loadAfter = -1.0;
+    getloadavg(&loadAfter, 1);
+    state.counters["load_before"] = loadBefore;
+    state.counters["load_after"] = loadAfter;
 }
 BENCHMARK(BM_LabAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -82,7 +82,7 @@ std::string Usage() {
            "  --time-limit S    game seconds after which a match is called off (1 to 3600;\n"
            "                    default 600)\n"
            "  --jobs N          play the matches on N cores at once (1 to 1024; default every\n"
-           "                    core); the figures are the same for any N\n"
+           "                    core this process may use); the figures are the same for any N\n"
            "  --series N        each seed starts N matches in a row (2 to 20), as one player's\n"
            "                    evening: the adaptive computer carries its place on the ladder\n"
            "                    from match to match; the table adds A's wins by match number\n"

@@ -10,6 +10,7 @@
 #include <new>
 #include <thread>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "backends/replay/stop_signal.hpp"
@@ -23,6 +24,15 @@
 namespace app {
 
 int CoreCount() {
+#if defined(__linux__)
+    // The cores this process may run on: under `taskset` or in a container with a CPU set that
+    // is fewer than the machine's, and a worker for each of those would crowd onto them.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return std::max(1, CPU_COUNT(&allowed));
+    }
+#endif
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

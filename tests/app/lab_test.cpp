@@ -5,6 +5,7 @@
 // played.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "app/lab.hpp"
 #include "app/lab_scene.hpp"
 #include "app/lab_settings.hpp"
+#include "app/lab_workers.hpp"
 #include "backends/replay/headless_runner.hpp"
 #include "backends/replay/input_script.hpp"
 #include "host/core/state_hash.hpp"
@@ -150,6 +152,34 @@ TEST(Lab, WorkerProcessesGiveTheFiguresOfOneInMatchOrder) {
             EXPECT_EQ(three[s].results[i].deathDamage, one[s].results[i].deathDamage);
             EXPECT_EQ(three[s].results[i].stateHash, one[s].results[i].stateHash);
         }
+    }
+}
+
+// On a shared machine (`taskset`, a container's CPU set) a worker per core of the machine would
+// crowd onto the few cores the lab may use.
+TEST(Lab, TheDefaultWorkersAreTheCoresThisProcessMayUse) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(app::CoreCount(), CPU_COUNT(&all));
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            allowed.push_back(cpu);
+        }
+    }
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}}) {
+        if (n > allowed.size()) {
+            continue;
+        }
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        for (std::size_t i = 0; i < n; ++i) {
+            CPU_SET(allowed[i], &few);
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof few, &few), 0);
+        EXPECT_EQ(app::CoreCount(), static_cast<int>(n));
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
     }
 }
 

@@ -119,8 +119,9 @@ constexpr std::string_view kStandardHeaders[] = {"algorithm",
                                                  "stddef.h"};
 
 // Headers of the operating system and the compiler that are not the standard library: files,
-// processes, memory maps, demangling.
-constexpr std::string_view kSystemHeaders[] = {"unistd.h", "fcntl.h", "cxxabi.h", "errno.h"};
+// processes, the cores they may run on, memory maps, demangling.
+constexpr std::string_view kSystemHeaders[] = {"unistd.h", "fcntl.h", "cxxabi.h", "errno.h",
+                                               "sched.h"};
 
 // Headers of the core that only the engine's own rooms may include: they let a room build
 // objects in passes, which game code never needs.

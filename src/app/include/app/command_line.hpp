@@ -54,8 +54,8 @@ struct CommandLine {
     std::vector<FieldSet> sets;  ///< --set Object/Component.field=V: for every setting
     float timeLimit = 600.0f;    ///< --time-limit S: game seconds per match at most
     bool json = false;           ///< --json: the lab's figures as JSON
-    int jobs = CoreCount();      ///< --jobs N: worker processes of the lab (default every core)
-    int series = 1;              ///< --series N: matches each seed plays in a row, skill carried
+    int jobs = CoreCount();  ///< --jobs N: worker processes of the lab (default each core usable)
+    int series = 1;          ///< --series N: matches each seed plays in a row, skill carried
     std::optional<std::string> recordDir;  ///< --record DIR: each lab match's touches as a script
 };
 

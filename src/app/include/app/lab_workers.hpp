@@ -12,7 +12,8 @@
 
 namespace app {
 
-/// The cores of this machine (at least 1): the lab's default number of workers.
+/// The cores this process may run on (at least 1; fewer than the machine's under `taskset` or
+/// a container's CPU set): the lab's default number of workers.
 int CoreCount();
 
 /// Runs `play(i, out)` for every i below `count`, writing `resultSize` bytes at `out`, on up to

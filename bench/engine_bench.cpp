@@ -210,6 +210,13 @@ void BM_EngineOverBare(benchmark::State& state) {
 
 BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineOverBare)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Two seconds each, so that even 1000 bodies (a round of four frames takes about 4 ms) give a
+// few hundred rounds to take the median of.
+BENCHMARK(BM_EngineOverBare)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -13,7 +13,8 @@
 //   measured in the same repetition. Beside them, the same over the time the game itself counts
 //   for its frames (--frame-times), which holds neither the start nor the script.
 //
-// Times include the machine's load; run pinned to quiet cores for absolute figures.
+// Times include the machine's load, printed beside the storm figures; run pinned to quiet cores
+// for absolute figures.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -300,6 +301,8 @@ void BM_HeadlessMatch(benchmark::State& state) {
     std::vector<double> matchMs;
     std::vector<double> matchCpuMs;
     std::vector<double> inGameMs;
+    double loadBefore = -1.0;
+    getloadavg(&loadBefore, 1);
     for (auto _ : state) {
         const RunResult whole = RunGame(match, {}, "");
         const RunResult start = RunGame(startOnly, {}, "");
@@ -336,6 +339,11 @@ void BM_HeadlessMatch(benchmark::State& state) {
         state.counters["x_real_time_in_game_median"] = gameMs / Median(inGameMs);
     }
     state.counters["target_x"] = 5000.0;
+    // The machine's load (1-minute average) before and after: wall times follow it.
+    double loadAfter = -1.0;
+    getloadavg(&loadAfter, 1);
+    state.counters["load_before"] = loadBefore;
+    state.counters["load_after"] = loadAfter;
 }
 
 }  // namespace

@@ -247,16 +247,16 @@ class ArenaPair {
         // The finger's velocity (a pull draws the element to its anchor, a release launches
         // it) is set in the frame's update, after its step: the body holds it until the next.
         const cauldron::MultipleTouch& touch = *cauldron::MultipleTouch::Instance;
-        host::Object* held = held_.Get();
+        // The gesture's own handle on the body: no component is looked up.
+        host::RigidBody2D* held = held_.Get();
         held_ = {};
         for (const auto& gesture : touch.gestures) {
-            held_ = gesture->element;
+            held_ = gesture->rdElement;
         }
-        for (host::Object* element : {held, held_.Get()}) {
-            if (element != nullptr) {
-                const host::RigidBody2D& rb = *element->GetComponent<host::RigidBody2D>();
-                const host::Vec2 v = rb.Velocity();
-                changes.velocities.push_back({element, {v.x, v.y}, rb.Continuous()});
+        for (host::RigidBody2D* rb : {held, held_.Get()}) {
+            if (rb != nullptr) {
+                const host::Vec2 v = rb->Velocity();
+                changes.velocities.push_back({&rb->GetObject(), {v.x, v.y}, rb->Continuous()});
             }
         }
     }
@@ -339,8 +339,8 @@ class ArenaPair {
     std::unique_ptr<bench::Box2DMirror> mirror_;
     std::mt19937 rng_{11};
     host::Vec3 launchFrom_;
-    host::Vec2 tap_;                // screen point of the tapping finger
-    host::Ref<host::Object> held_;  // the element a finger held at the end of the last frame
+    host::Vec2 tap_;                     // screen point of the tapping finger
+    host::Ref<host::RigidBody2D> held_;  // the body a finger held at the end of the last frame
     long frames_ = 0;
     long roundStart_ = 0;
     long lastKick_ = 0;

@@ -6,6 +6,7 @@
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
 #include "host/core/singleton.hpp"
+#include "host/physics/physics_world.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene/type_registry.hpp"
 #include "shared/element_controller.hpp"
@@ -75,9 +76,24 @@ host::Object* MultipleTouch::ElementInReach(int fingerId, host::Vec3 world) cons
     if (registry == nullptr) {
         return nullptr;
     }
+    // An element is a circle centred on it, so one in reach has a shape near the finger: the
+    // physics world's broad phase names those without reading every element, and a touch
+    // where there are none (most of the field) is done. Without bodies every element is
+    // looked at.
+    const auto* physics = dynamic_cast<const host::PhysicsWorld*>(GetEngine().GetSimulation());
+    near_.clear();
+    if (physics != nullptr) {
+        physics->ObjectsNear(world.XY(), minDistance, near_);
+        if (near_.empty()) {
+            return nullptr;
+        }
+    }
+    const auto isNear = [&](const host::Object* o) {
+        return physics == nullptr || std::find(near_.begin(), near_.end(), o) != near_.end();
+    };
     for (const host::Ref<host::Object>& entry : registry->elements) {
         host::Object* candidate = entry.Get();
-        if (candidate != nullptr &&
+        if (candidate != nullptr && isNear(candidate) &&
             host::Vec3::Distance(candidate->Position(), world) <= minDistance &&
             OnFingersHalf(fingerId, *candidate) && !ElementHasGesture(*candidate)) {
             const ElementController& controller = ElementRegistry::ControllerOf(*candidate);

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -296,6 +297,28 @@ void PhysicsWorld::RecordState(StateRecord& record) const {
 
 int PhysicsWorld::BodyCount() const {
     return impl_->world.GetBodyCount();
+}
+
+void PhysicsWorld::ObjectsNear(Vec2 center, float halfSide, std::vector<Object*>& out) const {
+    struct Near : b2QueryCallback {
+        std::vector<Object*>& out;
+        std::size_t first;  // where this query's objects begin in `out`
+        Near(std::vector<Object*>& o) : out(o), first(o.size()) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            Object* object = ObjectOf(fixture);
+            // A body of several shapes is reported once for each.
+            if (object != nullptr && std::find(out.begin() + static_cast<std::ptrdiff_t>(first),
+                                               out.end(), object) == out.end()) {
+                out.push_back(object);
+            }
+            return true;
+        }
+    };
+    Near near(out);
+    b2AABB box;
+    box.lowerBound.Set(center.x - halfSide, center.y - halfSide);
+    box.upperBound.Set(center.x + halfSide, center.y + halfSide);
+    impl_->world.QueryAABB(&near, box);
 }
 
 }  // namespace host

@@ -83,6 +83,9 @@ class MultipleTouch : public host::Component {
     void TakeElement(int fingerId, host::Vec3 world);
     void ReleaseLostGestures();
     void Release(const std::shared_ptr<Gesture>& gesture, host::Vec3 worldPoint);
+
+    // The objects near a touch, kept so that a touch allocates nothing.
+    mutable std::vector<host::Object*> near_;
 };
 
 }  // namespace cauldron

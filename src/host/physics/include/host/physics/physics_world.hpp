@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/core/simulation.hpp"
+#include "host/core/vec.hpp"
 
 class b2Body;
 class b2Fixture;
@@ -42,6 +43,12 @@ class PhysicsWorld final : public Simulation {
     void StartedHearingContacts(Object& object) override;
     /// Number of bodies in the world.
     int BodyCount() const;
+    /// Appends to `out` the object of every body with a shape whose box in the broad phase
+    /// (the shape's bounds, a little enlarged) overlaps the square of half-side `halfSide`
+    /// around `center` (world units), each once and in no set order. A first sift that reads
+    /// no object: every object with a circle centred on it within `halfSide` of `center` is
+    /// among them.
+    void ObjectsNear(Vec2 center, float halfSide, std::vector<Object*>& out) const;
     /// The Box2D world: for this room's components, and for benchmarks that copy its bodies.
     b2World& NativeWorld();
 

@@ -44,9 +44,18 @@ EM_JS(void, AskHelper, (const char* kind, const char* name, int need),
 std::vector<std::uint32_t> g_made;
 std::size_t g_madeBytes = 0;
 
+// Runs as a task of its own after a frame: by then its picture has gone to the compositor, and
+// the page's thread would wait for the next frame anyway.
+void AfterFrame(void*) {
+    if (g_pageRun) {
+        g_pageRun->ReadAhead();
+    }
+}
+
 void BrowserFrame(void* state) {
     auto* run = static_cast<WindowRun*>(state);
     if (run->Frame()) {
+        emscripten_async_call(&AfterFrame, nullptr, 0);
         return;
     }
     const int code = run->Finish();
@@ -226,6 +235,7 @@ int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 int RunWindowGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     WindowRun run(cl, out, err);
     while (run.Frame()) {
+        run.ReadAhead();
     }
     return run.Finish();
 }

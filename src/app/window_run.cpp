@@ -333,6 +333,24 @@ void WindowRun::NoteShown(Uint64 now) {
     busyAtShown_ = busy;
 }
 
+void WindowRun::ReadAhead() {
+    // Not before the first picture, which must not wait, and one file after each picture.
+    if (drawn_ < 2 || drawn_ == readAheadAt_ || !run_) {
+        return;
+    }
+    host::Engine& engine = run_->Engine();
+    const int scenes = static_cast<int>(engine.BuildList().size());
+    // A bad file is tried once: its load says what is wrong.
+    for (; nextAhead_ < scenes; ++nextAhead_) {
+        if (!engine.SceneRead(nextAhead_)) {
+            const Counted counted(busy_);
+            readAheadAt_ = drawn_;
+            engine.ReadSceneAhead(nextAhead_++);
+            return;
+        }
+    }
+}
+
 void WindowRun::Rest(Uint32 ms) {
     const Counted slept(rested_);
     SDL_Delay(ms);

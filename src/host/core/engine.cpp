@@ -490,6 +490,15 @@ std::shared_ptr<const SceneSpec> Engine::SpecForIndex(int index) {
     return it->second;
 }
 
+bool Engine::ReadSceneAhead(int index) {
+    try {
+        SpecForIndex(index);
+        return true;
+    } catch (const std::exception&) {
+        return false;  // its load says what is wrong
+    }
+}
+
 std::shared_ptr<const SceneSpec> Engine::ParseSceneFile(const std::string& path) const {
     return host::ParseSceneFile(path, *config_.types, config_.assets);
 }

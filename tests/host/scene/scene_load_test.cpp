@@ -1,5 +1,6 @@
 // Scene loads: at the end of the frame, objects marked to survive stay, the rest (and their
-// routines) go; a duplicate manager destroys its own object; a bad scene changes nothing.
+// routines) go; a duplicate manager destroys its own object; a bad scene changes nothing; a
+// file read ahead of its load builds nothing until then.
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,34 @@ TEST(SceneLoad, ABadSceneCreatesNothingAndKeepsTheCurrentOne) {
               (Lines{"1 Error in loading scene 7: there is no scene 7 in the build list (it has 3 "
                      "scenes)"}));
     EXPECT_TRUE(h.Matching("Fine").empty());
+}
+
+TEST(SceneLoad, AFileReadAheadBuildsNothingUntilItsLoadAndABadOneStillSaysWhyThen) {
+    Harness h(BuildList());
+    host::Engine& e = h.engine();
+    e.LoadSceneNow(0);
+    const Lines before = Names(e);
+
+    EXPECT_FALSE(e.SceneRead(1));
+    EXPECT_TRUE(e.ReadSceneAhead(1));
+    EXPECT_TRUE(e.SceneRead(1));
+    EXPECT_EQ(Names(e), before);
+    EXPECT_FALSE(e.ReadSceneAhead(2)) << "a bad file";
+    EXPECT_FALSE(e.SceneRead(2));
+    EXPECT_FALSE(e.ReadSceneAhead(7)) << "no such scene";
+    EXPECT_EQ(Names(e), before);
+    EXPECT_TRUE(h.Matching("Error").empty()) << "reading ahead reports nothing";
+
+    e.LoadScene(1);
+    h.Run(1);
+    EXPECT_EQ(Names(e), (Lines{"Manager", "Other"}));
+    h.Clear();
+    e.LoadScene(2);
+    h.Run(1);
+    EXPECT_EQ(e.ActiveScene(), 1);
+    EXPECT_EQ(h.Matching("Error"),
+              (Lines{"1 Error in loading scene 2: broken_scene.json: "
+                     "objects[2].components[0].value: expected a whole number, got \"many\""}));
 }
 
 TEST(SceneLoad, LoadingAtOnceFromInsideAFrameIsRefusedAndLogged) {

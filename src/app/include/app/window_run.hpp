@@ -132,6 +132,12 @@ class WindowRun {
     /// The helper has stopped: what it did not make is made here, as without one.
     void HelperStopped();
 
+    /// Reads ahead the next scene file of the build list not read yet, one a call, once a picture
+    /// is shown: the scene the game loads next (the opening's menu) then starts without reading
+    /// its file in that frame. Call between frames, where the thread would wait: in the browser
+    /// after the frame's picture went to the compositor.
+    void ReadAhead();
+
     /// Longest time between two pictures shown within the first 3 s after the first one,
     /// milliseconds (0 before the second picture): what a player sees as a freeze at start.
     double LongestStartGapMs() const { return longestGapMs_; }
@@ -199,6 +205,8 @@ class WindowRun {
     Uint64 rested_ = 0;              // ticks of those slept (Rest)
     Uint64 frameBegan_ = 0;          // when the frame under way began
     Uint64 busyAtShown_ = 0;         // busy_ - rested_ when the latest picture was presented
+    long readAheadAt_ = 0;           // the picture after which a scene was last read ahead
+    int nextAhead_ = 0;              // the build index read ahead next
     host::EngineConfig config_;      // what each run's engine is made from (its seed aside)
     std::optional<OnlineSession> online_;
     OnlineSession::Send onlineSend_;

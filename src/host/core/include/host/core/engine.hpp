@@ -107,6 +107,13 @@ class Engine {
     std::shared_ptr<const SceneSpec> ParseSceneFile(const std::string& path) const;
     /// The build list.
     const std::vector<std::string>& BuildList() const { return config_.buildList; }
+    /// Reads build-list scene `index` now, ahead of its load, which then takes what was read;
+    /// true when it was read before or now. False for a bad file or index, which its load
+    /// reports as it would without reading ahead. (The menu's file takes tens of milliseconds in
+    /// a phone's browser: a backend reads ahead where no picture waits for it.)
+    bool ReadSceneAhead(int index);
+    /// True when build-list scene `index` has been read (by a load or ahead of one).
+    bool SceneRead(int index) const { return sceneCache_.contains(index); }
 
     // --- objects --------------------------------------------------------------------------
     /// Creates an empty object under `parent` (null: a root object) at its parent's position;

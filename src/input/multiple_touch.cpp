@@ -41,20 +41,21 @@ void MultipleTouch::Awake() {
 
 void MultipleTouch::Update() {
     ReleaseLostGestures();
+    // A touch's world point is found only where it is used: most fingers of a busy frame hold
+    // no element.
     for (const host::Touch& touch : GetEngine().GetInput().Touches()) {
-        const host::Vec3 world = WorldPoint(touch.position);
         if (touch.phase == host::TouchPhase::Began) {
-            TakeElement(touch.fingerId, world);
+            TakeElement(touch.fingerId, WorldPoint(touch.position));
         } else if (touch.phase == host::TouchPhase::Moved) {
-            if (FingerIdHasGesture(touch.fingerId)) {
-                const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId);
+            if (const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId)) {
+                const host::Vec3 world = WorldPoint(touch.position);
                 gesture->SetPosLaunch(world);
                 gesture->UpdateLineRenderer(world);
             }
         } else if (touch.phase == host::TouchPhase::Ended ||
                    touch.phase == host::TouchPhase::Canceled) {
-            if (FingerIdHasGesture(touch.fingerId)) {
-                Release(FindGestureWithTouchId(touch.fingerId), world);
+            if (const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId)) {
+                Release(gesture, WorldPoint(touch.position));
             }
         }
     }

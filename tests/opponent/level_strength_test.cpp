@@ -43,6 +43,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, AgainstPassive,
                                            PassiveCase{OpponentLevel::normal, true, 150.0f},
                                            PassiveCase{OpponentLevel::hard, false, 150.0f}));
 
+// A player who puts the phone down loses, and the match ends: the levels that win every seed
+// above do so over forty seeds within five minutes (the longest takes about four).
+TEST(AgainstNobody, EveryMatchOfFortySeedsEndsWithinFiveMinutes) {
+    for (const PassiveCase c : {PassiveCase{OpponentLevel::normal, false, 300.0f},
+                                PassiveCase{OpponentLevel::normal, true, 300.0f},
+                                PassiveCase{OpponentLevel::hard, false, 300.0f}}) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            ArenaMatch match(seed, c.asPlayerOne ? std::optional(c.level) : std::nullopt,
+                             c.asPlayerOne ? std::nullopt : std::optional(c.level));
+            ASSERT_TRUE(match.PlayFor(c.bound))
+                << testing::PrintToString(c) << ": seed " << seed << " undecided";
+            EXPECT_EQ(match.Winner(), c.asPlayerOne ? 1 : 2) << "seed " << seed;
+        }
+    }
+}
+
 // Easy mostly flings what lies near; some of it ends out of its reach in the passive half,
 // where nobody takes it again, and a full arena spawns nothing, so not every match ends.
 TEST(EasyAgainstPassive, WinsMostSeedsWithinTenMinutes) {

@@ -52,35 +52,43 @@ BENCHMARK(BM_LabMatch)->Unit(benchmark::kMillisecond);
 // The lab on every core against the lab on one: the same matches played by one worker and by a
 // worker per core, as the speed-up of matches per second; the target is 0.8 × cores. The cores
 // are those this process may use: on a shared machine, run it under `taskset -c` on the idle
-// ones. The machine's load (1-minute average, before and after) is printed beside it.
+// ones. Each round times both, in turns (one core first, then all first), long enough that the
+// workers' start weighs little; the figure is the median round's. The machine's load (1-minute
+// average, before and after) is printed beside it.
 void BM_LabAcrossCores(benchmark::State& state) {
     double loadBefore = -1.0;
     getloadavg(&loadBefore, 1);
     const int cores = app::CoreCount();
     app::LabOptions options;
-    options.matches = 20 * cores;
-    double one = 0.0;
-    double all = 0.0;
+    options.matches = 40 * cores;
+    std::vector<double> speedups;
+    double allSeconds = 0.0;
     for (auto _ : state) {
-        for (const int jobs : {1, cores}) {
+        double one = 0.0;
+        double all = 0.0;
+        const bool oneFirst = speedups.size() % 2 == 0;
+        for (const int jobs : oneFirst ? std::vector<int>{1, cores} : std::vector<int>{cores, 1}) {
             options.jobs = jobs;
             const auto start = Clock::now();
             benchmark::DoNotOptimize(app::RunLab(options));
-            (jobs == 1 ? one : all) += std::chrono::duration<double>(Clock::now() - start).count();
+            (jobs == 1 ? one : all) = std::chrono::duration<double>(Clock::now() - start).count();
         }
+        speedups.push_back(one / all);
+        allSeconds += all;
         ++options.seed;
     }
+    std::sort(speedups.begin(), speedups.end());
     state.counters["cores"] = cores;
-    state.counters["speedup"] = one / all;
+    state.counters["speedup_median"] = speedups[speedups.size() / 2];
     state.counters["speedup_target"] = 0.8 * cores;
     state.counters["matches_per_s_all_cores"] =
-        static_cast<double>(options.matches * state.iterations()) / all;
+        static_cast<double>(options.matches) * static_cast<double>(speedups.size()) / allSeconds;
     double loadAfter = -1.0;
     getloadavg(&loadAfter, 1);
     state.counters["load_before"] = loadBefore;
     state.counters["load_after"] = loadAfter;
 }
-BENCHMARK(BM_LabAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LabAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The designer's tables behind the computer's ladder and the default balance, at full size:
 // each level's mirror over 1,000 matches (stalls: a side ten seconds without a launch), each

@@ -78,13 +78,17 @@ host::Object* MultipleTouch::ElementInReach(int fingerId, host::Vec3 world) cons
         return nullptr;
     }
     // An element is a circle centred on it, so one in reach has a shape near the finger: the
-    // physics world's broad phase names those without reading every element, and a touch
-    // where there are none (most of the field) is done. Without bodies every element is
-    // looked at.
+    // physics world's broad phase names those without reading every element. Of them, only
+    // elements in reach matter (an element without its controller keeps the tag, and the scan
+    // below reports it), and a touch with none (empty ground, a goal, a wall) is done. Without
+    // bodies every element is looked at.
     const auto* physics = dynamic_cast<const host::PhysicsWorld*>(GetEngine().GetSimulation());
     near_.clear();
     if (physics != nullptr) {
         physics->ObjectsNear(world.XY(), minDistance, near_);
+        std::erase_if(near_, [&](const host::Object* o) {
+            return o->tag != "Element" || host::Vec3::Distance(o->Position(), world) > minDistance;
+        });
         if (near_.empty()) {
             return nullptr;
         }

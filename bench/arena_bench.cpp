@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,13 @@ class BodyRecorder : public b2DestructionListener {
     b2World& world_;
     std::unordered_set<const b2Body*> known_;
 };
+
+// Without the shipped arena there is nothing to measure: one line names the file and why,
+// and the run stops before any figure is printed.
+[[noreturn]] void StopOnScene(const std::string& path, const char* why) {
+    std::fprintf(stderr, "arena_bench: %s %s\n", path.c_str(), why);
+    std::exit(2);
+}
 
 class ArenaPair {
   public:
@@ -291,11 +299,21 @@ class ArenaPair {
     // The shipped arena with the spawner's delay shortened to `kSpawnDelay`, through a scene
     // file of its own (the delay is the scene's to set).
     void LoadArena() {
-        std::ifstream in(app::BuildList().at(app::kArenaScene));
-        nlohmann::json scene = nlohmann::json::parse(in);
+        const std::string source = app::BuildList().at(app::kArenaScene);
+        std::ifstream in(source);
+        if (!in) {
+            StopOnScene(source, "cannot be opened; set CC_DATA_DIR to the game's data folder");
+        }
+        nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+        if (scene.is_discarded() || !scene.is_object() || !scene["objects"].is_array()) {
+            StopOnScene(source, "is not a scene (JSON with a list of \"objects\")");
+        }
         for (nlohmann::json& o : scene["objects"]) {
+            if (!o.is_object() || !o["components"].is_array()) {
+                continue;
+            }
             for (nlohmann::json& c : o["components"]) {
-                if (c.value("type", std::string()) == "ElementSpawner") {
+                if (c.is_object() && c.value("type", std::string()) == "ElementSpawner") {
                     c["defaultSpawnDelay"] = kSpawnDelay;
                 }
             }

@@ -47,15 +47,16 @@ void MultipleTouch::Update() {
         if (touch.phase == host::TouchPhase::Began) {
             TakeElement(touch.fingerId, WorldPoint(touch.position));
         } else if (touch.phase == host::TouchPhase::Moved) {
-            if (const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId)) {
+            if (FingerIdHasGesture(touch.fingerId)) {
+                const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId);
                 const host::Vec3 world = WorldPoint(touch.position);
                 gesture->SetPosLaunch(world);
                 gesture->UpdateLineRenderer(world);
             }
         } else if (touch.phase == host::TouchPhase::Ended ||
                    touch.phase == host::TouchPhase::Canceled) {
-            if (const std::shared_ptr<Gesture> gesture = FindGestureWithTouchId(touch.fingerId)) {
-                Release(gesture, WorldPoint(touch.position));
+            if (FingerIdHasGesture(touch.fingerId)) {
+                Release(FindGestureWithTouchId(touch.fingerId), WorldPoint(touch.position));
             }
         }
     }
